@@ -1,0 +1,113 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/Cp1251.h"
+#include "runtime/StrUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace dz {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+std::string EnvOrEmpty(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The entry of `directory` whose name equals `name` without regard to case (CP1251 rules),
+// or `name` itself when there is none. Among several candidates the smallest name wins, so
+// the choice does not depend on the order the directory lists them in.
+std::string MatchComponent(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(directory / name, error)) return name;
+  if (!fs::is_directory(directory, error)) return name;
+  const std::string wanted = AnsiUpperCase(Utf8ToCp1251(name));
+  std::string best;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (AnsiUpperCase(Utf8ToCp1251(entry)) == wanted && (best.empty() || entry < best)) best = entry;
+  }
+  return best.empty() ? name : best;
+}
+
+}  // namespace
+
+std::string DriveDirectory(char letter) {
+  const char lower = AnsiLowerChar(letter);
+  const char upper = AnsiUpperChar(letter);
+  const std::string own = EnvOrEmpty((std::string("DEZEDAZA_DRIVE_") + upper).c_str());
+  if (!own.empty()) return own;
+  std::string root = EnvOrEmpty("DEZEDAZA_DRIVES");
+  if (root.empty()) {
+    const std::string home = EnvOrEmpty("HOME");
+    root = home.empty() ? "/var/lib/dezedaza/drives" : home + "/.local/share/dezedaza/drives";
+  }
+  return (fs::path(root) / std::string(1, lower)).string();
+}
+
+std::string NativePath(std::string_view path) {
+  const std::string utf8 = Cp1251ToUtf8(path);
+  std::string_view rest = utf8;
+  fs::path resolved;
+  if (HasDrive(rest)) {
+    resolved = DriveDirectory(rest[0]);
+    rest.remove_prefix(2);
+  } else if (!rest.empty() && IsSeparator(rest[0])) {
+    resolved = "/";
+  }
+  const bool trailingSeparator = !rest.empty() && IsSeparator(rest.back());
+
+  std::size_t pos = 0;
+  while (pos < rest.size()) {
+    std::size_t end = pos;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    const std::string component(rest.substr(pos, end - pos));
+    pos = end + 1;
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      resolved /= component;
+      continue;
+    }
+    resolved /= MatchComponent(resolved.empty() ? fs::path(".") : resolved, component);
+  }
+  std::string out = resolved.string();
+  if (trailingSeparator && (out.empty() || out.back() != '/')) out += '/';
+  return out;
+}
+
+std::string LibraryPath(std::string_view nativePath) { return Utf8ToCp1251(nativePath); }
+
+std::string GetWindowsDirectory() { return "C:\\WINDOWS"; }
+
+std::string GetTempPath() {
+  std::string dir = EnvOrEmpty("TMPDIR");
+  if (dir.empty()) dir = "/tmp";
+  if (dir.back() != '/') dir += '/';
+  return LibraryPath(dir);
+}
+
+std::string ExtractFilePath(std::string_view path) {
+  std::size_t i = path.size();
+  while (i > 0 && !IsSeparator(path[i - 1]) && !(i == 2 && HasDrive(path))) --i;
+  return std::string(path.substr(0, i));
+}
+
+std::string ExtractFileName(std::string_view path) { return std::string(path.substr(ExtractFilePath(path).size())); }
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+  std::string out(path);
+  if (out.empty() || !IsSeparator(out.back())) out += '\\';
+  return out;
+}
+
+}  // namespace dz

@@ -1,0 +1,31 @@
+// The string helpers of the Delphi runtime that the library uses, on CP1251 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+// Case mapping of the Cyrillic code page: Latin, Russian and the other Cyrillic letters of
+// CP1251 ("ё" <-> "Ё" included). Other bytes are unchanged.
+char AnsiUpperChar(char c);
+char AnsiLowerChar(char c);
+std::string AnsiUpperCase(std::string_view text);
+std::string AnsiLowerCase(std::string_view text);
+bool AnsiSameText(std::string_view a, std::string_view b);
+
+// Case mapping of ASCII letters only, as Delphi's UpperCase/LowerCase/SameText.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+
+// Delphi's Trim family: removes leading and/or trailing characters up to and including ' '
+// (blanks and control characters).
+std::string_view Trim(std::string_view text);
+std::string_view TrimLeft(std::string_view text);
+std::string_view TrimRight(std::string_view text);
+
+// Every occurrence of `from` (not empty) replaced by `to`, scanning left to right.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace dz
