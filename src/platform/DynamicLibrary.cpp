@@ -1,0 +1,80 @@
+#include "platform/DynamicLibrary.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "runtime/Cp1251.h"
+#include "runtime/StrUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace dz {
+namespace {
+
+// "Ravuzuve.dll" -> {"libRavuzuve.so", "Ravuzuve.so"} (UTF-8).
+std::vector<std::string> SharedObjectNames(std::string_view windowsName) {
+  std::string base = Cp1251ToUtf8(windowsName);
+  if (base.size() > 4 && SameText(std::string_view(base).substr(base.size() - 4), ".dll")) base.resize(base.size() - 4);
+  return {"lib" + base + ".so", base + ".so"};
+}
+
+// The directory of the module (shared object or program) that contains this code.
+fs::path OwnModuleDirectory() {
+  Dl_info info{};
+  static const int anchor = 0;
+  if (dladdr(&anchor, &info) == 0 || info.dli_fname == nullptr) return {};
+  std::error_code error;
+  const fs::path module = fs::canonical(info.dli_fname, error);
+  return error ? fs::path() : module.parent_path();
+}
+
+// The entry of `directory` named `name` without regard to case, or an empty path.
+fs::path FindInDirectory(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  if (directory.empty()) return {};
+  if (fs::is_regular_file(directory / name, error)) return directory / name;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+    if (SameText(it->path().filename().string(), name)) return it->path();
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<DynamicLibrary> DynamicLibrary::Load(std::string_view windowsName) {
+  const auto names = SharedObjectNames(windowsName);
+  const fs::path ownDirectory = OwnModuleDirectory();
+  for (const auto& name : names) {
+    const fs::path beside = FindInDirectory(ownDirectory, name);
+    if (beside.empty()) continue;
+    if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
+      return std::make_unique<DynamicLibrary>(LoadedToken{}, handle, beside.string());
+  }
+  for (const auto& name : names)
+    if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
+      return std::make_unique<DynamicLibrary>(LoadedToken{}, handle, name);
+  return nullptr;
+}
+
+DynamicLibrary::~DynamicLibrary() { dlclose(handle_); }
+
+void* DynamicLibrary::Symbol(std::string_view name) const { return dlsym(handle_, std::string(name).c_str()); }
+
+bool IsModuleLoaded(std::string_view windowsName) {
+  const fs::path ownDirectory = OwnModuleDirectory();
+  for (const auto& name : SharedObjectNames(windowsName)) {
+    const fs::path beside = FindInDirectory(ownDirectory, name);
+    for (const std::string& candidate : {beside.string(), name}) {
+      if (candidate.empty()) continue;
+      if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(handle);  // RTLD_NOLOAD took a reference of its own
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace dz
