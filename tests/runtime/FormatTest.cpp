@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "runtime/Cp1251.h"
@@ -465,6 +466,35 @@ TEST(StrToFloat, ReadsWithTheDecimalSeparator) {
   EXPECT_EQ(StrToFloat("1.5", dot), 1.5L);
   long double ignored = 0;
   EXPECT_FALSE(TryStrToFloat("1,5", ignored, dot));
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+// Arbitrary formats either format or raise EConvertError; nothing reads out of bounds.
+TEST(Format, ArbitraryFormatsAreSafe) {
+  static constexpr char kAlphabet[] = "%%%-.:*0123456789dDuxefgnmpsSz#,;'\"Ee+ ";
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+  std::uniform_int_distribution<int> length(0, 12);
+  const TFormatSettings settings = RussianFormatSettings();
+  for (int i = 0; i < 20000; ++i) {
+    std::string format;
+    for (int n = length(random); n > 0; --n) format += kAlphabet[pick(random)];
+    try {
+      const std::string text = Format(format, {3, -1.5, "abc", Currency::FromScaled(12345), 'c'}, settings);
+      // Without digits there are no widths: the output stays near the format's size.
+      if (format.find_first_of("0123456789") == std::string::npos) {
+        EXPECT_LE(text.size(), format.size() * 32 + 64);
+      }
+    } catch (const EConvertError&) {
+    }
+    const std::string text = FormatFloat(format, -1234.5678L, settings);
+    EXPECT_LE(text.size(), format.size() * 64 + 64);
+  }
 }
 
 }  // namespace
