@@ -88,8 +88,8 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
 
 // Delphi's FormatFloat: up to three ";"-separated sections (positive;negative;zero; a missing or
 // empty negative or zero section falls back to the first, which then shows a '-' for negative
-// values), "0" and "#" digit places, "." decimal point (the first one counts), "," between the
-// first digit place and the decimal point for thousands separators, "E+" "E-" "e+" "e-" with
+// values), "0" and "#" digit places, "." decimal point (the first one counts), "," anywhere for
+// thousands separators, "E+" "E-" "e+" "e-" with
 // up to four "0" for scientific notation, text in '...' or "..." copied, other characters
 // copied. The value is rounded to the decimals of the section (18 significant digits, half
 // away from zero); a value that rounds to zero takes the zero section, without a sign. An

@@ -145,6 +145,7 @@ TEST(Format, StringsWidthAndJustification) {
 
 TEST(Format, IndexAndStar) {
   CheckFormat({
+      {"%d %d %0:d %d", {10, 20}, "10 20 10 20"},
       {"%1:s %0:s", {"a", "b"}, "b a"},
       {"%1:s %s", {"a", "b", "c"}, "b c"},
       {"%2:s %1:s %0:s", {"1st", "2nd", "3rd"}, "3rd 2nd 1st"},
@@ -317,7 +318,8 @@ TEST(FormatFloat, Patterns) {
       {"#,##0.00", 0.5L, "0,50"},
       {"#,##0.00", -1234.5L, "-1~234,50"},
       {"#,##0", 999.5L, "1~000"},
-      {",0", 1234, "1234"},  // a comma before the first digit place does not count
+      {",0", 1234, "1~234"},  // a comma anywhere asks for separators
+      {"0.00,", 1234, "1~234,00"},
       {"0.###", 1.5L, "1,5"},
       {"0.###", 2, "2"},
       {"0.###", 1.23456L, "1,235"},
