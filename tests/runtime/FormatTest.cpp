@@ -451,6 +451,7 @@ TEST(StrToFloat, ReadsWithTheDecimalSeparator) {
       {"0,1", 0.1L},    {"123456789012345678901234567890", 123456789012345678901234567890.0L},
   };
   for (const auto& [text, expected] : good) EXPECT_EQ(StrToFloat(text, ru), expected) << "\"" << text << "\"";
+  EXPECT_EQ(StrToFloat("0," + std::string(300, '0') + "1E301", ru), 1);
   const std::vector<std::string> bad = {"", " ", "1.5", "1 000", "1~000", "abc", "1e", "1e+", "e5", ",", "-",
                                         "1,5,", "1e5000", "--1", "1,5 x", "0x10", "INF", "NAN"};
   for (const auto& text : bad) {
