@@ -23,6 +23,18 @@ void BM_Format_12_2n(benchmark::State& state) {
 }
 BENCHMARK(BM_Format_12_2n);
 
+// Long double values that are not doubles take the general 18-digit route.
+void BM_Format_12_2n_Extended(benchmark::State& state) {
+  const dz::TFormatSettings settings = dz::RussianFormatSettings();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const long double value = static_cast<long double>(kValues[i++ % kValueCount]) / 3;
+    std::string text = dz::Format("%12.2n", {value}, settings);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_Format_12_2n_Extended);
+
 void BM_Snprintf_12_2f(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
