@@ -72,7 +72,7 @@ class FormatArg {
 //          precision is given.
 //   s      strings and characters; precision = maximum length.
 //   p      pointers: 2*sizeof(void*) upper-case hexadecimal digits.
-// e f g n m take floating-point and Currency arguments; a precision above 18 means the default;
+// e f g n m take floating-point and Currency arguments; a precision above 18 counts as 18;
 // f n m show a value of more than 18 integer digits in the general layout (precision 18).
 // Floating-point values are first taken to 18 significant digits, then rounded half away
 // from zero; Currency values are rounded half away from zero from their exact four decimals.
