@@ -1,6 +1,7 @@
 #include "templates/RepGen.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Files.h"
 #include "platform/OutputFile.h"
@@ -12,100 +13,88 @@
 namespace dz {
 namespace {
 
-constexpr std::size_t kNameLength = 15;
-// The closing tilde of a field is looked for at most this far after the opening one.
-constexpr std::size_t kMaxFieldSpan = 255;
-
-std::string ParamKey(std::string_view name) { return AnsiUpperCase(name.substr(0, kNameLength)); }
-
-void PadRight(std::string& out, std::size_t written, std::size_t width) {
-  if (written < width) out.append(width - written, ' ');
+std::size_t SectionSize(const std::array<std::vector<TFormLine>, kFormSectionCount>& sections,
+                        TFormSection section) {
+  return sections[static_cast<std::size_t>(section)].size();
 }
 
 }  // namespace
 
 TRepGen::TRepGen(std::string_view FormFileName, std::ostream& Output, std::uint8_t PageLength,
                  std::uint8_t ColCount)
-    : Output(Output), Form(LoadRepForm(FormFileName, ColCount)), PageLength(PageLength), ColCount(ColCount) {
+    : Output(Output), PageLength(PageLength), ColCount(ColCount) {
+  TRepForm form = LoadRepForm(FormFileName, ColCount);
+  for (std::size_t s = 0; s < kFormSectionCount; ++s) {
+    Sections[s].reserve(form.Sections[s].size());
+    for (std::string& line : form.Sections[s]) Sections[s].emplace_back(std::move(line), Params);
+  }
   if (PageLength == 0) return;
-  const std::size_t fixedLines = Form[TFormSection::PageHeader].size() + Form[TFormSection::PageFooter].size() +
-                                 Form[TFormSection::GroupHeader].size() + Form[TFormSection::Detail].size();
+  const std::size_t fixedLines =
+      SectionSize(Sections, TFormSection::PageHeader) + SectionSize(Sections, TFormSection::PageFooter) +
+      SectionSize(Sections, TFormSection::GroupHeader) + SectionSize(Sections, TFormSection::Detail);
   if (fixedLines >= PageLength) {
     throw Exception(std::string("Неверный файл с формой \""_cp) + std::string(FormFileName) +
                     std::string("\" - слишком большая длина страницы"_cp));
   }
 }
 
-void TRepGen::SetParam(std::string_view Name, std::string_view Value) {
-  Params.insert_or_assign(ParamKey(Name), std::string(Value));
-}
+void TRepGen::SetParam(std::string_view Name, std::string_view Value) { Params.Set(Name, Value); }
 
-void TRepGen::ClearParams() { Params.clear(); }
+void TRepGen::ClearParams() { Params.Clear(); }
 
 std::string TRepGen::GetValue(std::string_view Name) {
-  const std::string key = ParamKey(Name);
-  if (key == "PAGE") return std::to_string(PageNo);
-  const auto found = Params.find(key);
-  return found == Params.end() ? std::string() : found->second;
+  if (TRepGenParams::IsPageName(Name)) return std::to_string(PageNo);
+  const std::size_t slot = Params.FindSlot(Name);
+  return slot == TRepGenParams::npos ? std::string() : Params.Value(slot);
 }
 
-// One form line with its fields replaced. `line` is the remaining form text; every step
-// consumes at least the field it handled, so the loop ends.
-void TRepGen::SubstituteFields(std::string_view line, std::string& out) {
-  for (;;) {
-    const std::size_t open = line.find('~');
-    if (open == std::string_view::npos) break;
-    const std::size_t close = line.find('~', open + 1);
-    if (close == std::string_view::npos || close - open > kMaxFieldSpan) break;
-
-    const std::string_view name = line.substr(open + 1, close - open - 1);
-    const std::size_t nameLength = name.size();
-    out.append(line.substr(0, open));
-    const std::string value = GetValue(name);
-    out.append(value);
-
-    std::size_t width = 0;
-    std::size_t fieldEnd = close + 1;  // index after the field
-    if (close + 1 < line.size() && line[close + 1] == '@') {
-      width = nameLength + 3;
-      fieldEnd = close + 2;
-    } else if (name == "R" || name == "N") {
-      // The following text moves with the value's length.
-      PadRight(out, value.size(), name == "R" ? 1 : 2);
-      line.remove_prefix(close + 1);
-      continue;
-    } else {
-      width = std::max(value.size(), nameLength + 2);
-      PadRight(out, value.size(), width);
-    }
-
-    // The form loses the field and as many following characters as the value took beyond
-    // it, but never the next field's opening tilde nor the line's last character: those stay
-    // and are pushed right. (The search starts right after the field, so a field touching
-    // the next one, or one just before the closing border, keeps its neighbour.)
-    const std::size_t nextTilde = line.find('~', fieldEnd);
-    const std::size_t stop = nextTilde != std::string_view::npos ? nextTilde : std::max(line.size() - 1, fieldEnd);
-    line.remove_prefix(std::min({stop, open + width, line.size()}));
+// Objects of exactly TRepGen or TFileRepGen use the GetValue above, so their fields read the
+// store through the slots resolved when the form was read; any derived class may override
+// GetValue and gets every value through it.
+bool TRepGen::UsesOwnGetValue() {
+  if (valueSource_ == ValueSource::Unknown) {
+    const bool own = typeid(*this) == typeid(TRepGen) || typeid(*this) == typeid(TFileRepGen);
+    valueSource_ = own ? ValueSource::Store : ValueSource::GetValue;
   }
-  out.append(line);
+  return valueSource_ == ValueSource::Store;
+}
+
+const std::string& TRepGen::FieldValue(const TFormLine& line, const TFormField& field) {
+  valueBuffer_ = GetValue(line.Name(field));
+  return valueBuffer_;
 }
 
 void TRepGen::PrintSection(TFormSection section) {
-  std::string line;
-  for (const std::string& formLine : Form[section]) {
-    line.clear();
-    SubstituteFields(formLine, line);
-    WriteLine(line);
+  const bool fromStore = UsesOwnGetValue();
+  for (const TFormLine& line : Sections[static_cast<std::size_t>(section)]) {
+    // The page is started before the line is laid out; the values are the same either way,
+    // and the line buffer is then free for the page header.
+    if (PageBreakPending) NewPage();
+    lineBuffer_.clear();
+    line.Substitute(lineBuffer_, [&](const TFormField& field) -> const std::string& {
+      // Stored values are read in place; the page number and values of derived classes come
+      // from GetValue.
+      if (fromStore && field.slot != TFormLine::kPageSlot) return Params.Value(field.slot);
+      return FieldValue(line, field);
+    });
+    lineBuffer_.append("\r\n", 2);
+    PutLine(lineBuffer_);
   }
 }
 
 void TRepGen::WriteLine(std::string_view Line) {
   if (PageBreakPending) NewPage();
-  Output.write(Line.data(), static_cast<std::streamsize>(Line.size()));
-  Output.write("\r\n", 2);
+  std::string bytes;
+  bytes.reserve(Line.size() + 2);
+  bytes.append(Line).append("\r\n", 2);
+  PutLine(bytes);
+}
+
+void TRepGen::PutLine(std::string_view bytes) {
+  Output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!Output) throw EStreamError("Stream write error");
   ++LineNo;
-  const auto footerLines = static_cast<std::int64_t>(Form[TFormSection::PageFooter].size());
+  const auto footerLines = static_cast<std::int64_t>(SectionSize(Sections, TFormSection::PageFooter));
   if (PageLength != 0 && !InPageFrame && PageLength - footerLines < LineNo) EndPage();
 }
 

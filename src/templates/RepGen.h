@@ -12,9 +12,9 @@
 // "~R~" and "~N~" are the value padded to 1 and 2 characters, the rest of the line following.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "templates/RepGenForm.h"
+#include "templates/RepGenLine.h"
+#include "templates/RepGenParams.h"
 
 namespace dz {
 
@@ -67,11 +69,17 @@ class TRepGen {
 
  private:
   void PrintSection(TFormSection section);
-  void SubstituteFields(std::string_view line, std::string& out);
+  const std::string& FieldValue(const TFormLine& line, const TFormField& field);
+  // Writes bytes that end with CR LF as one line.
+  void PutLine(std::string_view bytes);
+  bool UsesOwnGetValue();
 
   std::ostream& Output;
-  std::map<std::string, std::string, std::less<>> Params;
-  TRepForm Form;
+  TRepGenParams Params;
+  std::array<std::vector<TFormLine>, kFormSectionCount> Sections;
+  std::string lineBuffer_;   // the line being printed
+  std::string valueBuffer_;  // a value that is not in the store
+  enum class ValueSource : std::uint8_t { Unknown, Store, GetValue } valueSource_ = ValueSource::Unknown;
   std::uint8_t PageLength;
   std::uint8_t ColCount;
   std::int32_t PageNo = 1;
