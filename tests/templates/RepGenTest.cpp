@@ -207,6 +207,24 @@ TEST_F(RepGenFixture, ClearParamsForgetsEveryValue) {
             "4\r\n");
 }
 
+// A derived engine sees every field through its GetValue, the page number included.
+class TBracketRepGen : public TRepGen {
+ public:
+  using TRepGen::TRepGen;
+  std::string GetValue(std::string_view Name) override {
+    const std::string value = TRepGen::GetValue(Name);
+    return value.empty() ? "<" + std::string(Name) + ">" : "[" + value + "]";
+  }
+};
+
+TEST_F(RepGenFixture, ADerivedGetValueSuppliesEveryField) {
+  std::ostringstream out;
+  TBracketRepGen gen(WriteForm({"~A~@ ~Missing~@ ~page~@ ~R~ ~a~"}), out, 0, 1);
+  gen.SetParam("a", "1");
+  gen.EndReport();
+  EXPECT_EQ(out.str(), "[1] <Missing> [1] <R> [1]\r\n");
+}
+
 TEST_F(RepGenFixture, EmptyAndTitleOnlyForms) {
   EXPECT_EQ(Render({}, [](TRepGen& gen) { gen.PrintRepeat(); }), "");
   EXPECT_EQ(Render({"", "x"}, [](TRepGen& gen) { gen.PrintRepeat(); }), "\r\nx\r\n");
