@@ -391,6 +391,44 @@ TEST_F(RepGenFixture, AFailingOutputIsReported) {
   EXPECT_THROW(gen.EndReport(), EStreamError);
 }
 
+// --- Arbitrary forms ------------------------------------------------------------------
+
+TEST_F(RepGenFixture, RandomFormsRenderWithoutFailing) {
+  std::mt19937 random(1251);
+  const std::vector<std::string> pool = {
+      "@Page",          "@Group",         "@Repeat",       "@EndRepeat", "@EndGroup", "@EndPage",
+      "@Rem x",         "@RepeatColBeg 3", "@RepeatColBeg", "@RepeatColEnd", "",       "~A~ |~B~@|",
+      "|~N~|~R~~",      "~Page~~",        "\t~A~\t~",      "~~~",        "~ ~ ~ ",     "|~Organization~ |~Liter~ |"};
+  int rendered = 0;
+  for (int i = 0; i < 400; ++i) {
+    Lines form;
+    const std::size_t count = random() % 14;
+    for (std::size_t k = 0; k < count; ++k) form.push_back(pool[random() % pool.size()]);
+    const auto pageLength = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 12);
+    const auto colCount = static_cast<std::uint8_t>(random() % 13);
+    std::ostringstream out;
+    try {
+      TRepGen gen(WriteForm(form), out, pageLength, colCount);
+      for (int step = 0; step < 40; ++step) {
+        switch (random() % 4) {
+          case 0: gen.SetParam(random() % 2 ? "a" : "Organization", std::string(random() % 30, 'v')); break;
+          case 1: gen.SetParam(random() % 2 ? "liter1" : "N", std::string(random() % 4, 'w')); break;
+          case 2: gen.PrintRepeat(); break;
+          default: gen.EndGroup(); break;
+        }
+      }
+      gen.EndReport();
+      ++rendered;
+    } catch (const Exception&) {
+      continue;  // a page too short for its blocks
+    }
+    const std::string text = out.str();
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n"));
+    for (const std::string& line : OutputLines(text)) EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos);
+  }
+  EXPECT_GT(rendered, 200);
+}
+
 // --- The file engine --------------------------------------------------------------------
 
 std::string ReadNative(const std::filesystem::path& path) {
