@@ -1,6 +1,5 @@
 #include "templates/RepGen.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "platform/Files.h"
@@ -8,7 +7,6 @@
 #include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
-#include "runtime/StrUtils.h"
 
 namespace dz {
 namespace {

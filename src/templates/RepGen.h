@@ -6,7 +6,7 @@
 // is printed, breaks pages when asked to and writes every line, CP1251 bytes + CR LF, to the
 // output.
 //
-// Field layout: an ordinary field is padded to its span ("~Name~" plus one character) and a
+// Field layout (see RepGenLine.h): an ordinary field is padded to the width of "~Name~", and a
 // longer value overwrites the following characters up to the next field's opening tilde or
 // the line's last character, then pushes the rest right; "~Name~@" is the value unpadded;
 // "~R~" and "~N~" are the value padded to 1 and 2 characters, the rest of the line following.

@@ -215,6 +215,7 @@ class TBracketRepGen : public TRepGen {
     const std::string value = TRepGen::GetValue(Name);
     return value.empty() ? "<" + std::string(Name) + ">" : "[" + value + "]";
   }
+  using TRepGen::WriteLine;
 };
 
 TEST_F(RepGenFixture, ADerivedGetValueSuppliesEveryField) {
@@ -223,6 +224,16 @@ TEST_F(RepGenFixture, ADerivedGetValueSuppliesEveryField) {
   gen.SetParam("a", "1");
   gen.EndReport();
   EXPECT_EQ(out.str(), "[1] <Missing> [1] <R> [1]\r\n");
+}
+
+TEST_F(RepGenFixture, WriteLineStartsAndEndsPages) {
+  std::ostringstream out;
+  TBracketRepGen gen(WriteForm({"T", "@Page", "H", "@Group", "@Repeat", "@EndRepeat", "@EndGroup", "F ~Page~@",
+                                "@EndPage"}),
+                     out, 4, 1);
+  // The title counts on the first page; WriteLine writes its text as it is, fields included.
+  for (const char* line : {"a", "b", "c", "d ~x~"}) gen.WriteLine(line);
+  EXPECT_EQ(OutputLines(out.str()), (Lines{"T", "H", "a", "F [1]", "H", "b", "c", "F [2]", "H", "d ~x~"}));
 }
 
 TEST_F(RepGenFixture, EmptyAndTitleOnlyForms) {
