@@ -27,7 +27,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr const char* kDetail =
     "|~No~  |~Date~    |~Card~        |~Name~                |~Fuel~  |~Liter~  |~Price~ |~Summa~    "
     "|~Disc~ |~Total~    |";
-constexpr std::array<const char*, kFields> kNames = {"No",    "Date",  "Card", "Name", "Fuel",
+constexpr std::array<const char*, kFields> kNames = {"No",    "Date",  "Card",  "Name", "Fuel",
                                                      "Liter", "Price", "Summa", "Disc", "Total"};
 
 // Values of a record: all fit their cells, as in a real report.

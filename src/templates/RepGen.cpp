@@ -11,15 +11,13 @@
 namespace dz {
 namespace {
 
-std::size_t SectionSize(const std::array<std::vector<TFormLine>, kFormSectionCount>& sections,
-                        TFormSection section) {
+std::size_t SectionSize(const std::array<std::vector<TFormLine>, kFormSectionCount>& sections, TFormSection section) {
   return sections[static_cast<std::size_t>(section)].size();
 }
 
 }  // namespace
 
-TRepGen::TRepGen(std::string_view FormFileName, std::ostream& Output, std::uint8_t PageLength,
-                 std::uint8_t ColCount)
+TRepGen::TRepGen(std::string_view FormFileName, std::ostream& Output, std::uint8_t PageLength, std::uint8_t ColCount)
     : Output(Output), PageLength(PageLength), ColCount(ColCount) {
   TRepForm form = LoadRepForm(FormFileName, ColCount);
   for (std::size_t s = 0; s < kFormSectionCount; ++s) {

@@ -34,7 +34,7 @@ struct TFormField {
   std::size_t end = 0;        // index after the field ("@" included for inline fields)
   std::size_t nextTilde = 0;  // first "~" at or after `end`, or npos
   TFieldKind kind = TFieldKind::None;
-  std::size_t slot = 0;       // value slot of the name, or kPageSlot
+  std::size_t slot = 0;  // value slot of the name, or kPageSlot
 };
 
 class TFormLine {

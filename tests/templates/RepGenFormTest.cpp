@@ -1,5 +1,3 @@
-#include "templates/RepGenForm.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "templates/RepGenForm.h"
 
 namespace dz {
 namespace {
@@ -89,13 +88,12 @@ TEST_P(RepGenFormUnknownKeyword, FailsNamingTheKeyword) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RepGenKeywords, RepGenFormUnknownKeyword,
-    ::testing::Values(KeywordCase{"@Repaet", "REPAET"}, KeywordCase{"@", ""}, KeywordCase{"@ Page", ""},
-                      KeywordCase{"@;x", ""}, KeywordCase{"@@", "@"},
-                      KeywordCase{"@pageheaderandmoremorestuff x", "PAGEHEADERANDMOREMOR"},
-                      KeywordCase{std::string("@Страница"_cp), std::string("СТРАНИЦА"_cp)},
-                      KeywordCase{"@RepeatColBeg32", "REPEATCOLBEG32"}));
+INSTANTIATE_TEST_SUITE_P(RepGenKeywords, RepGenFormUnknownKeyword,
+                         ::testing::Values(KeywordCase{"@Repaet", "REPAET"}, KeywordCase{"@", ""},
+                                           KeywordCase{"@ Page", ""}, KeywordCase{"@;x", ""}, KeywordCase{"@@", "@"},
+                                           KeywordCase{"@pageheaderandmoremorestuff x", "PAGEHEADERANDMOREMOR"},
+                                           KeywordCase{std::string("@Страница"_cp), std::string("СТРАНИЦА"_cp)},
+                                           KeywordCase{"@RepeatColBeg32", "REPEATCOLBEG32"}));
 
 // The block "|~Organization~               |~Liter~ |~Summa~   |" starting at column 32.
 const std::string kRow = "|~Organization~               |~Liter~ |~Summa~   |";
@@ -125,9 +123,9 @@ TEST(RepGenFormColumns, TheColumnDirectivesKeepTheSection) {
 }
 
 TEST(RepGenFormColumns, ANumberlessStartIsIgnored) {
-  const TRepForm form = Parse({"@REPEATCOLBEG 3", "ab~ c", "@REPEATCOLBEG", "ab~ c", "@REPEATCOLBEG x1", "ab~ c",
-                               "@REPEATCOLBEG 2", "ab~ c"},
-                              2);
+  const TRepForm form = Parse(
+      {"@REPEATCOLBEG 3", "ab~ c", "@REPEATCOLBEG", "ab~ c", "@REPEATCOLBEG x1", "ab~ c", "@REPEATCOLBEG 2", "ab~ c"},
+      2);
   EXPECT_EQ(form[TFormSection::Title], (Lines{"ab1~c2~c", "ab1~c2~c", "ab1~c2~c", "ab1~cb2~c"}));
 }
 
@@ -148,7 +146,8 @@ TEST(RepGenFormLoad, AMissingFileIsReportedWithTheLoadContext) {
     LoadRepForm("/nonexistent-dir/none.frm", 1);
     FAIL();
   } catch (const EFOpenError& e) {
-    const std::string prefix = std::string("ЗагрузкаФайлаFRM"_cp) + " -> Cannot open file \"/nonexistent-dir/none.frm\". ";
+    const std::string prefix =
+        std::string("ЗагрузкаФайлаFRM"_cp) + " -> Cannot open file \"/nonexistent-dir/none.frm\". ";
     EXPECT_EQ(e.Message().substr(0, prefix.size()), prefix);
     EXPECT_TRUE(e.Message().ends_with(" <# EFOpenError #>")) << e.Message();
   }

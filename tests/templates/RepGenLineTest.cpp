@@ -1,5 +1,3 @@
-#include "templates/RepGenLine.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/StrUtils.h"
+#include "templates/RepGenLine.h"
 
 namespace dz {
 namespace {

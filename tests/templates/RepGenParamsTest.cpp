@@ -1,10 +1,9 @@
-#include "templates/RepGenParams.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "runtime/Cp1251.h"
+#include "templates/RepGenParams.h"
 
 namespace dz {
 namespace {
@@ -51,7 +50,8 @@ TEST(RepGenParams, SlotsSurviveGrowthAndClear) {
   const std::size_t first = params.SlotOf("first");
   for (int i = 0; i < 1000; ++i) params.Set("name" + std::to_string(i), std::to_string(i));
   EXPECT_EQ(params.SlotOf("FIRST"), first);
-  for (int i = 0; i < 1000; i += 97) EXPECT_EQ(params.Value(params.FindSlot("NAME" + std::to_string(i))), std::to_string(i));
+  for (int i = 0; i < 1000; i += 97)
+    EXPECT_EQ(params.Value(params.FindSlot("NAME" + std::to_string(i))), std::to_string(i));
   params.Clear();
   EXPECT_EQ(params.Value(params.FindSlot("name5")), "");
   params.Set("Name5", "again");

@@ -1,5 +1,3 @@
-#include "templates/RepGen.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "templates/RepGen.h"
 
 namespace dz {
 namespace {
@@ -118,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"|~Date~    |", {{"Date", "01.02."}}, "|01.02.    |"},
         LayoutCase{"|~Date~    |", {{"Date", "01.02.2026"}}, "|01.02.2026|"},
         LayoutCase{"|~Date~    |", {{"Date", "01.02.2026 1"}}, "|01.02.2026 1|"},
-        LayoutCase{"|~Date~    |", {}, "|          |"},
-        LayoutCase{"|~A~|", {{"A", "abcdefgh"}}, "|abcdefgh|"},
+        LayoutCase{"|~Date~    |", {}, "|          |"}, LayoutCase{"|~A~|", {{"A", "abcdefgh"}}, "|abcdefgh|"},
         LayoutCase{"|~Organization~               |~Liter~ |",
                    {{"Organization", std::string(kOrg40)}, {"Liter", "5"}},
                    "|" + std::string(kOrg40) + "5       |"},
@@ -128,23 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "|" + std::string("ООО"_cp) + std::string(26, ' ') + "|12,50   |"},
         // Inline fields: the value exactly, the text after it stays.
         LayoutCase{"(~SummaText~@)", {{"SummaText", std::string("сто рублей"_cp)}}, std::string("(сто рублей)"_cp)},
-        LayoutCase{"(~SummaText~@)", {}, "()"},
-        LayoutCase{"~A~@", {{"A", "x"}}, "x"},
+        LayoutCase{"(~SummaText~@)", {}, "()"}, LayoutCase{"~A~@", {{"A", "x"}}, "x"},
         LayoutCase{"~A~@~B~@.", {{"A", "x"}, {"B", "yy"}}, "xyy."},
         // "R" and "N": padded to 1 and 2, the rest of the line follows the value.
-        LayoutCase{"| ~N~|", {{"N", "7"}}, "| 7 |"},
-        LayoutCase{"| ~N~|", {{"N", "123"}}, "| 123|"},
-        LayoutCase{"[~R~]", {}, "[ ]"},
-        LayoutCase{"[~R~]~R~", {{"R", "abc"}}, "[abc]abc"},
+        LayoutCase{"| ~N~|", {{"N", "7"}}, "| 7 |"}, LayoutCase{"| ~N~|", {{"N", "123"}}, "| 123|"},
+        LayoutCase{"[~R~]", {}, "[ ]"}, LayoutCase{"[~R~]~R~", {{"R", "abc"}}, "[abc]abc"},
         LayoutCase{"~N~|~N~|", {}, "  |  |"},
         // Lower-case "r" is an ordinary field; names match without regard to case.
-        LayoutCase{"[~r~]", {{"R", "x"}}, "[x  ]"},
-        LayoutCase{"~smnum~", {{"SmNum", "42"}}, "42     "},
+        LayoutCase{"[~r~]", {{"R", "x"}}, "[x  ]"}, LayoutCase{"~smnum~", {{"SmNum", "42"}}, "42     "},
         LayoutCase{std::string("~Сумма~"_cp), {{std::string("СУММА"_cp), "1"}}, "1      "},
         // Lone and trailing tildes are text.
-        LayoutCase{"a~b", {}, "a~b"},
-        LayoutCase{"abc~", {}, "abc~"},
-        LayoutCase{"|~A~|~", {{"A", "12345"}}, "|12345~"},
+        LayoutCase{"a~b", {}, "a~b"}, LayoutCase{"abc~", {}, "abc~"}, LayoutCase{"|~A~|~", {{"A", "12345"}}, "|12345~"},
         // Touching fields: a wide value never eats the next field's opening tilde, nor the
         // closing border right after the field.
         LayoutCase{"~A~~B~", {{"A", "x"}, {"B", "y"}}, "x  y  "},
@@ -152,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"~A~@~B~|", {{"A", "xxxxx"}, {"B", "yyyyy"}}, "xxxxxyyyyy|"},
         LayoutCase{"|~A~|", {{"A", "abcd"}}, "|abcd|"},
         LayoutCase{"|~A~ |~B~ |", {{"A", "abcdefg"}, {"B", "1"}}, "|abcdefg1   |"},
-        LayoutCase{"~A~ ~B~", {{"A", "xxxxxxx"}, {"B", "y"}}, "xxxxxxxy  "},
-        LayoutCase{"a~~b", {}, "a  b"},
+        LayoutCase{"~A~ ~B~", {{"A", "xxxxxxx"}, {"B", "y"}}, "xxxxxxxy  "}, LayoutCase{"a~~b", {}, "a  b"},
         // The page number cannot be overridden by a value.
         LayoutCase{"~Page~", {{"PAGE", "9"}}, "1     "},
         // Names are significant to 15 characters.
@@ -166,9 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Sections and groups ------------------------------------------------------------------
 
-const Lines kFullForm = {"T",         "@Page",   "PH ~Page~", "@Group",   "GH ~Grp~", "@Repeat",
-                         "D ~No~",    "@EndRepeat", "GF ~Total~", "@EndGroup", "PF",       "@EndPage",
-                         "S ~Total~"};
+const Lines kFullForm = {"T",          "@Page",      "PH ~Page~", "@Group", "GH ~Grp~", "@Repeat",  "D ~No~",
+                         "@EndRepeat", "GF ~Total~", "@EndGroup", "PF",     "@EndPage", "S ~Total~"};
 
 TEST_F(RepGenFixture, GroupsAndValuesAtTheMomentOfPrinting) {
   const std::string output = Render(kFullForm, [](TRepGen& gen) {
@@ -187,7 +177,7 @@ TEST_F(RepGenFixture, GroupsAndValuesAtTheMomentOfPrinting) {
     gen.SetParam("Total", "T");
   });
   EXPECT_EQ(OutputLines(output), (Lines{"T", "PH 1     ", "GH a    ", "D 1   ", "D 2   ", "GF 3      ", "GH b    ",
-                                       "GF 3      ", "GH c    ", "D 4   ", "GF T      ", "S T      ", "PF"}));
+                                        "GF 3      ", "GH c    ", "D 4   ", "GF T      ", "S T      ", "PF"}));
 }
 
 TEST_F(RepGenFixture, AReportWithoutDetailHasNoGroup) {
@@ -228,9 +218,9 @@ TEST_F(RepGenFixture, ADerivedGetValueSuppliesEveryField) {
 
 TEST_F(RepGenFixture, WriteLineStartsAndEndsPages) {
   std::ostringstream out;
-  TBracketRepGen gen(WriteForm({"T", "@Page", "H", "@Group", "@Repeat", "@EndRepeat", "@EndGroup", "F ~Page~@",
-                                "@EndPage"}),
-                     out, 4, 1);
+  TBracketRepGen gen(
+      WriteForm({"T", "@Page", "H", "@Group", "@Repeat", "@EndRepeat", "@EndGroup", "F ~Page~@", "@EndPage"}), out, 4,
+      1);
   // The title counts on the first page; WriteLine writes its text as it is, fields included.
   for (const char* line : {"a", "b", "c", "d ~x~"}) gen.WriteLine(line);
   EXPECT_EQ(OutputLines(out.str()), (Lines{"T", "H", "a", "F [1]", "H", "b", "c", "F [2]", "H", "d ~x~"}));
@@ -243,9 +233,8 @@ TEST_F(RepGenFixture, EmptyAndTitleOnlyForms) {
 
 // --- Paging -----------------------------------------------------------------------------
 
-const Lines kPagedForm = {"T1",     "T2",         "@Page",   "H ~Page~",  "H2",     "H3",       "@Group",
-                          "G",      "@Repeat",    "D ~No~",  "@EndRepeat", "GF",     "@EndGroup", "F ~Page~",
-                          "F2",     "@EndPage",   "S"};
+const Lines kPagedForm = {"T1",     "T2",         "@Page", "H ~Page~",  "H2",       "H3", "@Group",   "G", "@Repeat",
+                          "D ~No~", "@EndRepeat", "GF",    "@EndGroup", "F ~Page~", "F2", "@EndPage", "S"};
 
 Lines Header(int page) { return {"H " + std::to_string(page) + "     ", "H2", "H3"}; }
 Lines Footer(int page) { return {"F " + std::to_string(page) + "     ", "F2"}; }
@@ -306,8 +295,8 @@ TEST_F(RepGenFixture, APageFilledByTheLastDetailLeavesTheEndForTheNextPage) {
 TEST_F(RepGenFixture, TheLastFooterOnAFreshPageIsPrintedOnce) {
   // The report ends exactly at a page end; the last footer then opens a page of its own and
   // is printed whole on it, even though it is longer than the room left by the page rule.
-  const Lines form = {"@Page", "H ~Page~", "@Group", "@Repeat", "D", "@EndRepeat", "@EndGroup",
-                      "F1 ~Page~", "F2", "F3", "@EndPage"};
+  const Lines form = {"@Page",     "H ~Page~",  "@Group", "@Repeat", "D",       "@EndRepeat",
+                      "@EndGroup", "F1 ~Page~", "F2",     "F3",      "@EndPage"};
   const std::string output = Render(
       form,
       [](TRepGen& gen) {
@@ -315,13 +304,13 @@ TEST_F(RepGenFixture, TheLastFooterOnAFreshPageIsPrintedOnce) {
         gen.PrintRepeat();
       },
       6);
-  EXPECT_EQ(OutputLines(output), (Lines{"H 1     ", "D", "D", "F1 1     ", "F2", "F3", "H 2     ", "F1 2     ", "F2",
-                                        "F3"}));
+  EXPECT_EQ(OutputLines(output),
+            (Lines{"H 1     ", "D", "D", "F1 1     ", "F2", "F3", "H 2     ", "F1 2     ", "F2", "F3"}));
 }
 
 TEST_F(RepGenFixture, APageBreakCanFallInsideABlock) {
-  const Lines form = {"@Page", "H", "@Group", "@Repeat", "a ~No~", "b", "c", "@EndRepeat", "@EndGroup", "F",
-                      "@EndPage"};
+  const Lines form = {"@Page", "H",          "@Group",    "@Repeat", "a ~No~",  "b",
+                      "c",     "@EndRepeat", "@EndGroup", "F",       "@EndPage"};
   const std::string output = Render(
       form,
       [](TRepGen& gen) {
@@ -360,15 +349,15 @@ TEST_F(RepGenFixture, ColumnBlocksTakeNumberedValues) {
         }
       },
       0, 3);
-  EXPECT_EQ(output, "|" + std::string("ООО Ромашка"_cp) + std::string(18, ' ') + "|10      |100,00    |20      |200,00    |" +
-                        "30      |300,00    |\r\n");
+  EXPECT_EQ(output, "|" + std::string("ООО Ромашка"_cp) + std::string(18, ' ') +
+                        "|10      |100,00    |20      |200,00    |" + "30      |300,00    |\r\n");
 }
 
 // --- Errors -----------------------------------------------------------------------------
 
 TEST_F(RepGenFixture, APageShorterThanItsFixedBlocksIsRejected) {
-  const Lines form = {"T", "T", "T", "@Page", "H", "@Group", "G", "@Repeat", "D", "@EndRepeat", "GF",
-                      "@EndGroup", "F", "@EndPage"};
+  const Lines form = {"T",       "T", "T",          "@Page", "H",         "@Group", "G",
+                      "@Repeat", "D", "@EndRepeat", "GF",    "@EndGroup", "F",      "@EndPage"};
   const std::string path = WriteForm(form);
   std::ostringstream out;
   EXPECT_NO_THROW(TRepGen(path, out, 5, 1));  // title and group footer do not count
@@ -378,7 +367,8 @@ TEST_F(RepGenFixture, APageShorterThanItsFixedBlocksIsRejected) {
     FAIL();
   } catch (const Exception& e) {
     EXPECT_STREQ(e.ClassName(), "Exception");
-    EXPECT_EQ(e.Message(), std::string("Неверный файл с формой \"C:\\FORMS\\test.frm\" - слишком большая длина страницы"_cp));
+    EXPECT_EQ(e.Message(),
+              std::string("Неверный файл с формой \"C:\\FORMS\\test.frm\" - слишком большая длина страницы"_cp));
   }
 }
 
@@ -388,7 +378,8 @@ TEST_F(RepGenFixture, AMissingFormIsALoadError) {
     TRepGen gen("C:\\FORMS\\none.frm", out, 0, 1);
     FAIL();
   } catch (const EFOpenError& e) {
-    EXPECT_TRUE(e.Message().starts_with(std::string("ЗагрузкаФайлаFRM -> Cannot open file \"C:\\FORMS\\none.frm\". "_cp)))
+    EXPECT_TRUE(
+        e.Message().starts_with(std::string("ЗагрузкаФайлаFRM -> Cannot open file \"C:\\FORMS\\none.frm\". "_cp)))
         << e.Message();
     EXPECT_TRUE(e.Message().ends_with(" <# EFOpenError #>")) << e.Message();
   }
@@ -407,9 +398,9 @@ TEST_F(RepGenFixture, AFailingOutputIsReported) {
 TEST_F(RepGenFixture, RandomFormsRenderWithoutFailing) {
   std::mt19937 random(1251);
   const std::vector<std::string> pool = {
-      "@Page",          "@Group",         "@Repeat",       "@EndRepeat", "@EndGroup", "@EndPage",
-      "@Rem x",         "@RepeatColBeg 3", "@RepeatColBeg", "@RepeatColEnd", "",       "~A~ |~B~@|",
-      "|~N~|~R~~",      "~Page~~",        "\t~A~\t~",      "~~~",        "~ ~ ~ ",     "|~Organization~ |~Liter~ |"};
+      "@Page",     "@Group",          "@Repeat",       "@EndRepeat",    "@EndGroup", "@EndPage",
+      "@Rem x",    "@RepeatColBeg 3", "@RepeatColBeg", "@RepeatColEnd", "",          "~A~ |~B~@|",
+      "|~N~|~R~~", "~Page~~",         "\t~A~\t~",      "~~~",           "~ ~ ~ ",    "|~Organization~ |~Liter~ |"};
   int rendered = 0;
   for (int i = 0; i < 400; ++i) {
     Lines form;
@@ -422,10 +413,18 @@ TEST_F(RepGenFixture, RandomFormsRenderWithoutFailing) {
       TRepGen gen(WriteForm(form), out, pageLength, colCount);
       for (int step = 0; step < 40; ++step) {
         switch (random() % 4) {
-          case 0: gen.SetParam(random() % 2 ? "a" : "Organization", std::string(random() % 30, 'v')); break;
-          case 1: gen.SetParam(random() % 2 ? "liter1" : "N", std::string(random() % 4, 'w')); break;
-          case 2: gen.PrintRepeat(); break;
-          default: gen.EndGroup(); break;
+          case 0:
+            gen.SetParam(random() % 2 ? "a" : "Organization", std::string(random() % 30, 'v'));
+            break;
+          case 1:
+            gen.SetParam(random() % 2 ? "liter1" : "N", std::string(random() % 4, 'w'));
+            break;
+          case 2:
+            gen.PrintRepeat();
+            break;
+          default:
+            gen.EndGroup();
+            break;
         }
       }
       gen.EndReport();
