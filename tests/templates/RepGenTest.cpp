@@ -500,5 +500,54 @@ TEST_F(RepGenFixture, AlternativeFormsPreferLatinThenCyrillic) {
   EXPECT_EQ(gen.OutFileName(), "C:\\out.txt");
 }
 
+// --- A whole report against its golden text -------------------------------------------
+
+TEST_F(RepGenFixture, CouponReportMatchesItsGoldenText) {
+  const std::string golden = std::string(DZ_TEST_DATA_DIR) + "/golden/repgen/";
+  const std::string outPath = (root_ / "coupons.txt").string();
+  {
+    TFileRepGen gen(golden + "coupons.frm", outPath, true, 12, 3);
+    gen.SetParam("AZS", "АЗС №5"_cp);
+    gen.SetParam("BegDate", "01.05.2026");
+    gen.SetParam("EndDate", "31.05.2026");
+    gen.SetParam("Operator", "Иванова"_cp);
+    const char* fuels[] = {"АИ-92", "АИ-95", "ДТ"};
+    for (int i = 0; i < 3; ++i) gen.SetParam("Fuel" + std::to_string(i + 1), Utf8ToCp1251(fuels[i]));
+    struct Row {
+      const char* group;
+      const char* organization;
+      const char* liters[3];
+    };
+    const Row rows[] = {
+        {"Опт", "ООО Ромашка", {"120,00", "", "40,50"}},
+        {"Опт", "ЗАО Северная транспортная компания", {"1200,00", "80,00", ""}},
+        {"Опт", "ИП Петров", {"", "", "1234567,890"}},
+        {"Розница", "Касса 1", {"10,00", "20,00", "30,00"}},
+        {"Розница", "Касса 2", {"11,00", "21,00", "31,00"}},
+        {"Розница", "Касса 3", {"12,00", "22,00", "32,00"}},
+        {"Розница", "Касса 4", {"13,00", "23,00", "33,00"}},
+        {"Розница", "Касса 5", {"14,00", "24,00", "34,00"}},
+    };
+    std::string group = rows[0].group;
+    gen.SetParam("Group", Utf8ToCp1251(group));
+    for (const Row& row : rows) {
+      if (row.group != group) {
+        gen.SetParam("GrpTotal", group == "Опт" ? "2675,39" : "330,00");
+        gen.EndGroup();
+        group = row.group;
+        gen.SetParam("Group", Utf8ToCp1251(group));
+      }
+      gen.SetParam("Organization", Utf8ToCp1251(row.organization));
+      for (int i = 0; i < 3; ++i) gen.SetParam("Liter" + std::to_string(i + 1), row.liters[i]);
+      gen.PrintRepeat();
+    }
+    gen.SetParam("GrpTotal", "330,00");
+    gen.SetParam("Total", "3005,39");
+    gen.SetParam("TotalText", "три тысячи пять литров"_cp);
+    gen.EndReport();
+  }
+  EXPECT_EQ(ReadNative(outPath), ReadNative(golden + "coupons.txt"));
+}
+
 }  // namespace
 }  // namespace dz
