@@ -14,6 +14,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "templates/RepGen.h"
@@ -27,8 +28,9 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr const char* kDetail =
     "|~No~  |~Date~    |~Card~        |~Name~                |~Fuel~  |~Liter~  |~Price~ |~Summa~    "
     "|~Disc~ |~Total~    |";
-constexpr std::array<const char*, kFields> kNames = {"No",    "Date",  "Card",  "Name", "Fuel",
-                                                     "Liter", "Price", "Summa", "Disc", "Total"};
+// Builders pass names as literals, whose length is known at compile time.
+constexpr std::array<std::string_view, kFields> kNames = {"No",    "Date",  "Card",  "Name", "Fuel",
+                                                          "Liter", "Price", "Summa", "Disc", "Total"};
 
 // Values of a record: all fit their cells, as in a real report.
 struct Record {
