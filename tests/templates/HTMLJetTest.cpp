@@ -9,6 +9,8 @@
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "templates/AlternativeForms.h"
 #include "templates/HTMLTestSupport.h"
 
 namespace dz {
@@ -134,6 +136,195 @@ TEST_F(HTMLJetShapes, EditorTemplateKeepsItsLayoutTableAndReadsItsOptions) {
   EXPECT_EQ(html.find("paramrep"), std::string::npos);
   EXPECT_EQ(html.find("&lt;"), std::string::npos);
   EXPECT_EQ(html.find("<_"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+class HTMLJetColumns : public HTMLTestBase, public ::testing::WithParamInterface<int> {};
+
+std::vector<std::size_t> CellsPerRow(std::string_view rows) {
+  std::vector<std::size_t> counts;
+  for (std::size_t open = rows.find("<tr"); open != std::string_view::npos; open = rows.find("<tr", open + 1)) {
+    const std::size_t close = rows.find("</tr>", open);
+    counts.push_back(Count(rows.substr(open, close - open), "<td"));
+  }
+  return counts;
+}
+
+TEST_P(HTMLJetColumns, BlockIsCopiedUnderARowspanHeader) {
+  const int colCount = GetParam();
+  const std::size_t copies = static_cast<std::size_t>(colCount) + 1;
+  auto jet = FromFile("columns.html", true, colCount);
+  EXPECT_EQ(jet->BlockStart(), 1);
+  EXPECT_EQ(jet->BlockWidth(), 2);
+  EXPECT_EQ(CellsPerRow(jet->HeadRows()), (std::vector<std::size_t>{1 + copies, 2 * copies}));
+  EXPECT_EQ(CellsPerRow(jet->RepeatRows()), (std::vector<std::size_t>{1 + 2 * copies}));
+  EXPECT_EQ(CellsPerRow(jet->ItogRows()), (std::vector<std::size_t>{1 + 2 * copies}));
+  // Copy i of the block names its variables with "^i^^", in order.
+  std::string expectedRow = "<tr><td>&lt;#Date&gt;</td>";
+  for (std::size_t i = 0; i < copies; ++i)
+    expectedRow += "<td>&lt;#Liter^" + std::to_string(i) + "^^&gt;</td><td>&lt;#Summa^" + std::to_string(i) + "^^&gt;</td>";
+  expectedRow += "</tr>";
+  EXPECT_NE(jet->RepeatRows().find(expectedRow), std::string::npos) << jet->RepeatRows();
+
+  std::vector<std::string> grades;
+  for (std::size_t i = 0; i < copies; ++i) grades.push_back("G" + std::to_string(i));
+  jet->SetListParam("Grade", grades);
+  for (int r = 0; r < 3; ++r) {
+    jet->SetParam("Date", std::to_string(r + 1));
+    for (std::size_t i = 0; i < copies; ++i) {
+      jet->SetNumParam("Liter^" + std::to_string(i) + "^^", "%.2n", 1000.0 * (i + 1) + r);
+      jet->SetNumParam("Summa^" + std::to_string(i) + "^^", "%.1n", 0.5 * (r + 1));
+    }
+    jet->AddRow();
+  }
+  jet->SumColumns();
+  for (std::size_t i = 0; i < copies; ++i) {
+    const std::string liters = Format("%.2n", {3000.0 * (i + 1) + 3}, RepFormatSettings());
+    EXPECT_NE(jet->ItogRows().find("<td>" + liters + "</td><td>3,0</td>"), std::string::npos) << jet->ItogRows();
+  }
+  jet->EndTable();
+  jet->EndGroup();
+  jet->Finish();
+  const std::string html = jet->GetResult();
+  EXPECT_EQ(Count(html, "<td colspan=2>G"), copies);
+  EXPECT_EQ(CellsPerRow(html), (std::vector<std::size_t>{1 + copies, 2 * copies, 1 + 2 * copies, 1 + 2 * copies,
+                                                           1 + 2 * copies, 1 + 2 * copies}));
+  EXPECT_EQ(html.find("&lt;"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(HTMLJetColCounts, HTMLJetColumns, ::testing::Values(0, 2, 10));
+
+TEST_F(HTMLJetColumns, NegativeColCountTurnsRepetitionOff) {
+  auto jet = FromFile("columns.html", true, -1);
+  EXPECT_FALSE(jet->ColRepeat());
+  EXPECT_EQ(jet->ColCount(), 0);
+  EXPECT_NE(jet->RepeatRows().find("&lt;#Liter&gt;"), std::string::npos);
+}
+
+// Column sums read the numbers the rows show: blanks group thousands, a comma separates
+// decimals, unset cells count as nothing, and the last number read sets the precision.
+class HTMLJetSumColumns : public HTMLTestBase {};
+
+TEST_F(HTMLJetSumColumns, SumsShownNumbersWithTheLastCellsPrecision) {
+  const std::string text =
+      "&lt;#Group&gt;<table><tr><td>L</td></tr><tr><td>&lt;#Repeat&gt;</td></tr>"
+      "<tr><td>&lt;#Liter&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>"
+      "<tr><td>&lt;#Itog&gt;</td></tr><tr><td><b>&lt;#Liter&gt;</b></td></tr><tr><td>&lt;#EndItog&gt;</td></tr>"
+      "</table>&lt;#EndGroup&gt;";
+  struct Case {
+    std::vector<std::string> cells;  // empty: the variable stays unset
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"1 200,5", "300,25", ""}, "<b>1 500,75</b>"},
+      {{"300,25", "", "1 200,5"}, "<b>1 500,8</b>"},
+      {{"", ""}, "<b>0</b>"},
+      {{"-5", "abc", "12 000"}, "<b>11 995</b>"},
+  };
+  for (const Case& c : cases) {
+    auto jet = FromText(text, true, 0);
+    for (const std::string& cell : c.cells) {
+      if (!cell.empty()) jet->SetParam("Liter^0^^", cell);
+      jet->AddRow();
+    }
+    jet->SumColumns();
+    EXPECT_NE(jet->ItogRows().find(c.expected), std::string::npos) << jet->ItogRows();
+  }
+}
+
+TEST_F(HTMLJetSumColumns, MalformedIndexedVariableIsReported) {
+  auto jet = FromText(
+      "&lt;#Group&gt;<table><tr><td>L</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#L&gt;</td></tr>"
+      "<tr><td>&lt;#EndRepeat&gt;</td></tr><tr><td>&lt;#Itog&gt;</td></tr><tr><td>&lt;#L^^&gt;</td></tr>"
+      "<tr><td>&lt;#EndItog&gt;</td></tr></table>&lt;#EndGroup&gt;");
+  jet->AddRow();
+  try {
+    jet->SumColumns();
+    FAIL() << "no error";
+  } catch (const EHTMLError& e) {
+    EXPECT_EQ(e.Message(), std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + "<td>&lt;#L^^&gt;</td>");
+  }
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+// Reading problems become the report text; nothing is raised.
+class HTMLJetReading : public HTMLTestBase {
+ protected:
+  static std::string Render(THTML_Jet& jet) {
+    jet.Finish();
+    return jet.GetResult();
+  }
+};
+
+TEST_F(HTMLJetReading, MissingFileAndEmptyNameBecomeTheReport) {
+  const std::string missing = testing_html::kWebRep + std::string("нет.html"_cp);
+  THTML_Jet absent(missing, "", false, 0);
+  absent.Prepare();
+  EXPECT_EQ(Render(absent),
+            std::string("Ошибка при открытии файла шаблона отчета \""_cp) + missing + "\": " + std::string("Файл не найден!"_cp));
+  THTML_Jet unnamed("", "", false, 0);
+  unnamed.Prepare();
+  EXPECT_EQ(Render(unnamed), "Имя файла шаблона незадано"_cp);
+}
+
+TEST_F(HTMLJetReading, IncludesComeFromTheTemplatesDirectory) {
+  WriteFileBytes(testing_html::kWebRep + "main.html", "<p>A</p>&lt;#include  part.html &gt;<p>&lt;#X&gt;</p>&lt;#include none.html&gt;");
+  WriteFileBytes(testing_html::kWebRep + "part.html", "<p>&lt;#<b>X</b>&gt; from part</p>");
+  auto jet = FromFile("main.html");
+  EXPECT_EQ(jet->TemplateText(), "<p>A</p><p>&lt;#X&gt; from part</p><p>&lt;#X&gt;</p>");
+  jet->SetParam("x", "1");
+  EXPECT_EQ(Render(*jet), "<p>A</p><p>1 from part</p><p>1</p>");
+}
+
+TEST_F(HTMLJetReading, SelfIncludeStopsWithTheLoopMessageAndSavesTheExpansion) {
+  auto jet = FromFile("self.html");
+  EXPECT_EQ(Render(*jet),
+            "Произошло зацикливание в связи с некорректным использованием директивы &lt;include&gt;! "
+            "Полученный шаблон сохранен в файле C:\\ZORI\\Forms\\Зацикливание Include.html"_cp);
+  const std::string saved = ReadFileBytes(std::string("C:\\ZORI\\Forms\\Зацикливание Include.html"_cp));
+  EXPECT_EQ(Count(saved, "<p>x</p>"), 30u);  // the template and its 29 expansions
+  EXPECT_EQ(Count(saved, "&lt;#include self.html&gt;"), 1u);
+}
+
+TEST_F(HTMLJetReading, UnclosedDirectivesBecomeTheReport) {
+  EXPECT_EQ(Render(*FromText("<p>&lt;#include x.html</p>")), "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
+  EXPECT_EQ(Render(*FromText("<p>&lt;#paramrep A=1</p>")), "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
+}
+
+TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {
+  auto jet = FromText(
+      "a&lt;#paramrep RepType = 2&gt;b&lt;#PARAMREP Flag&gt;&lt;#paramrep flag&gt;&lt;#paramrep  &gt;"
+      "&lt;#paramrep reptype=3&gt;&lt;#paramrep =5&gt;&lt;#paramrep SummaVO= a=b &gt;c");
+  EXPECT_EQ(jet->ParamRep().Lines(), (std::vector<std::string>{"reptype=3", "Flag", "SummaVO=a=b"}));
+  EXPECT_EQ(Render(*jet), "abc");
+}
+
+TEST_F(HTMLJetReading, AlternativeFormIsPreferredWhenSwitchedOn) {
+  WriteFileBytes(testing_html::kWebRep + "rep.html", "main");
+  WriteFileBytes(testing_html::kWebRep + std::string("а_rep.html"_cp), "cyrillic");
+  UseAlternativeForms() = true;
+  {
+    auto jet = FromFile("rep.html");
+    EXPECT_EQ(Render(*jet), "cyrillic");
+  }
+  WriteFileBytes(testing_html::kWebRep + "a_rep.html", "latin");
+  {
+    auto jet = FromFile("rep.html");
+    EXPECT_EQ(Render(*jet), "latin");
+  }
+  UseAlternativeForms() = false;
+  auto jet = FromFile("rep.html");
+  EXPECT_EQ(Render(*jet), "main");
 }
 
 }  // namespace
