@@ -329,3 +329,117 @@ TEST_F(HTMLJetReading, AlternativeFormIsPreferredWhenSwitchedOn) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+// Value operations on a one-page template: every result is the whole page.
+class HTMLJetValues : public HTMLTestBase {
+ protected:
+  static std::string Page(THTML_Jet& jet) {
+    jet.Finish();
+    return jet.GetResult();
+  }
+};
+
+TEST_F(HTMLJetValues, NumbersAreFormattedAndWrapped) {
+  auto jet = FromText("[&lt;#Summa&gt;|&lt;#SUMMA(%.1f)&gt;|&lt;#summa(%q)&gt;|&lt;#SummaX&gt;]");
+  jet->SetNumParam("Summa", "%.2n", 1234.5);
+  EXPECT_EQ(Page(*jet), "[<nobr>1 234,50</nobr>|<nobr>1234,5</nobr>|<nobr>1 234,50</nobr>|&nbsp;]");
+}
+
+TEST_F(HTMLJetValues, NaNPrintsTheFormatText) {
+  auto jet = FromText("[&lt;#Summa&gt;|&lt;#Summa(%.1f)&gt;]");
+  jet->SetNumParam("Summa", "-", std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(Page(*jet), "[-|-]");
+}
+
+TEST_F(HTMLJetValues, DatesAndTheirTexts) {
+  struct Case {
+    std::string format;
+    double value;
+    std::string expected;
+  };
+  const double moment = EncodeDate(2024, 2, 29) + EncodeTime(7, 5, 0, 0);
+  const Case cases[] = {
+      {"dd.mm.yyyy", moment, "[29.02.2024|07:05]"},
+      {"", moment, "[|]"},
+      {std::string("не закрыта"_cp), -1, std::string("[не закрыта|не закрыта]"_cp)},
+      {std::string("нет"_cp), -2, std::string("[нет|"_cp) + FormatDateTime("hh:nn", -2) + "]"},
+  };
+  for (const Case& c : cases) {
+    auto jet = FromText("[&lt;#End&gt;|&lt;#End(hh:nn)&gt;]");
+    jet->SetDateParam("end", c.format, c.value);
+    EXPECT_EQ(Page(*jet), c.expected) << c.format;
+  }
+}
+
+TEST_F(HTMLJetValues, EmptyStringBecomesNonBreakingSpace) {
+  auto jet = FromText("<p>&lt;#Operator&gt;&lt;#OPERATOR&gt;</p>");
+  jet->SetParam("operator", "");
+  EXPECT_EQ(Page(*jet), "<p>&nbsp;&nbsp;</p>");
+}
+
+const char kTotalsTemplate[] =
+    "&lt;#Group&gt;<table><tr><td>H &lt;#Head&gt;</td></tr>"
+    "<tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#Liter&gt;</td><td>&lt;#Cnt&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>"
+    "<tr><td>&lt;#Itog&gt;</td></tr><tr><td>&lt;#SumAll&gt;|&lt;#Sum&gt;|&lt;#Liter&gt;|&lt;#Cnt&gt;</td></tr><tr><td>&lt;#EndItog&gt;</td></tr>"
+    "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#Grand&gt;|&lt;#Note&gt;</td></tr><tr><td>&lt;#EndAllItog&gt;</td></tr>"
+    "</table>&lt;#EndGroup&gt;";
+
+TEST_F(HTMLJetValues, RunningSumsFillTheGroupTotalsAndRestartPerGroup) {
+  auto jet = FromText(kTotalsTemplate);
+  for (double liter : {1.25, 2.5, 3.0}) {
+    jet->SetNumParam("Liter", "", liter);
+    jet->SetIntParam("Cnt", 1);
+    jet->AddRow();
+  }
+  jet->ApplyTotals("%.2f");
+  EXPECT_NE(jet->ItogRows().find("<nobr>6,75</nobr>|<nobr>3</nobr>"), std::string::npos) << jet->ItogRows();
+  jet->EndTable();
+  jet->EndGroup();
+  jet->SetNumParam("Liter", "%.1f", 4);
+  jet->AddRow();
+  jet->ApplyTotals("%.2f");
+  EXPECT_NE(jet->ItogRows().find("<nobr>4,0</nobr>|&lt;#Cnt&gt;"), std::string::npos) << jet->ItogRows();
+}
+
+TEST_F(HTMLJetValues, TotalParamsReplaceOnlyTheExactFirstToken) {
+  auto jet = FromText(kTotalsTemplate);
+  jet->SetItogParam("Sum", "x");  // "&lt;#SumAll&gt;" comes first: nothing happens
+  EXPECT_NE(jet->ItogRows().find("&lt;#SumAll&gt;|&lt;#Sum&gt;"), std::string::npos);
+  jet->SetItogParam("sumall", "");
+  EXPECT_NE(jet->ItogRows().find("<td>|&lt;#Sum&gt;"), std::string::npos) << jet->ItogRows();
+  jet->SetAllItogParam("Note", "n");
+  jet->SetAllItogNumParam("Grand", "%.0f", 7);
+  EXPECT_NE(jet->AllItogRows().find("<nobr>7</nobr>|n"), std::string::npos) << jet->AllItogRows();
+  jet->SetParam("Grand", "never");  // grand totals are reached only by their own operations
+  EXPECT_EQ(jet->AllItogRows().find("never"), std::string::npos);
+}
+
+TEST_F(HTMLJetValues, ListItemsFillSuccessiveTokens) {
+  auto jet = FromText(
+      "&lt;#Group&gt;<table><tr><td>&lt;#Name&gt;</td><td>&lt;#Name&gt;</td></tr><tr><td>&lt;#Repeat&gt;</td></tr>"
+      "<tr><td>&lt;#Name^0^^&gt;</td><td>&lt;#NameX&gt;</td><td>&lt;#Name^1^^&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr></table>"
+      "&lt;#EndGroup&gt;");
+  jet->SetListParam("name", {"a", "b", "c"});
+  EXPECT_EQ(jet->RepeatRows(), "<tr><td>a</td><td>&lt;#NameX&gt;</td><td>b</td></tr>");
+  EXPECT_EQ(jet->HeadRows(), "<tr><td>a</td><td>b</td></tr>");
+}
+
+TEST_F(HTMLJetValues, WorkingPartsAreRestoredAtTheirPoints) {
+  auto jet = FromFile("outside.html");
+  jet->SetParam("Title", "T");
+  jet->SetParam("GrName", "G1");
+  jet->SetParam("Date", "d1");
+  jet->AddRow();
+  EXPECT_NE(jet->RepeatRows().find("&lt;#Date&gt;"), std::string::npos);  // restored by AddRow
+  EXPECT_EQ(jet->GroupHeader().find("&lt;#GrName&gt;"), std::string::npos);
+  jet->EndTable();
+  EXPECT_NE(jet->GroupHeader().find("&lt;#GrName&gt;"), std::string::npos);  // restored by EndTable
+  EXPECT_EQ(jet->Before().find("&lt;#Title&gt;"), std::string::npos);       // kept for the whole report
+  EXPECT_EQ(jet->RowNo(), 0);
+}
+
+}  // namespace
+}  // namespace dz
