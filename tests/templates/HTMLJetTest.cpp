@@ -443,3 +443,57 @@ TEST_F(HTMLJetValues, WorkingPartsAreRestoredAtTheirPoints) {
 
 }  // namespace
 }  // namespace dz
+
+#include <random>
+
+namespace dz {
+namespace {
+
+// Broken templates (cut, with pieces removed or repeated) either render or fail with a library
+// exception; they never crash or hang. Run under the sanitizers this checks every index.
+class HTMLJetRobustness : public HTMLTestBase {
+ protected:
+  static void RenderAll(const std::string& text, bool colRepeat) {
+    try {
+      auto jet = FromText(text, colRepeat, 2);
+      jet->SetParam("Title", "t");
+      for (int group = 0; group < 2; ++group) {
+        for (int row = 0; row < 3; ++row) {
+          jet->SetNumParam("Liter", "%.2n", 1000.5 * row);
+          jet->SetNumParam("Liter^1^^", "%.2n", 7.25);
+          jet->SetListParam("Grade", {"a", "b"});
+          jet->AddRow();
+        }
+        jet->SumColumns();
+        jet->ApplyTotals("%.2f");
+        jet->EndGroup();
+        jet->EndTable();
+      }
+      jet->Finish();
+      (void)jet->GetResult();
+    } catch (const Exception&) {
+      // A structural fault reported: fine.
+    }
+  }
+};
+
+TEST_F(HTMLJetRobustness, MutatedTemplatesNeverCrash) {
+  std::mt19937 random(12345);
+  for (const char* name : {"outside.html", "inside.html", "coupon.html", "columns.html", "editor.html", "page.html"}) {
+    const std::string text = ReadFileBytes(testing_html::FixturePath(name));
+    for (int i = 0; i < 150; ++i) {
+      std::string mutated = text;
+      const std::size_t at = random() % mutated.size();
+      const std::size_t length = 1 + random() % 40;
+      switch (i % 3) {
+        case 0: mutated.resize(at); break;
+        case 1: mutated.erase(at, length); break;
+        default: mutated.insert(random() % mutated.size(), mutated.substr(at, length)); break;
+      }
+      RenderAll(mutated, i % 2 == 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dz
