@@ -9,6 +9,7 @@
 // EndGroup, header and footer parts after EndTable).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,7 +144,7 @@ class THTML_Jet {
   void RepeatColumns();
   void FixPristineParts();
 
-  std::vector<THTMLPart*> MainParts();
+  std::array<THTMLPart*, 8> MainParts();
   void SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value);
   void SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value);
   void AddToSum(std::string_view name, std::string_view format, double value);

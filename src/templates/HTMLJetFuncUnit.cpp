@@ -139,22 +139,20 @@ std::string CleanDirectives(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t open = FindNoCase(text, kDirectiveOpen, pos);
-    if (open == std::string_view::npos) break;
+  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
+  std::size_t open = FindNoCase(text, kDirectiveOpen, 0);
+  while (open != std::string_view::npos) {
     const std::size_t bodyStart = open + kDirectiveOpen.size();
-    const std::size_t close = FindNoCase(text, kDirectiveClose, bodyStart);
+    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(text, kDirectiveClose, bodyStart);
+    if (close == std::string_view::npos) break;
     const std::size_t nextOpen = FindNoCase(text, kDirectiveOpen, bodyStart);
-    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+    if (nextOpen != std::string_view::npos && nextOpen < close) {
       // Unterminated: cleaning up to some later "&gt;" would strip real markup.
-      const std::size_t keepTo = nextOpen == std::string_view::npos ? text.size() : nextOpen;
-      out.append(text.substr(pos, keepTo - pos));
-      pos = keepTo;
+      open = nextOpen;
       continue;
     }
     out.append(text.substr(pos, bodyStart - pos));
-    std::size_t i = bodyStart;
-    while (i < close) {
+    for (std::size_t i = bodyStart; i < close;) {
       if (text[i] == '<') {
         const std::size_t tagEnd = text.find('>', i);
         if (tagEnd != std::string_view::npos && tagEnd < close) {
@@ -165,8 +163,8 @@ std::string CleanDirectives(std::string_view text) {
       out.push_back(text[i]);
       ++i;
     }
-    out.append(kDirectiveClose);
-    pos = close + kDirectiveClose.size();
+    pos = close;
+    open = nextOpen;
   }
   if (pos < text.size()) out.append(text.substr(pos));
   return out;
@@ -183,14 +181,22 @@ std::size_t DirectiveEnd(std::string_view text, std::size_t pos, std::size_t pre
 
 void AppendBlanked(std::string& out, std::string_view part) {
   std::size_t pos = 0;
-  while (pos < part.size()) {
-    const std::size_t open = FindNoCase(part, kDirectiveOpen, pos);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = FindNoCase(part, kDirectiveClose, open + kDirectiveOpen.size());
+  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
+  std::size_t open = FindNoCase(part, kDirectiveOpen, 0);
+  while (open != std::string_view::npos) {
+    const std::size_t bodyStart = open + kDirectiveOpen.size();
+    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(part, kDirectiveClose, bodyStart);
     if (close == std::string_view::npos) break;
+    const std::size_t nextOpen = FindNoCase(part, kDirectiveOpen, bodyStart);
+    if (nextOpen != std::string_view::npos && nextOpen < close) {
+      // An unterminated "&lt;#" stays as text; blanking up to a later "&gt;" would eat markup.
+      open = nextOpen;
+      continue;
+    }
     out.append(part.substr(pos, open - pos));
     out.append("&nbsp;");
     pos = close + kDirectiveClose.size();
+    open = nextOpen;
   }
   if (pos < part.size()) out.append(part.substr(pos));
 }

@@ -141,7 +141,7 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
 
 }  // namespace
 
-std::vector<THTMLPart*> THTML_Jet::MainParts() {
+std::array<THTMLPart*, 8> THTML_Jet::MainParts() {
   return {&before_,           &after_,           &headRows_.working,      &repeatRows_.working,
           &groupHeader_.working, &groupHeadRows_.working, &groupFooter_.working, &groupFootRows_.working};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "runtime/Cp1251.h"
@@ -102,8 +103,10 @@ void AddLooseGroupMarkers(std::string_view text, const MainTable& table, std::ve
   for (const auto& [marker, kind] : {std::pair{kGroupMarker, RowKind::Group}, std::pair{kEndGroupMarker, RowKind::EndGroup}}) {
     for (std::size_t pos = FindNoCase(text, marker, table.tagEnd); pos != std::string_view::npos && pos < table.closeStart;
          pos = FindNoCase(text, marker, pos + 1)) {
-      const bool inRow = std::any_of(table.rows.begin(), table.rows.end(),
-                                     [pos](const TTextSpan& row) { return pos >= row.begin && pos < row.end; });
+      // Rows are in order and disjoint: only the last row starting at or before pos can hold it.
+      const auto after = std::upper_bound(table.rows.begin(), table.rows.end(), pos,
+                                          [](std::size_t p, const TTextSpan& row) { return p < row.begin; });
+      const bool inRow = after != table.rows.begin() && pos < std::prev(after)->end;
       if (!inRow) items.push_back({kind, pos, DirectiveEnd(text, pos, marker.size())});
     }
   }
