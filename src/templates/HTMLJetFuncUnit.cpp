@@ -209,7 +209,8 @@ std::string Blanked(std::string_view part) {
 }
 
 std::string IndexDirectives(std::string_view text, int index) {
-  const std::string mark = "^" + std::to_string(index) + "^^";
+  std::string mark = "^";
+  mark.append(std::to_string(index)).append("^^");
   std::string out;
   out.reserve(text.size() + 16);
   std::size_t pos = 0;

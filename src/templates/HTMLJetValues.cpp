@@ -218,7 +218,8 @@ void THTML_Jet::SetAllItogNumParam(std::string_view name, std::string_view forma
 
 void THTML_Jet::SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value) {
   const std::string& text = part.Text();
-  const std::string needle = "#" + std::string(name);
+  std::string needle = "#";
+  needle.append(name);
   const std::size_t hit = FindNoCase(text, needle);
   if (hit == std::string::npos || hit < 4) return;
   const std::size_t open = hit - 4;  // the "&lt;" before "#"
@@ -304,7 +305,9 @@ void THTML_Jet::SumColumns() {
           }
         }
         out.append(itog, copied, cellStart + open - copied);
-        out.append(FormatNumber("%." + std::to_string(precision) + "n", sum));
+        std::string format = "%.";
+        format.append(std::to_string(precision)).append("n");
+        out.append(FormatNumber(format, sum));
         copied = cellStart + close + kDirectiveClose.size();
       }
     }

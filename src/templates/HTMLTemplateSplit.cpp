@@ -122,9 +122,15 @@ int FindItem(const std::vector<MarkerItem>& items, RowKind kind, std::size_t fro
 // The rows between an opening marker row and the marker row that must follow it.
 std::string Section(std::string_view text, const std::vector<MarkerItem>& items, RowKind open, RowKind close) {
   const int at = FindItem(items, open);
+  const bool isTotal = open != RowKind::Repeat;
+  const int end = FindItem(items, close);
+  if (end >= 0 && (at < 0 || end < at)) {
+    // An end marker row without its start: the rows it was meant to close would be lost.
+    if (isTotal) Fail("Не найдена начальная строка итогов при найденной завершающей"_cp);
+    Fail("Не найдена начальная строка детальной части при найденной завершающей"_cp);
+  }
   if (at < 0) return {};
   const std::size_t next = static_cast<std::size_t>(at) + 1;
-  const bool isTotal = open != RowKind::Repeat;
   if (next >= items.size() || items[next].kind != close) {
     if (isTotal) Fail("Не найдена завершающая строка итогов при найденной начальной"_cp);
     Fail("Не найдена завершающая строка детальной части при найденной начальной"_cp);
@@ -141,7 +147,7 @@ void ExtractRowSections(std::string_view text, const std::vector<MarkerItem>& it
 }
 
 bool HasSectionMarkers(std::string_view text) {
-  for (std::string_view marker : {std::string_view("#repeat"), std::string_view("&lt;#itog&gt;"), std::string_view("#allitog")})
+  for (std::string_view marker : {"#repeat", "#endre", "&lt;#itog&gt;", "&lt;#enditog&gt;", "#allitog", "#endallitog"})
     if (FindNoCase(text, marker) != std::string_view::npos) return true;
   return false;
 }

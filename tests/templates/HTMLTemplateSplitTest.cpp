@@ -41,6 +41,10 @@ TEST_F(HTMLTemplateSplitErrors, BrokenTemplatesReportTheirFault) {
        std::string("Содержимое части итогов пустое"_cp)},
       {"&lt;#Group&gt;<table><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>x</td></tr></table>&lt;#EndGroup&gt;", false,
        std::string("Не найдена завершающая строка детальной части при найденной начальной"_cp)},
+      {"&lt;#Group&gt;<table><tr><td>h</td><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>"
+       "</table>&lt;#EndGroup&gt;", false, std::string("Не найдена начальная строка детальной части при найденной завершающей"_cp)},
+      {"<table>" + rows + "<tr><td>x</td></tr><tr><td>&lt;#EndItog&gt;</td></tr></table>", false,
+       std::string("Не найдена начальная строка итогов при найденной завершающей"_cp)},
       {"&lt;#Group&gt;<table><tr><td>a</td><tr><td>b</td></tr></table>&lt;#EndGroup&gt;", false,
        std::string("Непарные теги <TR>"_cp)},
       {"&lt;#Group&gt;<table><tr><td>a</td></tr></tr></table>&lt;#EndGroup&gt;", false, std::string("Непарные теги <TR>"_cp)},
