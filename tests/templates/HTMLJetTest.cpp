@@ -497,3 +497,28 @@ TEST_F(HTMLJetRobustness, MutatedTemplatesNeverCrash) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+class HTMLJetExtremes : public HTMLTestBase {};
+
+// Values far outside what reports produce still give text (or a library exception).
+TEST_F(HTMLJetExtremes, HugeAndInfiniteValuesAreHandled) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double value : {inf, -inf, 1e300, -1e-300, 0.0}) {
+    auto jet = FromText("[&lt;#N&gt;|&lt;#N(%.3e)&gt;|&lt;#D&gt;|&lt;#D(yyyy)&gt;]");
+    try {
+      jet->SetNumParam("N", "%.2n", value);
+      jet->SetDateParam("D", "dd.mm.yyyy", value);
+      jet->ApplyTotals("%.2f");
+    } catch (const Exception& e) {
+      SUCCEED() << e.Message();
+    }
+    jet->Finish();
+    EXPECT_FALSE(jet->GetResult().empty());
+  }
+}
+
+}  // namespace
+}  // namespace dz
