@@ -152,12 +152,31 @@ bool HasSectionMarkers(std::string_view text) {
   return false;
 }
 
+// The main table: the first table (starting before `limit`) whose body holds a marker row, so
+// that an information table standing before it is not taken for it; when no table holds
+// markers, the first table. npos when the text has no table.
+std::size_t FindMainTable(std::string_view text, std::size_t limit) {
+  const std::size_t first = THTML_Process::FindTag(text, "table", 0);
+  for (std::size_t start = first; start != std::string_view::npos && start < limit;) {
+    const std::size_t gt = text.find('>', start);
+    if (gt == std::string_view::npos) break;
+    const std::size_t close = THTML_Process::FindTag(text, "/table", gt + 1);
+    const std::string_view body = text.substr(gt + 1, (close == std::string_view::npos ? text.size() : close) - gt - 1);
+    if (HasSectionMarkers(body) || FindNoCase(body, kGroupMarker) != std::string_view::npos ||
+        FindNoCase(body, kEndGroupMarker) != std::string_view::npos)
+      return start;
+    if (close == std::string_view::npos) break;
+    start = THTML_Process::FindTag(text, "table", close + 1);
+  }
+  return first;
+}
+
 // Template without groups: the whole text is one page; detail and total rows, if marked, are
 // still taken from the first table so that their structure is checked.
 THTMLTemplateParts SplitPage(std::string_view text) {
   THTMLTemplateParts parts;
   parts.before = std::string(text);
-  const std::size_t start = THTML_Process::FindTag(text, "table", 0);
+  const std::size_t start = FindMainTable(text, text.size());
   if (start == std::string_view::npos) return parts;
   const std::size_t row = THTML_Process::FindTag(text, "tr", start);
   if (row == std::string_view::npos || THTML_Process::FindTag(text, "/tr", row) == std::string_view::npos)
@@ -225,7 +244,7 @@ std::string UnprotectLayoutTables(std::string_view text) {
 THTMLTemplateParts SplitHTMLTemplate(std::string_view text) {
   if (FindNoCase(text, kEndGroupMarker) == std::string_view::npos) return SplitPage(text);
 
-  const std::size_t start = THTML_Process::FindTag(text, "table", 0);
+  const std::size_t start = FindMainTable(text, FindNoCase(text, kEndGroupMarker));
   if (start == std::string_view::npos) Fail("В шаблоне не найден тег TABLE основной таблицы"_cp);
   const MainTable table = LocateMainTable(text, start);
 

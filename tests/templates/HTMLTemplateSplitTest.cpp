@@ -106,6 +106,17 @@ TEST_F(HTMLTemplateSplitShapes, MarkerRowsNeverEnterAPart) {
   EXPECT_EQ(parts.after, "<p>A</p>");
 }
 
+TEST_F(HTMLTemplateSplitShapes, AnInformationTableBeforeTheMainTableStaysInTheGroupHeader) {
+  const THTMLTemplateParts parts = SplitHTMLTemplate(
+      "&lt;#Group&gt;<table><tr><td>&lt;#Info&gt;</td></tr></table>"
+      "<table><tr><td>h</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr></table>"
+      "&lt;#EndGroup&gt;<table><tr><td>sign</td></tr></table>");
+  EXPECT_EQ(parts.groupHeader, "<table><tr><td>&lt;#Info&gt;</td></tr></table>");
+  EXPECT_EQ(parts.headRows, "<tr><td>h</td></tr>");
+  EXPECT_EQ(parts.repeatRows, "<tr><td>r</td></tr>");
+  EXPECT_EQ(parts.after, "<table><tr><td>sign</td></tr></table>");
+}
+
 TEST_F(HTMLTemplateSplitShapes, RepeatMarkerCountsOnlyInTheFirstCell) {
   const THTMLTemplateParts parts = SplitHTMLTemplate(
       "&lt;#Group&gt;<table><tr><td>h</td></tr><tr><td>x</td><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr>"
