@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "templates/HTMLJet.h"
 
@@ -30,19 +31,21 @@ void BM_GroupedReport(benchmark::State& state) {
   const long groups = 100;
   const std::string text = BenchTemplate();
   const std::string names[10] = {"V0", "V1", "V2", "V3", "V4", "V5", "V6", "V7", "V8", "V9"};
+  std::vector<std::string> headers;
+  for (int i = 0; i < 20; ++i) headers.push_back(std::string("H").append(std::to_string(i)));
   std::size_t size = 0;
   for (auto _ : state) {
     dz::THTML_Jet jet("TempNotUse", "", false, 0);
     jet.SetTemplateText(text);
     jet.Prepare();
     jet.SetParam("Title", "Bench");
-    for (int i = 0; i < 20; ++i) jet.SetParam("H" + std::to_string(i), "value");
+    for (const std::string& header : headers) jet.SetParam(header, "value");
     for (long g = 0; g < groups; ++g) {
       jet.SetParam("Name", std::to_string(g));
       for (long r = 0; r < rows / groups; ++r) {
         // Five numbers summed by the engine, five shown as text and summed from the cells.
         for (int v = 0; v < 5; ++v) jet.SetNumParam(names[v], "%.2n", 1000.25 * v + r);
-        for (int v = 5; v < 10; ++v) jet.SetParam(names[v], std::to_string(r * v) + ",5");
+        for (int v = 5; v < 10; ++v) jet.SetParam(names[v], std::to_string(r * v).append(",5"));
         jet.AddRow();
       }
       jet.ApplyTotals("%.2f");

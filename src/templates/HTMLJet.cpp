@@ -39,19 +39,26 @@ void THTMLPart::Assign(std::string text) {
   Rescan();
 }
 
-bool THTMLPart::MayHold(std::string_view key) const { return std::binary_search(keys_.begin(), keys_.end(), key); }
+bool THTMLPart::MayHold(std::string_view key) const {
+  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
+}
 
 void THTMLPart::Rescan() {
-  keys_.clear();
+  std::vector<std::string> keys;
   for (std::size_t pos = FindNoCase(text_, kDirectiveOpen); pos != std::string::npos;
        pos = FindNoCase(text_, kDirectiveOpen, pos + 1)) {
     const std::size_t start = pos + kDirectiveOpen.size();
     std::size_t end = text_.find_first_of("&(^", start);
     if (end == std::string::npos) end = text_.size();
-    keys_.push_back(LowerName(std::string_view(text_).substr(start, end - start)));
+    keys.push_back(LowerName(std::string_view(text_).substr(start, end - start)));
   }
-  std::sort(keys_.begin(), keys_.end());
-  keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+  if (keys.empty()) {
+    keys_.reset();
+    return;
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
 }
 
 // ---- creation and preparation ----

@@ -15,6 +15,11 @@ namespace {
 
 std::string PartKey(std::string_view name) { return LowerName(name.substr(0, name.find_first_of("&(^"))); }
 
+using EditResult = THTMLPart::EditResult;
+
+// Whether inserting `text` may bring a directive into a part.
+bool MayHoldDirective(std::string_view text) { return FindNoCase(text, kDirectiveOpen) != std::string_view::npos; }
+
 std::string FormatNumber(std::string_view format, double value) {
   return Format(format, {value}, RepFormatSettings());
 }
@@ -149,44 +154,52 @@ std::array<THTMLPart*, 8> THTML_Jet::MainParts() {
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
   const std::string key = PartKey(name);
+  const EditResult changed = MayHoldDirective(text) ? EditResult::ChangedWithDirectives : EditResult::Changed;
   for (THTMLPart* part : MainParts())
-    part->Change(key, [&](std::string& t) { return ReplaceVariable(t, name, [&] { return text; }); });
+    part->Change(key, [&](std::string& t) {
+      return ReplaceVariable(t, name, [&] { return text; }) ? changed : EditResult::Unchanged;
+    });
 }
 
 void THTML_Jet::SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value) {
   const bool isNaN = std::isnan(value);
   part.Change(PartKey(name), [&](std::string& text) {
-    bool changed = ReplaceVariable(text, name, [&] {
-      return isNaN ? std::string(format) : NoBr(FormatNumber(format, value));
-    });
-    changed |= ReplaceFunctionTokens(text, name, [&](std::string_view own) {
+    // A format may carry literal text, so only what it prints can bring in a directive.
+    EditResult result = EditResult::Unchanged;
+    if (ReplaceVariable(text, name, [&] { return isNaN ? std::string(format) : NoBr(FormatNumber(format, value)); }))
+      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
       if (isNaN) return std::string(format);
       try {
         return NoBr(FormatNumber(own, value));
       } catch (const EConvertError&) {
         return NoBr(FormatNumber(format, value));
       }
-    });
-    return changed;
+    }))
+      result = EditResult::ChangedWithDirectives;
+    return result;
   });
 }
 
 void THTML_Jet::SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value) {
   const bool printsFormat = !(value >= 0);  // negative, or NaN
   part.Change(PartKey(name), [&](std::string& text) {
-    bool changed = ReplaceVariable(text, name, [&] {
-      if (format.empty()) return std::string();
-      return printsFormat ? std::string(format) : FormatDateTime(format, value);
-    });
-    changed |= ReplaceFunctionTokens(text, name, [&](std::string_view own) {
+    EditResult result = EditResult::Unchanged;
+    if (ReplaceVariable(text, name, [&] {
+          if (format.empty()) return std::string();
+          return printsFormat ? std::string(format) : FormatDateTime(format, value);
+        }))
+      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
       if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
       try {
         return FormatDateTime(own, value);
       } catch (const Exception&) {
         return FormatDateTime(format, value) + "?";
       }
-    });
-    return changed;
+    }))
+      result = EditResult::ChangedWithDirectives;
+    return result;
   });
 }
 
