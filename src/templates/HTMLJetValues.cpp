@@ -73,8 +73,11 @@ class GroupRows {
   }
   std::size_t Count() const { return spans_.size(); }
   std::string_view Row(std::size_t i) const { return text_.substr(spans_[i].begin, spans_[i].end - spans_[i].begin); }
+  // A row without cells (a spacer row) has nothing to sum.
   const std::vector<TCellSpan>& Cells(std::size_t i) {
-    if (!cells_[i]) cells_[i] = process_.Cells(Row(i));
+    if (!cells_[i])
+      cells_[i] = THTML_Process::FindTag(Row(i), "td", 0) == std::string_view::npos ? std::vector<TCellSpan>()
+                                                                                      : process_.Cells(Row(i));
     return *cells_[i];
   }
   // The cell covering column position `column` of row i, or empty.
@@ -294,6 +297,7 @@ void THTML_Jet::SumColumns() {
   std::size_t copied = 0;
   for (const TTextSpan& rowSpan : process.Rows(itog)) {
     const std::string_view row = std::string_view(itog).substr(rowSpan.begin, rowSpan.end - rowSpan.begin);
+    if (THTML_Process::FindTag(row, "td", 0) == std::string_view::npos) continue;
     for (const TCellSpan& cellSpan : process.Cells(row)) {
       const std::string_view cell = row.substr(cellSpan.begin, cellSpan.end - cellSpan.begin);
       const std::size_t cellStart = rowSpan.begin + cellSpan.begin;

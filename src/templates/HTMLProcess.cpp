@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Spans beyond this are treated as this: a table wider or taller is not a real template, and
 // the cap keeps position arithmetic far from overflow.
-constexpr int kMaxSpan = 100000;
+constexpr int kMaxSpan = 1000;
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
@@ -178,7 +179,7 @@ std::string THTML_Process::RepeatHeadColumns(std::string_view head, int colCount
   }
 
   const HeadEntry& last = entries[0].back();
-  block.start = static_cast<int>(last.pos);
+  block.start = static_cast<int>(std::min<long>(last.pos, std::numeric_limits<int>::max() / 2));
   block.width = static_cast<int>(last.width);
 
   std::string out;
