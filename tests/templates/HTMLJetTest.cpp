@@ -522,3 +522,42 @@ TEST_F(HTMLJetExtremes, HugeAndInfiniteValuesAreHandled) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+class HTMLJetProtocol : public HTMLTestBase {};
+
+// Rows still open when the report ends are closed into their table, not dropped.
+TEST_F(HTMLJetProtocol, FinishClosesOpenRowsAndGroups) {
+  {
+    auto jet = FromFile("outside.html");
+    jet->SetParam("Date", "d-open");
+    jet->AddRow();
+    jet->Finish();
+    const std::string html = jet->GetResult();
+    EXPECT_EQ(Count(html, "d-open"), 1u);
+    EXPECT_EQ(Count(html, "<table"), 1u);
+  }
+  {
+    auto jet = FromFile("inside.html");
+    jet->SetParam("Card", "c-open");
+    jet->AddRow();
+    jet->Finish();
+    EXPECT_EQ(Count(jet->GetResult(), "c-open"), 1u);
+  }
+  {
+    // An EndTable a builder calls although the groups are inside the table keeps the table.
+    auto jet = FromFile("inside.html");
+    jet->SetParam("Card", "c-closed");
+    jet->AddRow();
+    jet->EndGroup();
+    jet->EndTable();
+    jet->Finish();
+    EXPECT_EQ(Count(jet->GetResult(), "c-closed"), 1u);
+    EXPECT_EQ(Count(jet->GetResult(), "<table"), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace dz
