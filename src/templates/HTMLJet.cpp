@@ -14,6 +14,8 @@
 namespace dz {
 namespace {
 
+// The file name under which Prepare splits the text given to SetTemplateText.
+constexpr std::string_view kTextNotFromFile = "TempNotUse";
 constexpr std::string_view kIncludeDirective = "&lt;#include";
 constexpr std::string_view kParamRepDirective = "&lt;#paramrep";
 // More include directives than this means a template that includes itself.
@@ -64,7 +66,8 @@ void THTMLPart::Rescan() {
 // ---- creation and preparation ----
 
 THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
-    : templateFileName_(AlternativeFormFileName(templateFileName, UseAlternativeForms())),
+    : templateFileName_(AlternativeFormFileName(templateFileName,
+                                                UseAlternativeForms() && templateFileName != kTextNotFromFile)),
       colRepeat_(colCount >= 0 && colRepeat),
       colCount_(std::max(colCount, 0)) {}
 
@@ -105,7 +108,7 @@ void THTML_Jet::Prepare() {
 }
 
 bool THTML_Jet::ReadTemplate() {
-  if (templateFileName_ == "TempNotUse") {
+  if (templateFileName_ == kTextNotFromFile) {
     templateText_ = CleanDirectives(templateText_);
     return true;
   }
