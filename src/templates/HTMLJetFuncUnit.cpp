@@ -60,12 +60,34 @@ std::vector<TagRef> TrailingOpeningTags(std::string_view text) {
   return tags;
 }
 
-// Closing tags at the beginning of `text`, innermost (first) first, with only blanks between.
+// End of an empty element "<x ...></x>" starting at `pos` (as editors leave "<o:p></o:p>"
+// after a marker), or npos.
+std::size_t EmptyElementEnd(std::string_view text, std::size_t pos) {
+  if (pos + 1 >= text.size() || text[pos] != '<' || text[pos + 1] == '/' || text[pos + 1] == '!') return std::string_view::npos;
+  const std::size_t openEnd = text.find('>', pos);
+  if (openEnd == std::string_view::npos) return std::string_view::npos;
+  const std::string name = TagName(text.substr(pos, openEnd + 1 - pos));
+  const std::size_t closeStart = openEnd + 1;
+  if (name.empty() || closeStart + 2 >= text.size() || text[closeStart] != '<' || text[closeStart + 1] != '/')
+    return std::string_view::npos;
+  const std::size_t closeEnd = text.find('>', closeStart);
+  if (closeEnd == std::string_view::npos || TagName(text.substr(closeStart, closeEnd + 1 - closeStart)) != name)
+    return std::string_view::npos;
+  return closeEnd + 1;
+}
+
+// Closing tags at the beginning of `text`, innermost (first) first, with only blanks and empty
+// elements between.
 std::vector<TagRef> LeadingClosingTags(std::string_view text) {
   std::vector<TagRef> tags;
   std::size_t pos = 0;
   while (true) {
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    const std::size_t empty = EmptyElementEnd(text, pos);
+    if (empty != std::string_view::npos) {
+      pos = empty;
+      continue;
+    }
     if (pos + 2 >= text.size() || text[pos] != '<' || text[pos + 1] != '/') break;
     const std::size_t close = text.find('>', pos);
     if (close == std::string_view::npos) break;

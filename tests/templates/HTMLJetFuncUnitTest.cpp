@@ -62,6 +62,7 @@ TEST(HTMLJetFuncUnit, TrimsTagsThatPairAcrossAMarker) {
       {"<div><p>", "</div>", "<div><p>", "</div>"},
       {"<P class=a>", "</p>", "", ""},
       {"<br/>", "</p>", "<br/>", "</p>"},
+      {"<p class=MsoNormal><span lang=EN-US>", "<o:p></o:p></span></p>\n<p>", "", "\n<p>"},
   };
   for (const Case& c : cases) {
     std::string before = c.before;
