@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,10 @@ inline std::string FixturePath(std::string_view name) {
 class HTMLTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Test processes may run in parallel: every fixture gets a directory of its own.
+    std::random_device random;
     root_ = std::filesystem::temp_directory_path() /
-            ("dz_html_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+            ("dz_html_" + std::to_string(random()) + "_" + std::to_string(random()));
     std::filesystem::create_directories(root_ / "drives");
     setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
     ASSERT_TRUE(ForceDirectories(kWebRep));
