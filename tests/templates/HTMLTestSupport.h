@@ -32,6 +32,9 @@ class HTMLTestBase : public ::testing::Test {
     root_ = std::filesystem::temp_directory_path() /
             ("dz_html_" + std::to_string(random()) + "_" + std::to_string(random()));
     std::filesystem::create_directories(root_ / "drives");
+    const char* previous = std::getenv("DEZEDAZA_DRIVES");
+    hadDrives_ = previous != nullptr;
+    if (hadDrives_) previousDrives_ = previous;
     setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
     ASSERT_TRUE(ForceDirectories(kWebRep));
     for (const auto& entry : std::filesystem::directory_iterator(FixturePath("")))
@@ -42,6 +45,10 @@ class HTMLTestBase : public ::testing::Test {
   }
   void TearDown() override {
     RepFormatSettings() = savedSettings_;
+    if (hadDrives_)
+      setenv("DEZEDAZA_DRIVES", previousDrives_.c_str(), 1);
+    else
+      unsetenv("DEZEDAZA_DRIVES");
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
@@ -66,6 +73,8 @@ class HTMLTestBase : public ::testing::Test {
 
   std::filesystem::path root_;
   TFormatSettings savedSettings_;
+  bool hadDrives_ = false;
+  std::string previousDrives_;
 };
 
 }  // namespace dz::testing_html
