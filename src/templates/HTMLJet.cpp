@@ -76,12 +76,11 @@ void THTML_Jet::Reset() {
   groupOutside_ = groupInside_ = false;
   for (THTMLPart* part : {&before_, &after_}) part->Assign({});
   for (THTMLWorkingPart* part : {&headRows_, &groupHeader_, &groupFooter_, &groupHeadRows_, &groupFootRows_,
-                                 &repeatRows_, &itogRows_, &allItogRows_}) {
+                                 &repeatRows_, &itogRows_, &allItogRows_, &tableEnd_}) {
     part->working.Assign({});
     part->Fix();
   }
   tableTag_.clear();
-  tableEnd_.clear();
   repeatRowCount_ = 0;
   block_ = {};
   rows_.clear();
@@ -199,7 +198,7 @@ void THTML_Jet::SplitTemplate() {
   before_.Assign(std::move(parts.before));
   after_.Assign(std::move(parts.after));
   tableTag_ = std::move(parts.tableTag);
-  tableEnd_ = std::move(parts.tableEnd);
+  tableEnd_.working.Assign(std::move(parts.tableEnd));
   headRows_.working.Assign(std::move(parts.headRows));
   groupHeader_.working.Assign(std::move(parts.groupHeader));
   groupFooter_.working.Assign(std::move(parts.groupFooter));
@@ -219,7 +218,7 @@ void THTML_Jet::RepeatColumns() {
 
 void THTML_Jet::FixPristineParts() {
   for (THTMLWorkingPart* part : {&headRows_, &groupHeader_, &groupFooter_, &groupHeadRows_, &groupFootRows_,
-                                 &repeatRows_, &itogRows_, &allItogRows_})
+                                 &repeatRows_, &itogRows_, &allItogRows_, &tableEnd_})
     part->Fix();
 }
 
@@ -258,12 +257,13 @@ void THTML_Jet::EndTable() {
     AppendBlanked(tables_, itogRows_.working.Text());
   }
   AppendBlanked(tables_, allItogRows_.working.Text());
-  AppendBlanked(tables_, tableEnd_);
+  AppendBlanked(tables_, tableEnd_.working.Text());
   AppendBlanked(tables_, groupFooter_.working.Text());
   groupHeader_.Restore();
   groupFooter_.Restore();
   allItogRows_.Restore();
   headRows_.Restore();
+  tableEnd_.Restore();
   rows_.clear();
   rowNo_ = 0;
 }
@@ -285,7 +285,7 @@ void THTML_Jet::Finish() {
       AppendBlanked(result_, headRows_.working.Text());
       result_.append(groups_);
       AppendBlanked(result_, allItogRows_.working.Text());
-      AppendBlanked(result_, tableEnd_);
+      AppendBlanked(result_, tableEnd_.working.Text());
       groups_.clear();
     }
   } else {

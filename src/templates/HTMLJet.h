@@ -124,7 +124,7 @@ class THTML_Jet {
   const std::string& Before() const { return before_.Text(); }
   const std::string& After() const { return after_.Text(); }
   const std::string& TableTag() const { return tableTag_; }
-  const std::string& TableEnd() const { return tableEnd_; }
+  const std::string& TableEnd() const { return tableEnd_.working.Text(); }
   const std::string& HeadRows() const { return headRows_.working.Text(); }
   const std::string& GroupHeader() const { return groupHeader_.working.Text(); }
   const std::string& GroupFooter() const { return groupFooter_.working.Text(); }
@@ -149,7 +149,7 @@ class THTML_Jet {
   void RepeatColumns();
   void FixPristineParts();
 
-  std::array<THTMLPart*, 8> MainParts();
+  std::array<THTMLPart*, 9> MainParts();
   void SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value);
   void SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value);
   void AddToSum(std::string_view name, std::string_view format, double value);
@@ -166,7 +166,6 @@ class THTML_Jet {
   THTMLPart before_;
   THTMLPart after_;
   std::string tableTag_;
-  std::string tableEnd_;
   THTMLWorkingPart headRows_;
   THTMLWorkingPart groupHeader_;
   THTMLWorkingPart groupFooter_;
@@ -175,6 +174,8 @@ class THTML_Jet {
   THTMLWorkingPart repeatRows_;
   THTMLWorkingPart itogRows_;
   THTMLWorkingPart allItogRows_;
+  // The end of the main table, with the rows that follow its last marker row.
+  THTMLWorkingPart tableEnd_;
   int repeatRowCount_ = 0;
 
   std::string rows_;

@@ -149,9 +149,10 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
 
 }  // namespace
 
-std::array<THTMLPart*, 8> THTML_Jet::MainParts() {
+std::array<THTMLPart*, 9> THTML_Jet::MainParts() {
   return {&before_,           &after_,           &headRows_.working,      &repeatRows_.working,
-          &groupHeader_.working, &groupHeadRows_.working, &groupFooter_.working, &groupFootRows_.working};
+          &groupHeader_.working, &groupHeadRows_.working, &groupFooter_.working, &groupFootRows_.working,
+          &tableEnd_.working};
 }
 
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {

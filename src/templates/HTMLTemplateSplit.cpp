@@ -275,9 +275,8 @@ THTMLTemplateParts SplitHTMLTemplate(std::string_view text) {
   if (!parts.groupInside && FindItem(items, RowKind::EndGroup) >= 0) FailUnpairedGroup();
 
   parts.tableTag = Slice(text, table.start, table.tagEnd);
-  std::size_t tailStart = table.rows.back().end;
-  if (!items.empty()) tailStart = std::max(tailStart, items.back().end);
-  parts.tableEnd = Slice(text, tailStart, table.closeEnd);
+  // Rows after the last marker row stay with the table end rather than being dropped.
+  parts.tableEnd = Slice(text, items.empty() ? table.rows.back().end : items.back().end, table.closeEnd);
   parts.headRows = Slice(text, table.tagEnd, items.empty() ? table.rows.back().end : items.front().begin);
   ExtractRowSections(text, items, parts);
 

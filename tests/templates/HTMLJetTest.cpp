@@ -561,3 +561,25 @@ TEST_F(HTMLJetProtocol, FinishClosesOpenRowsAndGroups) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+TEST_F(HTMLJetProtocol, RowsAfterTheLastMarkerRowStayWithEveryTable) {
+  auto jet = FromText(
+      "&lt;#Group&gt;<table><tr><td>h</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#V&gt;</td></tr>"
+      "<tr><td>&lt;#EndRepeat&gt;</td></tr><tr><td>sign &lt;#Sign&gt;</td></tr></table>&lt;#EndGroup&gt;");
+  for (const char* sign : {"A", "B"}) {
+    jet->SetParam("Sign", sign);
+    jet->SetParam("V", "v");
+    jet->AddRow();
+    jet->EndTable();
+  }
+  jet->Finish();
+  EXPECT_EQ(jet->GetResult(),
+            "<table><tr><td>h</td></tr><tr><td>v</td></tr><tr><td>sign A</td></tr></table>"
+            "<table><tr><td>h</td></tr><tr><td>v</td></tr><tr><td>sign B</td></tr></table>");
+}
+
+}  // namespace
+}  // namespace dz
