@@ -99,6 +99,8 @@ class THTML_Jet {
   void SetListParam(std::string_view name, const std::vector<std::string>& values);
   // Fills the variables of the group total rows with the column sums of the group's detail rows.
   void SumColumns();
+  // "<nobr>" + text + "</nobr>".
+  static std::string NoBr(std::string_view text);
 
   // Row and group protocol.
   void AddRow();

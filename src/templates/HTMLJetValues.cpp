@@ -155,6 +155,8 @@ std::array<THTMLPart*, 9> THTML_Jet::MainParts() {
           &tableEnd_.working};
 }
 
+std::string THTML_Jet::NoBr(std::string_view text) { return dz::NoBr(text); }
+
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
   const std::string key = PartKey(name);
