@@ -172,13 +172,21 @@ class Parser {
   Token token_;
 };
 
-std::string QuoteName(std::string_view name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
+std::string QuoteName(std::string_view name) {
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string.
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(name, "\"", "\"\"");
+  quoted += '"';
+  return quoted;
+}
 
 std::string OperandSql(const Node::Operand& operand, const std::vector<std::string>& columns, int& next,
                        std::vector<std::int64_t>& parameters) {
   if (operand.column >= 0) return QuoteName(Cp1251ToUtf8(columns[static_cast<std::size_t>(operand.column)]));
   parameters.push_back(operand.literal);
-  return "?" + std::to_string(next++);
+  std::string placeholder(1, '?');
+  placeholder += std::to_string(next++);
+  return placeholder;
 }
 
 std::string NodeSql(const Node& node, const std::vector<std::string>& columns, int& next,

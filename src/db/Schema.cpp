@@ -295,7 +295,12 @@ std::vector<ColumnSchema> IncludedColumns(const TableSchema& table, const std::s
 
 std::string CreateTableSql(const TableSchema& table, const std::set<std::string, std::less<>>& omit) {
   if (!IsIncluded(table.optional, omit)) return {};
-  const auto quote = [](std::string_view name) { return "\"" + std::string(name) + "\""; };
+  const auto quote = [](std::string_view name) {
+    std::string quoted(1, '"');
+    quoted += name;
+    quoted += '"';
+    return quoted;
+  };
   std::string sql = "CREATE TABLE " + quote(table.name) + " (";
   bool first = true;
   for (const ColumnSchema& column : IncludedColumns(table, omit)) {

@@ -13,7 +13,12 @@
 namespace dz {
 namespace {
 
-std::string Quote(std::string_view name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
+std::string Quote(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(name, "\"", "\"\"");
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace
 

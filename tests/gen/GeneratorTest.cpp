@@ -218,7 +218,9 @@ TEST_F(Generator, OptionalPartsCanBeLeftOut) {
   for (const auto& c : cases) {
     TTable table("t", db, c.table);
     table.Open();
-    if (std::string_view(c.table) != "Prx") EXPECT_FALSE(table.IsEmpty()) << c.table;  // receipts come when tanks run low
+    if (std::string_view(c.table) != "Prx") {  // receipts come only when tanks run low
+      EXPECT_FALSE(table.IsEmpty()) << c.table;
+    }
     for (const char* column : c.absent) EXPECT_EQ(table.FindField(column), nullptr) << c.table << "." << column;
   }
   // Without spill-back columns the counters move by exactly what was dispensed.
