@@ -1,0 +1,22 @@
+// The system's wall clock in local time. The runtime's Now() reads it through here (unless a
+// test or the host tool has fixed the clock), so this is the only place that asks the
+// operating system what time it is.
+#pragma once
+
+namespace dz {
+
+struct LocalClockReading {
+  int year;         // e.g. 2024
+  int month;        // 1..12
+  int day;          // 1..31
+  int hour;         // 0..23
+  int minute;       // 0..59
+  int second;       // 0..59 (a leap second reads as 59)
+  int millisecond;  // 0..999
+};
+
+// The present local date and time, to the millisecond. Never fails: should the system refuse
+// to answer, it reads as 1970-01-01 00:00:00.000.
+LocalClockReading ReadLocalClock();
+
+}  // namespace dz
