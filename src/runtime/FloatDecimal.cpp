@@ -1,0 +1,141 @@
+// FloatToDecimal and CurrencyToDecimal: the rounded decimal digits of a value.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "runtime/FloatText.h"
+
+namespace dz {
+namespace {
+
+// Significant digits of an Extended before any rounding, as Delphi's FloatToDecimal.
+constexpr int kExtendedDigits = 18;
+
+// Fills `d` from the digit string src[0..n) (first digit not zero) of the value
+// 0.src x 10^exponent, rounded half away from zero to keep = min(precision,
+// exponent + decimals) digits. A `keep` below zero rounds to zero; a `keep` of zero rounds to
+// a single 1 when the first digit is 5 or more.
+void RoundDigits(FloatDecimal& d, const char* src, int n, int exponent, int precision, int decimals) {
+  const long long keepWanted = std::min<long long>(precision, static_cast<long long>(exponent) + decimals);
+  d.exponent = exponent;
+  if (keepWanted < 0) {
+    d.count = 0;
+  } else if (keepWanted >= n) {
+    std::memcpy(d.digits, src, static_cast<std::size_t>(n));
+    d.count = n;
+  } else {
+    const int keep = static_cast<int>(keepWanted);
+    std::memcpy(d.digits, src, static_cast<std::size_t>(keep));
+    d.count = keep;
+    if (src[keep] >= '5') {
+      int i = keep - 1;
+      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+      if (i >= 0) {
+        ++d.digits[i];
+      } else {  // all nines (or nothing kept): the value becomes the next power of ten
+        d.digits[0] = '1';
+        d.count = 1;
+        ++d.exponent;
+      }
+    }
+  }
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) {
+    d.exponent = 0;
+    d.negative = false;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed-point shortcut. For a value that is a double and at most four decimals, value x
+// 10^decimals is exact in a long double (53 + 10 bits), so the digit deciding the rounding
+// is known exactly. The 18-digit step can only change the outcome when the fraction lies
+// within one unit of the 18th significant digit of one half; those values take the
+// general path. Returns false when the shortcut does not apply.
+bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatDecimal& d) {
+  static constexpr long double kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+  // 10^(k-17) for k = 1..16 integer digits: one unit of the 18th significant digit.
+  static constexpr long double kMargins[] = {1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L,
+                                             1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L};
+  constexpr long double kLimit = 1e16L;
+  if (decimals < 0 || decimals > 4 || !std::isfinite(value)) return false;
+  if (static_cast<long double>(static_cast<double>(value)) != value) return false;
+  const long double scaled = std::fabs(value) * kPowers[decimals];
+  if (scaled >= kLimit) return false;
+  const auto whole = static_cast<std::uint64_t>(scaled);
+  const long double fraction = scaled - static_cast<long double>(whole);
+  char digits[FloatDecimal::kMaxDigits];
+  const auto wholeText = std::to_chars(digits, digits + sizeof digits, whole);
+  const int wholeDigits = whole == 0 ? 0 : static_cast<int>(wholeText.ptr - digits);
+  if (wholeDigits > precision) return false;
+  const long double margin = kMargins[std::max(wholeDigits, 1) - 1];
+  if (std::fabs(fraction - 0.5L) <= margin * 10.0L) return false;
+  const std::uint64_t rounded = whole + (fraction > 0.5L ? 1 : 0);
+  d = FloatDecimal();
+  if (rounded == 0) return true;
+  d.negative = std::signbit(value);
+  const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounded);
+  d.count = static_cast<int>(text.ptr - d.digits);
+  d.exponent = d.count - decimals;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
+}
+
+}  // namespace
+
+FloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
+  FloatDecimal d;
+  if (FixedDecimalShortcut(value, precision, decimals, d)) return d;
+  return FloatToDecimalBy18Digits(value, precision, decimals);
+}
+
+FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals) {
+  FloatDecimal d;
+  if (std::isnan(value)) {
+    d.special = FloatDecimal::Special::NaN;
+    return d;
+  }
+  d.negative = std::signbit(value);
+  if (std::isinf(value)) {
+    d.special = FloatDecimal::Special::Inf;
+    return d;
+  }
+  if (value == 0) {
+    d.negative = false;
+    return d;
+  }
+  // "d.ddddddddddddddddde+x": 18 significant digits, correctly rounded.
+  char text[48];
+  const auto result =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, kExtendedDigits - 1);
+  char digits[kExtendedDigits];
+  int n = 0;
+  const char* p = text;
+  for (; p < result.ptr && *p != 'e'; ++p)
+    if (*p != '.' && n < kExtendedDigits) digits[n++] = *p;
+  int exponent10 = 0;
+  if (p < result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent10);
+  RoundDigits(d, digits, n, exponent10 + 1, std::clamp(precision, 0, kExtendedDigits), decimals);
+  return d;
+}
+
+FloatDecimal CurrencyToDecimal(Currency value, int precision, int decimals) {
+  FloatDecimal d;
+  const std::int64_t scaled = value.Scaled();
+  if (scaled == 0) return d;
+  d.negative = scaled < 0;
+  const std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  char digits[FloatDecimal::kMaxDigits];
+  const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
+  const int n = static_cast<int>(result.ptr - digits);
+  // Four of the digits are decimals.
+  RoundDigits(d, digits, n, n - 4, std::clamp(precision, 0, FloatDecimal::kMaxDigits), decimals);
+  return d;
+}
+
+}  // namespace dz
