@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "db/DbVariant.h"
 #include "db/IsoDateTime.h"
+#include "runtime/DateTime.h"
+#include "runtime/Format.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
@@ -27,15 +30,7 @@ std::optional<double> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::string FloatText(double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  std::string text = buffer;
-  const char separator = SystemFormatSettings().DecimalSeparator;
-  for (char& c : text)
-    if (c == '.') c = separator;
-  return text;
-}
+std::string FloatText(double value) { return FloatToStr(value); }
 
 // Rounds half to even, as Delphi's Round.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
@@ -174,9 +169,15 @@ std::string TField::AsString() const {
       if (type_ == TFieldType::ftBoolean && (c.integer == 0 || c.integer == 1)) return c.integer ? "True" : "False";
       return std::to_string(c.integer);
     case CellKind::Float: return FloatText(c.real);
-    case CellKind::Text: return CellText(c);
+    case CellKind::Text:
+      if (type_ == TFieldType::ftDateTime) {
+        const std::string text = CellText(c);
+        if (const auto when = IsoToDateTime(Trim(text))) return DateTimeToStr(*when);
+        return text;
+      }
+      return CellText(c);
     case CellKind::Blob: return std::string(c.text);
-    case CellKind::DateTime: return DateTimeToIso(c.real);
+    case CellKind::DateTime: return DateTimeToStr(c.real);
   }
   return {};
 }
@@ -206,6 +207,13 @@ DbValue TField::Value() const {
 }
 
 void TField::SetValue(const DbValue& value) { owner_.WriteCell(index_, value); }
+
+void TField::SetAsVariant(const Variant& value) { SetValue(ToDbValue(value)); }
+
+Variant TField::AsVariant() const {
+  if (DataType() == TFieldType::ftCurrency && !IsNull()) return Variant(AsCurrency());
+  return ToVariant(Value());
+}
 
 // ---------------------------------------------------------------------------------------------
 // TDataSet
@@ -467,6 +475,16 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<DbValue>& va
   current_ = original;
   DoSeek(original);
   return false;
+}
+
+bool TDataSet::Locate(std::string_view keyFields, const Variant& values, TLocateOptions options) {
+  std::vector<DbValue> keys;
+  if (values.IsArray()) {
+    for (int i = values.LowBound(); i <= values.HighBound(); ++i) keys.push_back(ToDbValue(values[i]));
+  } else {
+    keys.push_back(ToDbValue(values));
+  }
+  return Locate(keyFields, keys, options);
 }
 
 void TDataSet::SetFilter(std::string_view text) {

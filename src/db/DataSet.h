@@ -13,6 +13,7 @@
 #include "db/FieldTypes.h"
 #include "db/Filter.h"
 #include "runtime/Currency.h"
+#include "runtime/Variant.h"
 
 namespace dz {
 
@@ -40,12 +41,16 @@ class TField {
   Currency AsCurrency() const;
   bool AsBoolean() const;
   double AsDateTime() const;  // TDateTime
-  std::string AsString() const;  // CP1251 text; numbers in decimal, date-times as ISO text
+  // CP1251 text: integers in decimal, floats with FloatToStr, date-times with DateTimeToStr
+  // (system format settings), Booleans as "True"/"False", blobs as their bytes.
+  std::string AsString() const;
   std::string AsBlob() const;  // the raw bytes
   DbValue Value() const;  // the value as its field type
+  Variant AsVariant() const;  // the same as a Variant (Null for null)
 
   // Writing, for memory tables in the append or edit state only (otherwise EDatabaseError).
   void SetValue(const DbValue& value);
+  void SetAsVariant(const Variant& value);
   void SetAsInteger(std::int64_t value) { SetValue(value); }
   void SetAsFloat(double value) { SetValue(value); }
   void SetAsCurrency(Currency value) { SetValue(value.ToDouble()); }
@@ -121,6 +126,9 @@ class TDataSet {
   // otherwise the cursor stays where it was. Numbers compare by value, texts exactly (or as
   // the options say), date-times to the millisecond, null only with null.
   bool Locate(std::string_view keyFields, const std::vector<DbValue>& values, TLocateOptions options = {});
+  // The same with the values as Delphi passes them: one value for one field, an array
+  // (VarArrayOf) for several.
+  bool Locate(std::string_view keyFields, const Variant& values, TLocateOptions options = {});
 
   // The filter text (see Filter.h) and whether it applies. Changing either on an open
   // dataset reopens it on its first row. A text outside the grammar raises EDatabaseError

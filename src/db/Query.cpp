@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "db/Database.h"
+#include "db/DbVariant.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
@@ -62,6 +63,22 @@ void TParam::Assign(DbValue value, TFieldType type) {
   value_ = std::move(value);
   if (type_ == TFieldType::ftUnknown) type_ = type;
   bound_ = true;
+}
+
+void TParam::SetAsVariant(const Variant& value) {
+  const DbValue v = ToDbValue(value);
+  TFieldType type = type_;
+  switch (value.Type()) {
+    case VarType::Boolean: type = TFieldType::ftBoolean; break;
+    case VarType::Integer:
+    case VarType::Int64: type = TFieldType::ftInteger; break;
+    case VarType::Double: type = TFieldType::ftFloat; break;
+    case VarType::Currency: type = TFieldType::ftCurrency; break;
+    case VarType::Date: type = TFieldType::ftDateTime; break;
+    case VarType::String: type = TFieldType::ftString; break;
+    default: break;
+  }
+  Assign(v, type);
 }
 
 DbValue TParam::BoundValue() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/SqlDataSet.h"
+#include "runtime/Variant.h"
 
 namespace dz {
 
@@ -58,6 +59,7 @@ class TParam {
   void SetAsDateTime(double value) { Assign(DbDateTime{value}, TFieldType::ftDateTime); }
   void SetAsString(std::string_view value) { Assign(std::string(value), TFieldType::ftString); }
   void SetValue(const DbValue& value) { Assign(value, type_); }
+  void SetAsVariant(const Variant& value);
   void Clear() { Assign(std::monostate{}, type_); }
 
   // The value as it is bound: a number set on a date-time parameter binds as a date-time.

@@ -49,12 +49,20 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
   sqlite3* db = database_->Handle();
   const std::string utf8 = Cp1251ToUtf8(sql);
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, nullptr) != SQLITE_OK) {
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail) != SQLITE_OK) {
     const std::string reason = Utf8ToCp1251(sqlite3_errmsg(db));
     sqlite3_finalize(raw);
     Fail("SQL error: " + reason);
   }
   if (raw == nullptr) Fail("Empty SQL text");
+  // SQLite compiles only the first statement; a second one would be dropped unseen.
+  for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
+    if (*p != ';' && static_cast<unsigned char>(*p) > ' ') {
+      sqlite3_finalize(raw);
+      Fail("Only one SQL statement is allowed");
+    }
+  }
   if (sqlite3_stmt_readonly(raw) == 0 || sqlite3_column_count(raw) == 0) {
     sqlite3_finalize(raw);
     Fail("Only SELECT statements are allowed");

@@ -12,6 +12,7 @@
 #include "db/Table.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Variant.h"
 
 namespace dz {
 namespace {
@@ -95,6 +96,12 @@ TEST_F(DataSet, TypedReads) {
   EXPECT_EQ(table.FieldByName("Operator").AsString(), "Петров"_cp);
   EXPECT_EQ(table.FieldByName("InKKM").AsCurrency(), Currency::FromScaled(20010000));
   EXPECT_TRUE(table.FieldByName("TovarKKM").AsBoolean());
+  EXPECT_EQ(table.FieldByName("TovarKKM").AsString(), "True");
+  EXPECT_EQ(table.FieldByName("InKKM").AsString(), "2001");
+  EXPECT_EQ(table.FieldByName("BegTime").AsString(), "01.03.2026 20:00:00");
+  table.SetRecNo(1);
+  EXPECT_EQ(table.FieldByName("InKKM").AsString(), "1000,5");
+  table.SetRecNo(2);
   EXPECT_TRUE(table.FieldByName("Operator2").IsNull());
   EXPECT_EQ(table.FieldByName("Operator2").AsString(), "");
   EXPECT_EQ(table.FieldByName("OutKKM").AsFloat(), 0.0);
@@ -154,6 +161,11 @@ TEST_F(DataSet, MissingTablesAndFieldsAreNamed) {
     FAIL();
   } catch (const EDatabaseError& e) {
     EXPECT_EQ(e.Message(), "Field \"KA\" not found (table \"Bonus.DB\" of database \"C:\\ZORI\\DB\\\")");
+  }
+  for (const char* sql : {"SELECT 1; SELECT 2", "DELETE FROM SmLog", "PRAGMA user_version = 3"}) {
+    TQuery statement("qr", db);
+    statement.SQL().Add(sql);
+    EXPECT_THROW(statement.Open(), EDatabaseError) << sql;
   }
   TQuery query("VedQuery", db);
   query.SQL().Add("SELECT Nobody FROM SmLog");
@@ -269,22 +281,28 @@ TEST_F(DataSet, LocateOnOneAndSeveralFields) {
   TTable table("SmLogTable", db, "SmLog");
   table.Open();
   table.SetRecNo(4);
-  EXPECT_TRUE(table.Locate("SmNum", {std::int64_t{7}}));
+  EXPECT_TRUE(table.Locate("SmNum", std::vector<DbValue>{std::int64_t{7}}));
   EXPECT_EQ(table.RecNo(), 7);
-  EXPECT_TRUE(table.Locate("Operator;TovarKKM", {std::string("Петров"_cp), true}));
+  EXPECT_TRUE(table.Locate("Operator;TovarKKM", std::vector<DbValue>{std::string("Петров"_cp), true}));
   EXPECT_EQ(table.RecNo(), 2);
-  EXPECT_FALSE(table.Locate("Operator;SmNum", {std::string("Петров"_cp), std::int64_t{3}}));
+  EXPECT_FALSE(table.Locate("Operator;SmNum", std::vector<DbValue>{std::string("Петров"_cp), std::int64_t{3}}));
   EXPECT_EQ(table.RecNo(), 2);  // a miss leaves the cursor where it was
-  EXPECT_TRUE(table.Locate("operator", {std::string("ИВАН"_cp)}, {true, true}));
+  EXPECT_TRUE(table.Locate("operator", std::vector<DbValue>{std::string("ИВАН"_cp)}, {true, true}));
   EXPECT_EQ(table.RecNo(), 1);
-  EXPECT_TRUE(table.Locate("BegTime", {DbDateTime{When("2026-03-03 20:00:00")}}));
+  EXPECT_TRUE(table.Locate("BegTime", std::vector<DbValue>{DbDateTime{When("2026-03-03 20:00:00")}}));
   EXPECT_EQ(table.RecNo(), 6);
-  EXPECT_TRUE(table.Locate("SmNum", {std::string("9")}));
+  EXPECT_TRUE(table.Locate("SmNum", std::vector<DbValue>{std::string("9")}));
   EXPECT_EQ(table.RecNo(), 9);
+  EXPECT_TRUE(table.Locate("Operator;SmNum", Variant::ArrayOf({Variant("Петров"_cp), Variant(8)})));
+  EXPECT_EQ(table.RecNo(), 8);
+  EXPECT_TRUE(table.Locate("SmNum", Variant(5)));
+  EXPECT_EQ(table.FieldByName("InKKM").AsVariant().Type(), VarType::Currency);
+  EXPECT_EQ(table.FieldByName("BegTime").AsVariant().Type(), VarType::Date);
+  EXPECT_TRUE(table.FieldByName("Operator2").AsVariant().IsNull());
   EXPECT_TRUE(table.FindKey({std::int64_t{4}}));
   EXPECT_EQ(table.FieldByName("SmNum").AsInteger(), 4);
   EXPECT_FALSE(table.FindKey({std::int64_t{40}}));
-  EXPECT_THROW(table.Locate("SmNum;Operator", {std::int64_t{1}}), EDatabaseError);
+  EXPECT_THROW(table.Locate("SmNum;Operator", std::vector<DbValue>{std::int64_t{1}}), EDatabaseError);
 }
 
 }  // namespace
