@@ -185,11 +185,11 @@ std::string TQuery::FilteredText(const std::string& select, const std::string& c
   return "SELECT * FROM (\r\n" + inner + "\r\n) WHERE " + condition;
 }
 
-void TQuery::BindParameters(sqlite3_stmt* statement) {
-  const int count = sqlite3_bind_parameter_count(statement);
+void TQuery::BindParameters(sqlite3_stmt* statement, int count) {
   for (int i = 1; i <= count; ++i) {
     const char* raw = sqlite3_bind_parameter_name(statement, i);
-    if (raw == nullptr || raw[0] != ':') continue;  // the filter's own "?N" placeholders
+    if (raw == nullptr || raw[0] != ':')
+      Fail(std::string("Parameters are written \":Name\", not \"") + (raw != nullptr ? Utf8ToCp1251(raw) : "?") + "\"");
     const std::string name = Utf8ToCp1251(raw + 1);
     TParam* param = FindParam(name);
     if (param == nullptr) Fail("Parameter \"" + name + "\" not found");

@@ -100,7 +100,7 @@ class TQuery : public TSqlDataSet {
  protected:
   std::string SelectText() override;
   std::string FilteredText(const std::string& select, const std::string& condition) override;
-  void BindParameters(sqlite3_stmt* statement) override;
+  void BindParameters(sqlite3_stmt* statement, int count) override;
   void AfterClose() noexcept override;
 
  private:

@@ -71,7 +71,7 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
 }
 
 void TSqlDataSet::Bind(sqlite3_stmt* statement) {
-  BindParameters(statement);
+  BindParameters(statement, filterValues_.empty() ? sqlite3_bind_parameter_count(statement) : filterFirstParameter_ - 1);
   for (std::size_t i = 0; i < filterValues_.size(); ++i)
     BindDbValue(statement, filterFirstParameter_ + static_cast<int>(i), filterValues_[i]);
 }
@@ -167,7 +167,9 @@ bool TSqlDataSet::DoSeek(std::int64_t index) {
 std::int64_t TSqlDataSet::DoCount() {
   if (cached_) return static_cast<std::int64_t>(cache_.size());
   if (count_) return *count_;
-  sqlite_detail::Statement counter = Prepare("SELECT count(*) FROM (" + finalSql_ + ")");
+  std::string inner(finalSql_);
+  while (!inner.empty() && (inner.back() == ';' || static_cast<unsigned char>(inner.back()) <= ' ')) inner.pop_back();
+  sqlite_detail::Statement counter = Prepare("SELECT count(*) FROM (\r\n" + inner + "\r\n)");
   Bind(counter.get());
   if (sqlite3_step(counter.get()) != SQLITE_ROW)
     Fail("SQL error: " + Utf8ToCp1251(sqlite3_errmsg(sqlite3_db_handle(counter.get()))));

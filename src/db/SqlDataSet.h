@@ -41,8 +41,9 @@ class TSqlDataSet : public TDataSet {
   virtual std::string SelectText() = 0;
   // The SELECT text (CP1251) with the filter condition `condition` (UTF-8 SQL) applied.
   virtual std::string FilteredText(const std::string& select, const std::string& condition) = 0;
-  // Binds the dataset's own parameters into `statement` (named parameters ":Name").
-  virtual void BindParameters(sqlite3_stmt* statement) = 0;
+  // Binds the dataset's own parameters, the first `count` of `statement` (named ":Name");
+  // the filter's placeholders follow them.
+  virtual void BindParameters(sqlite3_stmt* statement, int count) = 0;
   // Called after the connection is open, before the statement is prepared.
   virtual void BeforeOpen() {}
   virtual void AfterClose() noexcept {}

@@ -34,7 +34,7 @@ class TTable : public TSqlDataSet {
   void BeforeOpen() override;
   std::string SelectText() override;
   std::string FilteredText(const std::string& select, const std::string& condition) override;
-  void BindParameters(sqlite3_stmt*) override {}
+  void BindParameters(sqlite3_stmt*, int) override {}
 
  private:
   std::string OrderClause() const;

@@ -162,7 +162,8 @@ TEST_F(DataSet, MissingTablesAndFieldsAreNamed) {
   } catch (const EDatabaseError& e) {
     EXPECT_EQ(e.Message(), "Field \"KA\" not found (table \"Bonus.DB\" of database \"C:\\ZORI\\DB\\\")");
   }
-  for (const char* sql : {"SELECT 1; SELECT 2", "DELETE FROM SmLog", "PRAGMA user_version = 3"}) {
+  for (const char* sql : {"SELECT 1; SELECT 2", "DELETE FROM SmLog", "PRAGMA user_version = 3", "SELECT @x",
+                          "SELECT ?"}) {
     TQuery statement("qr", db);
     statement.SQL().Add(sql);
     EXPECT_THROW(statement.Open(), EDatabaseError) << sql;
@@ -267,13 +268,17 @@ TEST_F(DataSet, QueryParametersLinesAndFilter) {
   for (; !query.Eof(); query.Next()) rows.push_back(query.Fields(0).AsInteger());
   EXPECT_EQ(rows, (std::vector<int>{2, 4, 5, 6, 7, 8, 9, 10}));
 
+  query.SQL().Add(";");  // a closing semicolon does not disturb counting or filtering
+  query.ParamByName("pDate1").SetAsDateTime(When("2026-03-02 09:30:00"));
   query.SetFilter("SmNum >= 5 and SmNum <= 7");
   query.SetFiltered(true);
+  query.Open();
   EXPECT_EQ(query.RecordCount(), 3);
   EXPECT_EQ(query.FieldByName("SmNum").AsInteger(), 5);
   query.Last();
   EXPECT_EQ(query.FieldByName("SmNum").AsInteger(), 7);
-  EXPECT_THROW(query.SQL().Get(4), EListError);
+  EXPECT_THROW(query.SQL().Get(5), EListError);
+  EXPECT_THROW(query.SQL().Set(-1, ""), EListError);
 }
 
 TEST_F(DataSet, LocateOnOneAndSeveralFields) {
