@@ -31,6 +31,9 @@ std::string TDatabase::Describe() const { return "database \"" + directory_ + "\
 
 void TDatabase::Open() {
   if (connection_ != nullptr) return;
+  // The alias is resolved again on every connection, so a changed DEZEDAZA_ALIAS_AZS applies
+  // from the next report on.
+  if (SameText(Trim(name_), "azs")) directory_ = StationDatabaseDirectory();
   if (Trim(name_).empty()) throw EDatabaseError("No database directory given");
   if (!DirectoryExists(directory_))
     throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");

@@ -38,7 +38,8 @@ class TDatabase {
 
   // The alias or directory given at construction.
   const std::string& DatabaseName() const { return name_; }
-  // The database directory in library form, ending with "\".
+  // The database directory in library form, ending with "\" (for the alias, as of the last
+  // connection).
   const std::string& Directory() const { return directory_; }
 
   // Names of the tables (CP1251), in creation order. Opens the database.
