@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "db/DbVariant.h"
@@ -11,7 +10,6 @@
 #include "runtime/Format.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
-#include "runtime/FormatSettings.h"
 #include "runtime/StrUtils.h"
 
 namespace dz {

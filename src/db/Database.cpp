@@ -20,6 +20,24 @@ std::string StationDatabaseDirectory() {
   return "C:\\ZORI\\DB\\";
 }
 
+TableFileRef SplitTableFile(std::string_view path) {
+  TableFileRef ref{IncludeTrailingPathDelimiter(ExtractFilePath(path)), ExtractFileName(path)};
+  const std::size_t dot = ref.table.rfind('.');
+  if (dot != std::string::npos) ref.table.resize(dot);
+  return ref;
+}
+
+bool TableFileExists(std::string_view path) {
+  const TableFileRef ref = SplitTableFile(path);
+  if (ref.table.empty()) return false;
+  try {
+    TDatabase db(ref.directory);
+    return db.HasTable(ref.table);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 TDatabase::TDatabase(std::string aliasOrDirectory) : name_(std::move(aliasOrDirectory)) {
   directory_ = SameText(Trim(name_), "azs") ? StationDatabaseDirectory()
                                              : IncludeTrailingPathDelimiter(Trim(name_));

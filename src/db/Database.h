@@ -20,6 +20,18 @@ inline constexpr std::string_view kDatabaseFileName = "data.sqlite";
 // $DEZEDAZA_ALIAS_AZS when set, else "C:\ZORI\DB\".
 std::string StationDatabaseDirectory();
 
+// A table file path of the station software ("C:\ZORI\OfficeDB\Office.DB", "...\SmLog.db")
+// stands for a table of the database in its directory.
+struct TableFileRef {
+  std::string directory;  // with a trailing "\"
+  std::string table;      // without the extension
+};
+TableFileRef SplitTableFile(std::string_view path);
+
+// Whether the table a table file path stands for exists in its directory's database. False,
+// never an exception, when the directory, the database or the table is missing or unreadable.
+bool TableFileExists(std::string_view path);
+
 class TDatabase {
  public:
   // `aliasOrDirectory` is "azs" (any letter case) or a library directory path. Nothing is

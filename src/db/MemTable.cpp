@@ -68,8 +68,7 @@ CellView TMemTable::DoCell(int index) {
 
 StoredCell TMemTable::Convert(int index, const DbValue& value) const {
   const TFieldDef& def = defs_[static_cast<std::size_t>(index)];
-  StoredCell cell;
-  if (std::holds_alternative<std::monostate>(value)) return cell;
+  if (std::holds_alternative<std::monostate>(value)) return {};
   const auto fail = [&](const std::string& why) -> StoredCell {
     throw EDatabaseError(why + " (field \"" + def.name + "\" of " + Describe() + ")");
   };
@@ -120,7 +119,7 @@ StoredCell TMemTable::Convert(int index, const DbValue& value) const {
   if (const auto* d = std::get_if<double>(&value)) return {CellKind::Float, 0, *d, {}, false};
   if (const auto* t = std::get_if<DbDateTime>(&value)) return {CellKind::DateTime, 0, t->value, {}, false};
   if (const auto* blob = std::get_if<DbBlob>(&value)) return {CellKind::Blob, 0, 0, blob->bytes, false};
-  return cell;
+  return {};
 }
 
 void TMemTable::WriteCell(int index, const DbValue& value) {

@@ -38,11 +38,9 @@ void BindDbValue(sqlite3_stmt* statement, int index, const DbValue& value) {
 
 TSqlDataSet::TSqlDataSet(std::string name, TDatabase* database) : TDataSet(std::move(name)), database_(database) {}
 
-TSqlDataSet::~TSqlDataSet() { TSqlDataSet::Close(); }
-
-void TSqlDataSet::Close() noexcept {
-  TDataSet::Close();
-}
+// Subclasses close in their own destructors, while their hooks still exist; this closes what
+// remains.
+TSqlDataSet::~TSqlDataSet() { Close(); }
 
 sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
   if (database_ == nullptr) Fail("No database given");

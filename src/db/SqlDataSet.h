@@ -28,7 +28,6 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 class TSqlDataSet : public TDataSet {
  public:
   ~TSqlDataSet() override;
-  void Close() noexcept override;
 
   // The database the rows come from (may be null for a query without one).
   TDatabase* Database() const { return database_; }

@@ -105,5 +105,16 @@ TEST_F(Database, DirectoryQueryOwnsItsConnection) {
   EXPECT_FALSE(query.Database()->Connected());
 }
 
+TEST_F(Database, TableFilesStandForTablesOfTheirDirectory) {
+  { gen::TDbWriter writer("C:\\ZORI\\OfficeDB", OfficeSchema()); }
+  EXPECT_EQ(SplitTableFile("C:\\ZORI\\OfficeDB\\Office.DB").directory, "C:\\ZORI\\OfficeDB\\");
+  EXPECT_EQ(SplitTableFile("C:\\ZORI\\OfficeDB\\Office.DB").table, "Office");
+  EXPECT_TRUE(TableFileExists("C:\\ZORI\\OfficeDB\\Office.DB"));
+  EXPECT_TRUE(TableFileExists("C:\\zori\\officedb\\dsccards.db"));
+  EXPECT_FALSE(TableFileExists("C:\\ZORI\\OfficeDB\\SmLog.db"));
+  EXPECT_FALSE(TableFileExists("C:\\ZORI\\Nowhere\\SmLog.db"));
+  EXPECT_FALSE(TableFileExists("C:\\ZORI\\OfficeDB\\"));
+}
+
 }  // namespace
 }  // namespace dz
