@@ -6,11 +6,6 @@
 
 namespace dz {
 
-bool& UseAlternativeForms() {
-  static bool use = false;
-  return use;
-}
-
 std::string AlternativeFormFileName(std::string_view fileName, bool useAlternative) {
   std::string chosen(fileName);
   if (!useAlternative || fileName.empty()) return chosen;

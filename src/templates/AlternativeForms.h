@@ -1,14 +1,11 @@
-// The per-request choice of alternative templates ("а_" / "a_" prefixed files).
+// Alternative templates: "а_" / "a_" prefixed files that both engines prefer when their
+// UseAlternativeForms switch is on.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace dz {
-
-// The HTML engine's switch: when true, THTML_Jet prefers an alternative template file. Set by
-// the dispatcher on every request; false until then. Not synchronised (one request at a time).
-bool& UseAlternativeForms();
 
 // The template file to read for `fileName` under the switch `useAlternative`: in the file's
 // directory, the name prefixed "а_" (Cyrillic) if that file exists, then the name prefixed

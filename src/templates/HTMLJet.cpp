@@ -67,7 +67,7 @@ void THTMLPart::Rescan() {
 
 THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
     : templateFileName_(AlternativeFormFileName(templateFileName,
-                                                UseAlternativeForms() && templateFileName != kTextNotFromFile)),
+                                                UseAlternativeForms && templateFileName != kTextNotFromFile)),
       colRepeat_(colCount >= 0 && colRepeat),
       colCount_(std::max(colCount, 0)) {}
 

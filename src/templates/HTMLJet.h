@@ -60,7 +60,11 @@ struct THTMLWorkingPart {
 
 class THTML_Jet {
  public:
-  // Stores the template file name (with UseAlternativeForms() on, an existing "а_" or "a_"
+  // The HTML engine's switch, set by the dispatcher on every request: when on, an alternative
+  // template file is preferred (see AlternativeForms.h). Not synchronised.
+  static inline bool UseAlternativeForms = false;
+
+  // Stores the template file name (with UseAlternativeForms on, an existing "а_" or "a_"
   // prefixed file in the same directory is taken instead). `outFileName` is not used.
   // A negative `colCount` turns column repetition off and stores 0.
   THTML_Jet(std::string_view templateFileName, std::string_view outFileName, bool colRepeat, int colCount);

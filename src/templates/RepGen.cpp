@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "templates/AlternativeForms.h"
 
 namespace dz {
 namespace {
@@ -145,16 +146,7 @@ namespace repgen_detail {
 namespace {
 
 std::string ChooseFormFile(std::string_view formFileName) {
-  std::string chosen(formFileName);
-  if (!TFileRepGen::UseAlternativeForms) return chosen;
-  const std::string directory = ExtractFilePath(formFileName);
-  const std::string name = ExtractFileName(formFileName);
-  // Cyrillic first, then Latin: the Latin one wins when both exist.
-  for (const std::string_view prefix : {"а_"_cp, std::string_view("a_")}) {
-    std::string alternative = directory + std::string(prefix) + name;
-    if (FileExists(alternative)) chosen = std::move(alternative);
-  }
-  return chosen;
+  return AlternativeFormFileName(formFileName, TFileRepGen::UseAlternativeForms);
 }
 
 }  // namespace

@@ -312,7 +312,7 @@ TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {
 TEST_F(HTMLJetReading, AlternativeFormIsPreferredWhenSwitchedOn) {
   WriteFileBytes(testing_html::kWebRep + "rep.html", "main");
   WriteFileBytes(testing_html::kWebRep + std::string("а_rep.html"_cp), "cyrillic");
-  UseAlternativeForms() = true;
+  THTML_Jet::UseAlternativeForms = true;
   {
     auto jet = FromFile("rep.html");
     EXPECT_EQ(Render(*jet), "cyrillic");
@@ -322,7 +322,7 @@ TEST_F(HTMLJetReading, AlternativeFormIsPreferredWhenSwitchedOn) {
     auto jet = FromFile("rep.html");
     EXPECT_EQ(Render(*jet), "latin");
   }
-  UseAlternativeForms() = false;
+  THTML_Jet::UseAlternativeForms = false;
   auto jet = FromFile("rep.html");
   EXPECT_EQ(Render(*jet), "main");
 }
