@@ -56,6 +56,7 @@ const char* VarTypeName(VarType type) {
   return "Unknown";
 }
 
+Variant::Variant() = default;
 Variant::Variant(bool value) : type_(VarType::Boolean) { bool_ = value; }
 Variant::Variant(int value) : type_(VarType::Integer) { int_ = value; }
 Variant::Variant(std::int64_t value) : type_(VarType::Int64) { int_ = value; }

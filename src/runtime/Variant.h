@@ -28,7 +28,7 @@ const char* VarTypeName(VarType type);
 
 class Variant {
  public:
-  Variant() = default;  // Empty (Unassigned)
+  Variant();  // Empty (Unassigned)
   Variant(bool value);
   Variant(int value);
   Variant(std::int64_t value);
