@@ -299,13 +299,18 @@ bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string&
     TFileRepGen::UseAlternativeForms = THTML_Jet::UseAlternativeForms;
     handled = Dispatch(Code, params, Report);
   } catch (const std::exception& e) {
-    const std::string message = ExceptionMessage(e);
-    LogLibraryMessage(Format("Ошибка формирования отчета №%d: %s"_cp, {static_cast<int>(Code), message}), 2);
-    Report = std::string("Ошибка при формировании отчета: "_cp) + message;
-    LastHTMLReport = Report;
+    handled = ReportFailure(Code, e, Report);
   }
   CloseStationDatabase();
   return handled;
+}
+
+bool ReportFailure(std::uint8_t Code, const std::exception& e, std::string& Report) {
+  const std::string message = ExceptionMessage(e);
+  LogLibraryMessage(Format("Ошибка формирования отчета №%d: %s"_cp, {static_cast<int>(Code), message}), 2);
+  Report = std::string("Ошибка при формировании отчета: "_cp) + message;
+  LastHTMLReport = Report;
+  return true;
 }
 
 }  // namespace dz

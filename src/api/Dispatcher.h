@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ inline constexpr std::string_view kNoHtmlReport = "HTML-отчет не сфор
 // failing builder gives the error report "Ошибка при формировании отчета: <message>" (also in
 // LastHTMLReport) and a log line. The station database is closed after every request.
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report);
+
+// The error report of a failed request: logs "Ошибка формирования отчета №<code>: <message>"
+// at level 2 and sets `Report` and LastHTMLReport to "Ошибка при формировании отчета: <message>".
+// Returns true (the code counts as handled).
+bool ReportFailure(std::uint8_t Code, const std::exception& e, std::string& Report);
 
 }  // namespace dz

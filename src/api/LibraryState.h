@@ -2,9 +2,15 @@
 // library one call at a time.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace dz {
+
+class TXMData;
+
+// The station data module, created by the first report request.
+extern std::unique_ptr<TXMData> XMData;
 
 // The refund acts take the goods departments from the trade office list (host parameter 46 = 3).
 extern bool TradeOfficeMode;

@@ -1,6 +1,7 @@
 #include "api/LoadTextFile.h"
 
 #include "platform/Files.h"
+#include "runtime/StrUtils.h"
 
 namespace dz {
 
@@ -13,15 +14,7 @@ void LoadTextFile(std::string_view fileName, std::string& text) {
   }
   text.clear();
   text.reserve(content.size() + content.size() / 32);
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t end = pos;
-    while (end < content.size() && content[end] != '\r' && content[end] != '\n') ++end;
-    text.append(content, pos, end - pos).append("\r\n");
-    if (end < content.size() && content[end] == '\r') ++end;
-    if (end < content.size() && content[end] == '\n') ++end;
-    pos = end;
-  }
+  for (const std::string& line : SplitLines(content)) text.append(line).append("\r\n");
 }
 
 }  // namespace dz
