@@ -72,10 +72,12 @@ void SetFixedNow(TDateTime moment);
 // Delphi's FormatDateTime. Specifiers (letters in either case):
 //   c            ShortDateFormat, then " " + LongTimeFormat unless the time is 00:00:00.000
 //   d dd         day; ddd dddd short/long day name; ddddd ShortDateFormat; dddddd LongDateFormat
-//   m mm         month, or minutes right after an h/hh (only non-letters in between)
+//   m mm         month, or minutes right after an h/hh (only non-letters or quoted text in
+//                between)
 //   mmm mmmm     short/long month name
 //   y yy         two-digit year; yyy yyyy four-digit year
-//   h hh n nn s ss   hour, minute, second; z zzz millisecond (z: no padding)
+//   h hh n nn s ss   hour, minute, second (the single letter unpadded)
+//   z zz zzz     millisecond padded to one, two or three digits
 //   t tt         ShortTimeFormat / LongTimeFormat
 //   am/pm a/p    "am"/"pm" ("a"/"p") in the case written; ampm: TimeAMString/TimePMString;
 //                each switches h to the 12-hour clock

@@ -58,41 +58,76 @@ class FormatArg {
 };
 
 // Delphi's Format. Specifiers: "%" ["index:"] ["-"] [width] ["." precision] type, width and
-// precision may be "*" (taken from the next integer argument), types d u e f g n m p s x
-// (either case); "%%" is a percent sign. A lone "%" at the very end of the format is dropped.
-// A malformed specifier, a missing argument or an argument of the wrong kind throws
-// EConvertError "Format '<format>' invalid or incompatible with argument".
+// precision may be "*" (taken from the next argument, which must be an integer); types
+// (either case):
+//   d u x  integers; precision = minimum digit count (zero-padded after the sign). u shows a
+//          negative int as its 32-bit unsigned value, x as 32-bit two's complement (64-bit
+//          integers: 64 bits). x is upper-case hexadecimal.
+//   e      "-d.ddd...E+ddd", precision = significant digits (default 15, at least 2).
+//   f n    fixed, precision = decimals (default 2); n adds thousands separators.
+//   g      general: precision = significant digits (default 15), no trailing zeros, fixed
+//          while the decimal exponent lies in -4..precision-1, else "d,dddE008"/"dE-005"
+//          (no '+', at least three exponent digits).
+//   m      currency: CurrencyString, CurrencyFormat/NegCurrFormat, CurrencyDecimals unless a
+//          precision is given.
+//   s      strings and characters; precision = maximum length.
+//   p      pointers: 2*sizeof(void*) upper-case hexadecimal digits.
+// e f g n m take floating-point and Currency arguments; a precision above 18 means the default.
+// Floating-point values are first taken to 18 significant digits, then rounded half away
+// from zero; Currency values are rounded half away from zero from their exact four decimals.
+// Width pads with blanks on the left ("-": on the right). "index:" selects the argument and
+// later specifiers continue after it. "%%" is a percent sign. A specifier cut off by the end
+// of the format (a lone trailing "%", "%5", "%-") ends the output there, as in Delphi.
+// A malformed specifier or an argument of the wrong kind throws EConvertError
+// "Format '<specifier>' invalid or incompatible with argument", a missing argument
+// EConvertError "No argument for format '<specifier>'" (<specifier>: the text from its "%" to
+// its type character, at most 31 bytes). Widths and precisions above 1048576 are refused the
+// same way rather than allocating without bound.
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
 
-// Delphi's FormatFloat: sections ";"-separated (positive;negative;zero), "0" and "#" digit
-// places, "." decimal point, "," thousands, "E+"/"E-"/"e+"/"e-" exponents, quoted text.
+// Delphi's FormatFloat: up to three ";"-separated sections (positive;negative;zero; a missing or
+// empty negative or zero section falls back to the first, which then shows a '-' for negative
+// values), "0" and "#" digit places, "." decimal point (the first one counts), "," between the
+// first digit place and the decimal point for thousands separators, "E+" "E-" "e+" "e-" with
+// up to four "0" for scientific notation, text in '...' or "..." copied, other characters
+// copied. The value is rounded to the decimals of the section (18 significant digits, half
+// away from zero); a value that rounds to zero takes the zero section, without a sign. An
+// empty format or first section gives FloatToStr's text.
 std::string FormatFloat(std::string_view format, long double value);
 std::string FormatFloat(std::string_view format, long double value, const TFormatSettings& settings);
 
-// General format with 15 significant digits ("1,5", "1E20", "1,23456789012346E-5").
+// General format with 15 significant digits: fixed notation while the decimal exponent lies in
+// -4..14, else scientific without '+' ("1,5", "0,0001", "1E-5", "1E15", "1,23456789012346E17").
 std::string FloatToStr(long double value);
 std::string FloatToStr(long double value, const TFormatSettings& settings);
 
-// General format with 19 significant digits (the shortest text of the four decimals).
+// The exact value in general format ("1234,5", "0", "-0,0001").
 std::string CurrToStr(Currency value);
 std::string CurrToStr(Currency value, const TFormatSettings& settings);
 
 std::string IntToStr(std::int64_t value);
+// Upper-case hexadecimal with at least `digits` digits; negative values as 64-bit two's
+// complement.
 std::string IntToHex(std::int64_t value, int digits);
 
-// Reads a decimal integer (blanks around it allowed, optional sign, "$"/"0x" for hex).
-// Throws EConvertError "'%s' is not a valid integer value".
+// Reads an integer as Delphi's Val does: leading blanks allowed (trailing ones are not),
+// optional sign, decimal digits or "$"/"0x"/"0X" and hexadecimal digits. Decimal values out of
+// range are errors; hexadecimal ones may use every bit ("$FFFFFFFF" is -1 for int).
+// Throws EConvertError "'<text>' is not a valid integer value".
 int StrToInt(std::string_view text);
 std::int64_t StrToInt64(std::string_view text);
 int StrToIntDef(std::string_view text, int fallback);
 bool TryStrToInt(std::string_view text, int& result);
+bool TryStrToInt64(std::string_view text, std::int64_t& result);
 
-// Reads a number with the settings' decimal separator (blanks around it allowed, optional
-// sign and exponent, no thousands separators). Throws EConvertError
-// "'%s' is not a valid floating point value".
+// Reads a number with the settings' decimal separator: blanks around it allowed, optional
+// sign, digits with at most one decimal separator, optional exponent ("E"/"e", optional sign,
+// digits); no thousands separators. Values beyond the Extended range are errors. Throws
+// EConvertError "'<text>' is not a valid floating point value".
 long double StrToFloat(std::string_view text);
 long double StrToFloat(std::string_view text, const TFormatSettings& settings);
+bool TryStrToFloat(std::string_view text, long double& result);
 bool TryStrToFloat(std::string_view text, long double& result, const TFormatSettings& settings);
 
 }  // namespace dz

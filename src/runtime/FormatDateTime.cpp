@@ -1,10 +1,10 @@
 // FormatDateTime and the DateTimeToStr family: Delphi's date-time formatting, one pass over the
 // format with the fields decoded once, on demand.
+#include "runtime/DateTime.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "runtime/DateTime.h"
 
 namespace dz {
 namespace {

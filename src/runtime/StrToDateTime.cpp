@@ -1,11 +1,12 @@
 // StrToDateTime and its relatives: Delphi's date and time scanners. A date is two or three
 // numbers in the order of ShortDateFormat separated by DateSeparator; a time is
 // h[:n[:s[.z]]] with TimeSeparator and an optional AM/PM before or after it.
+#include "runtime/DateTime.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
 
