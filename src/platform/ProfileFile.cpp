@@ -18,7 +18,7 @@
 namespace dz {
 namespace {
 
-constexpr int kReadLockWaitMs = 1000;
+constexpr int kReadLockWaitMs = 200;
 constexpr int kLockRetryMs = 10;
 constexpr int kReplacedFileRetries = 100;
 
@@ -60,17 +60,23 @@ bool TryLock(int fd, short type) {
 bool IsLockConflict(int error) { return error == EAGAIN || error == EACCES; }
 
 bool ReadAll(int fd, std::string& content) {
-  content.clear();
-  char buffer[65536];
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return false;
+  // Sized from the file, one byte more to see the end; a file that grows meanwhile still reads whole.
+  content.assign(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return true;
+    if (used == content.size()) content.resize(content.size() * 2);
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    content.append(buffer, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
+  content.resize(used);
+  return true;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -126,7 +132,7 @@ bool ReplaceFile(const std::string& path, std::string_view content, mode_t mode)
       SetLastError(WinErrorFromErrno(errno));
       return false;
     }
-    if (!WriteAll(fd.get(), content) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) error = errno;
+    if (!WriteAll(fd.get(), content) || ::fchmod(fd.get(), mode) != 0) error = errno;
   }
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -311,7 +317,8 @@ bool EditProfile(std::string_view fileName, bool createIfMissing, Edit edit) {
     Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | (createIfMissing ? O_CREAT : 0), 0644));
     if (fd.get() < 0) {
       if (errno == ENOENT && !createIfMissing) return true;
-      SetLastError(WinErrorFromErrno(errno));
+      // The file would have been created: what is missing is a directory of its path.
+      SetLastError(errno == ENOENT ? kErrorPathNotFound : WinErrorFromErrno(errno));
       return false;
     }
     if (!TryLock(fd.get(), F_WRLCK)) {
@@ -376,7 +383,8 @@ std::vector<std::string> GetPrivateProfileSectionKeys(std::string_view section, 
 }
 
 std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::string_view section,
-                                                                          std::string_view fileName) {
+                                                                          std::string_view fileName,
+                                                                          std::string_view keyPrefix) {
   SetLastError(0);
   std::vector<std::pair<std::string, std::string>> entries;
   std::string content;
@@ -385,7 +393,10 @@ std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::s
   const auto [header, end] = FindSection(lines, Trim(section));
   std::unordered_set<std::string> seen;
   for (std::size_t i = header + 1; i < end; ++i) {
-    if (lines[i].kind == LineKind::Entry && seen.insert(AnsiUpperCase(lines[i].name)).second)
+    if (lines[i].kind != LineKind::Entry) continue;
+    if (lines[i].name.size() < keyPrefix.size() || !AnsiSameText(lines[i].name.substr(0, keyPrefix.size()), keyPrefix))
+      continue;
+    if (seen.insert(AnsiUpperCase(lines[i].name)).second)
       entries.emplace_back(std::string(lines[i].name), ReadValue(lines[i].value));
   }
   return entries;

@@ -14,7 +14,7 @@
 // is then renamed over the old one, so the file is always either wholly old or wholly new.
 // A read holds a shared OFD lock while it reads. A file locked by another process (exclusively
 // for a read, at all for a write) fails with the sharing violation error (32); reads retry
-// that for up to a second before they give up.
+// that for up to 200 ms before they give up.
 #pragma once
 
 #include <optional>
@@ -36,9 +36,11 @@ std::vector<std::string> GetPrivateProfileSectionNames(std::string_view fileName
 // The keys of `section` in file order, each once (first spelling kept).
 std::vector<std::string> GetPrivateProfileSectionKeys(std::string_view section, std::string_view fileName);
 
-// The entries of `section` in file order as (key, value), values read as above.
+// The entries of `section` in file order as (key, value), values read as above; with a
+// `keyPrefix`, only the keys that begin with it (without regard to case).
 std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::string_view section,
-                                                                          std::string_view fileName);
+                                                                          std::string_view fileName,
+                                                                          std::string_view keyPrefix = {});
 
 // Writes `value` under `key` in `section`, creating the file, the section or the key; the key
 // line is replaced in place, a new key goes after the section's last entry, a new section at the
