@@ -15,8 +15,11 @@ struct LocalClockReading {
   int millisecond;  // 0..999
 };
 
-// The present local date and time, to the millisecond. Never fails: should the system refuse
-// to answer, it reads as 1970-01-01 00:00:00.000.
+// The present local date and time, to the millisecond. When the environment variable
+// DEZEDAZA_NOW holds a valid "YYYY-MM-DD HH:MM:SS[.mmm]" (or "YYYY-MM-DD"), that moment is
+// the present instead, so that whole reports can be reproduced byte for byte (the reference
+// host's --now sets it). Never fails: should the system refuse to answer, it reads as
+// 1970-01-01 00:00:00.000.
 LocalClockReading ReadLocalClock();
 
 }  // namespace dz

@@ -117,6 +117,18 @@ TEST(VariantArray, CopiesAreDeepAndMovesEmptyTheSource) {
   EXPECT_EQ(moved[2][5].AsString(), "inner");
 }
 
+// Assigning an element of an array to the array itself frees the old array only after use.
+TEST(VariantArray, AssigningAnElementToItsOwnArray) {
+  Variant nest = Variant::ArrayOf({Variant::ArrayOf({Variant(7)})});
+  nest = nest[0];
+  EXPECT_EQ(nest[0].AsInteger(), 7);
+  nest = std::move(nest[0]);
+  EXPECT_EQ(nest.AsInteger(), 7);
+  Variant self = Variant::ArrayOf({Variant(1)});
+  self[0] = self;
+  EXPECT_EQ(self[0][0].AsInteger(), 1);
+}
+
 // ---- Conversions --------------------------------------------------------------------------
 
 struct IntegerCase {

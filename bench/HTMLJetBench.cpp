@@ -1,0 +1,64 @@
+// Rendering cost of a grouped HTML report: 10 variables per detail row, 100 groups, group
+// totals from running sums and from column sums. The cost per row must not grow with the size
+// of the report (rows, groups and tables accumulate in linear time).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "templates/HTMLJet.h"
+
+namespace {
+
+std::string BenchTemplate() {
+  std::string text = "<html><head><title>&lt;#Title&gt;</title></head><body>\n";
+  for (int i = 0; i < 20; ++i) text += "<p>Header line " + std::to_string(i) + ": &lt;#H" + std::to_string(i) + "&gt;</p>\n";
+  text += "<table border=1>\n<tr>";
+  for (int v = 0; v < 10; ++v) text += "<td>Col " + std::to_string(v) + "</td>";
+  text += "</tr>\n<tr><td colspan=10>&lt;#Group&gt;</td></tr>\n<tr><td colspan=10>Group &lt;#Name&gt;</td></tr>\n";
+  text += "<tr><td>&lt;#Repeat&gt;</td></tr>\n<tr>";
+  for (int v = 0; v < 10; ++v) text += "<td>&lt;#V" + std::to_string(v) + "&gt;</td>";
+  text += "</tr>\n<tr><td>&lt;#EndRepeat&gt;</td></tr>\n<tr><td>&lt;#Itog&gt;</td></tr>\n<tr>";
+  for (int v = 0; v < 10; ++v) text += "<td>&lt;#V" + std::to_string(v) + "&gt;</td>";
+  text += "</tr>\n<tr><td>&lt;#EndItog&gt;</td></tr>\n<tr><td colspan=10>&lt;#EndGroup&gt;</td></tr>\n";
+  text += "<tr><td>&lt;#AllItog&gt;</td></tr>\n<tr><td colspan=10>&lt;#Grand&gt;</td></tr>\n<tr><td>&lt;#EndAllItog&gt;</td></tr>\n";
+  text += "</table>\n<p>Footer &lt;#Operator&gt;</p></body></html>\n";
+  return text;
+}
+
+void BM_GroupedReport(benchmark::State& state) {
+  const long rows = state.range(0);
+  const long groups = 100;
+  const std::string text = BenchTemplate();
+  const std::string names[10] = {"V0", "V1", "V2", "V3", "V4", "V5", "V6", "V7", "V8", "V9"};
+  std::size_t size = 0;
+  for (auto _ : state) {
+    dz::THTML_Jet jet("TempNotUse", "", false, 0);
+    jet.SetTemplateText(text);
+    jet.Prepare();
+    jet.SetParam("Title", "Bench");
+    for (int i = 0; i < 20; ++i) jet.SetParam("H" + std::to_string(i), "value");
+    for (long g = 0; g < groups; ++g) {
+      jet.SetParam("Name", std::to_string(g));
+      for (long r = 0; r < rows / groups; ++r) {
+        // Five numbers summed by the engine, five shown as text and summed from the cells.
+        for (int v = 0; v < 5; ++v) jet.SetNumParam(names[v], "%.2n", 1000.25 * v + r);
+        for (int v = 5; v < 10; ++v) jet.SetParam(names[v], std::to_string(r * v) + ",5");
+        jet.AddRow();
+      }
+      jet.ApplyTotals("%.2f");
+      jet.SumColumns();
+      jet.EndGroup();
+    }
+    jet.SetAllItogNumParam("Grand", "%.2n", 1.0);
+    jet.SetParam("Operator", "op");
+    jet.Finish();
+    size = jet.GetResult().size();
+    benchmark::DoNotOptimize(size);
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.counters["html_bytes"] = static_cast<double>(size);
+}
+
+BENCHMARK(BM_GroupedReport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "api/RepFormatSettings.h"
+
+namespace dz {
+
+TFormatSettings& RepFormatSettings() {
+  static TFormatSettings settings = SystemFormatSettings();
+  return settings;
+}
+
+}  // namespace dz

@@ -1,0 +1,116 @@
+#include "db/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "db/DataSet.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/StrUtils.h"
+
+namespace dz {
+
+std::string StationDatabaseDirectory() {
+  const char* alias = std::getenv("DEZEDAZA_ALIAS_AZS");
+  if (alias != nullptr && *alias != '\0') return IncludeTrailingPathDelimiter(alias);
+  return "C:\\ZORI\\DB\\";
+}
+
+TDatabase::TDatabase(std::string aliasOrDirectory) : name_(std::move(aliasOrDirectory)) {
+  directory_ = SameText(Trim(name_), "azs") ? StationDatabaseDirectory()
+                                             : IncludeTrailingPathDelimiter(Trim(name_));
+}
+
+TDatabase::~TDatabase() { Close(); }
+
+std::string TDatabase::Describe() const { return "database \"" + directory_ + "\""; }
+
+void TDatabase::Open() {
+  if (connection_ != nullptr) return;
+  if (Trim(name_).empty()) throw EDatabaseError("No database directory given");
+  if (!DirectoryExists(directory_))
+    throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");
+  const std::string file = directory_ + std::string(kDatabaseFileName);
+  if (!FileExists(file))
+    throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) + "\" in directory \"" +
+                         directory_ + "\"");
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(reason));
+  }
+  // Opening is lazy in SQLite: read the schema now so that a file that is not a database
+  // fails here, with the directory in the message, rather than in the first query.
+  char* error = nullptr;
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string reason = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(reason));
+  }
+  connection_ = db;
+}
+
+void TDatabase::Close() noexcept {
+  // Closing a dataset unregisters it, so work on a copy.
+  const std::vector<TDataSet*> open = openDataSets_;
+  for (TDataSet* dataSet : open) {
+    try {
+      dataSet->Close();
+    } catch (...) {
+    }
+  }
+  openDataSets_.clear();
+  if (connection_ != nullptr) {
+    sqlite3_close_v2(connection_);
+    connection_ = nullptr;
+  }
+}
+
+sqlite3* TDatabase::Handle() {
+  Open();
+  return connection_;
+}
+
+std::vector<std::string> TDatabase::GetTableNames() {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(Handle(),
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                         "ORDER BY rowid",
+                         -1, &raw, nullptr) != SQLITE_OK)
+    throw EDatabaseError("Cannot list the tables of " + Describe() + ": " + Utf8ToCp1251(sqlite3_errmsg(connection_)));
+  std::vector<std::string> names;
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(raw, 0);
+    if (text != nullptr) names.push_back(Utf8ToCp1251(reinterpret_cast<const char*>(text)));
+  }
+  sqlite3_finalize(raw);
+  return names;
+}
+
+std::string TDatabase::FindTableName(std::string_view name) {
+  std::string wanted(Trim(name));
+  if (wanted.size() > 3 && SameText(std::string_view(wanted).substr(wanted.size() - 3), ".db"))
+    wanted.resize(wanted.size() - 3);
+  for (const std::string& table : GetTableNames())
+    if (AnsiSameText(table, wanted)) return table;
+  return {};
+}
+
+void TDatabase::RegisterDataSet(TDataSet* dataSet) {
+  if (std::find(openDataSets_.begin(), openDataSets_.end(), dataSet) == openDataSets_.end())
+    openDataSets_.push_back(dataSet);
+}
+
+void TDatabase::UnregisterDataSet(TDataSet* dataSet) noexcept {
+  openDataSets_.erase(std::remove(openDataSets_.begin(), openDataSets_.end(), dataSet), openDataSets_.end());
+}
+
+}  // namespace dz

@@ -1,0 +1,68 @@
+// A station database: a directory holding one SQLite file "data.sqlite", reached by the
+// alias "azs" or by its directory. Opened on first use, closed on request; closing also
+// closes every dataset that reads through it. The library only reads: the file is opened
+// read-only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace dz {
+
+class TDataSet;
+
+inline constexpr std::string_view kDatabaseFileName = "data.sqlite";
+
+// The directory (library form, with a trailing "\") of the station database alias "azs":
+// $DEZEDAZA_ALIAS_AZS when set, else "C:\ZORI\DB\".
+std::string StationDatabaseDirectory();
+
+class TDatabase {
+ public:
+  // `aliasOrDirectory` is "azs" (any letter case) or a library directory path. Nothing is
+  // opened yet.
+  explicit TDatabase(std::string aliasOrDirectory);
+  ~TDatabase();
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
+
+  // Opens the database file when it is not open. Throws EDatabaseError naming the directory
+  // when the directory or its database file is missing or is not a database.
+  void Open();
+  // Closes every dataset opened through this database, then the connection. Never throws.
+  void Close() noexcept;
+  bool Connected() const { return connection_ != nullptr; }
+
+  // The alias or directory given at construction.
+  const std::string& DatabaseName() const { return name_; }
+  // The database directory in library form, ending with "\".
+  const std::string& Directory() const { return directory_; }
+
+  // Names of the tables (CP1251), in creation order. Opens the database.
+  std::vector<std::string> GetTableNames();
+  // The stored name of table `name`, compared without regard to case and with a Paradox
+  // extension (".db") ignored; empty when the database has no such table. Opens the database.
+  std::string FindTableName(std::string_view name);
+  bool HasTable(std::string_view name) { return !FindTableName(name).empty(); }
+
+  // The open connection (opening it when needed). For the datasets of this layer.
+  sqlite3* Handle();
+
+  // "database "C:\ZORI\DB\"", for messages.
+  std::string Describe() const;
+
+  // Datasets register while they are open so that Close() can close them first.
+  void RegisterDataSet(TDataSet* dataSet);
+  void UnregisterDataSet(TDataSet* dataSet) noexcept;
+
+ private:
+  std::string name_;
+  std::string directory_;
+  sqlite3* connection_ = nullptr;
+  std::vector<TDataSet*> openDataSets_;
+};
+
+}  // namespace dz

@@ -1,0 +1,211 @@
+#include "db/SqlDataSet.h"
+
+#include <sqlite3.h>
+
+#include "db/Database.h"
+#include "db/IsoDateTime.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+
+namespace dz {
+
+void sqlite_detail::StatementDeleter::operator()(sqlite3_stmt* statement) const noexcept {
+  sqlite3_finalize(statement);
+}
+
+void BindDbValue(sqlite3_stmt* statement, int index, const DbValue& value) {
+  int rc = SQLITE_OK;
+  if (std::holds_alternative<std::monostate>(value)) {
+    rc = sqlite3_bind_null(statement, index);
+  } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+    rc = sqlite3_bind_int64(statement, index, *i);
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    rc = sqlite3_bind_double(statement, index, *d);
+  } else if (const auto* b = std::get_if<bool>(&value)) {
+    rc = sqlite3_bind_int(statement, index, *b ? 1 : 0);
+  } else if (const auto* s = std::get_if<std::string>(&value)) {
+    const std::string utf8 = Cp1251ToUtf8(*s);
+    rc = sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+  } else if (const auto* t = std::get_if<DbDateTime>(&value)) {
+    const std::string iso = DateTimeToIso(t->value);
+    rc = sqlite3_bind_text(statement, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+  } else if (const auto* blob = std::get_if<DbBlob>(&value)) {
+    rc = sqlite3_bind_blob(statement, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
+                           SQLITE_TRANSIENT);
+  }
+  if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot bind a parameter: ") + sqlite3_errstr(rc));
+}
+
+TSqlDataSet::TSqlDataSet(std::string name, TDatabase* database) : TDataSet(std::move(name)), database_(database) {}
+
+TSqlDataSet::~TSqlDataSet() { TSqlDataSet::Close(); }
+
+void TSqlDataSet::Close() noexcept {
+  TDataSet::Close();
+}
+
+sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
+  if (database_ == nullptr) Fail("No database given");
+  sqlite3* db = database_->Handle();
+  const std::string utf8 = Cp1251ToUtf8(sql);
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, nullptr) != SQLITE_OK) {
+    const std::string reason = Utf8ToCp1251(sqlite3_errmsg(db));
+    sqlite3_finalize(raw);
+    Fail("SQL error: " + reason);
+  }
+  if (raw == nullptr) Fail("Empty SQL text");
+  if (sqlite3_stmt_readonly(raw) == 0 || sqlite3_column_count(raw) == 0) {
+    sqlite3_finalize(raw);
+    Fail("Only SELECT statements are allowed");
+  }
+  return sqlite_detail::Statement(raw);
+}
+
+void TSqlDataSet::Bind(sqlite3_stmt* statement) {
+  BindParameters(statement);
+  for (std::size_t i = 0; i < filterValues_.size(); ++i)
+    BindDbValue(statement, filterFirstParameter_ + static_cast<int>(i), filterValues_[i]);
+}
+
+std::vector<TFieldDef> TSqlDataSet::DoOpen() {
+  if (database_ == nullptr) Fail("No database given");
+  database_->Open();
+  BeforeOpen();
+  const std::string select = SelectText();
+  sqlite_detail::Statement statement = Prepare(select);
+  std::vector<TFieldDef> defs;
+  std::vector<std::string> names;
+  const int columns = sqlite3_column_count(statement.get());
+  for (int i = 0; i < columns; ++i) {
+    const char* name = sqlite3_column_name(statement.get(), i);
+    const char* declared = sqlite3_column_decltype(statement.get(), i);
+    TFieldDef def{Utf8ToCp1251(name != nullptr ? name : ""), FieldTypeOfDeclaration(declared != nullptr ? declared : "")};
+    names.push_back(def.name);
+    defs.push_back(std::move(def));
+  }
+  CompileFilter(names);
+  filterValues_.clear();
+  if (!ActiveFilter().Empty()) {
+    filterFirstParameter_ = sqlite3_bind_parameter_count(statement.get()) + 1;
+    const std::string condition = ActiveFilter().ToSql(filterFirstParameter_, filterValues_);
+    finalSql_ = FilteredText(select, Utf8ToCp1251(condition));
+    statement = Prepare(finalSql_);
+  } else {
+    finalSql_ = select;
+  }
+  Bind(statement.get());
+  statement_ = std::move(statement);
+  columnCount_ = columns;
+  statementRow_ = -1;
+  statementDone_ = false;
+  cached_ = false;
+  cache_.clear();
+  count_.reset();
+  database_->RegisterDataSet(this);
+  return defs;
+}
+
+void TSqlDataSet::DoClose() noexcept {
+  statement_.reset();
+  cache_.clear();
+  cache_.shrink_to_fit();
+  cached_ = false;
+  count_.reset();
+  if (database_ != nullptr) database_->UnregisterDataSet(this);
+  AfterClose();
+}
+
+bool TSqlDataSet::Step() {
+  const int rc = sqlite3_step(statement_.get());
+  if (rc == SQLITE_ROW) {
+    ++statementRow_;
+    return true;
+  }
+  statementDone_ = true;
+  if (rc != SQLITE_DONE) Fail("SQL error: " + Utf8ToCp1251(sqlite3_errmsg(sqlite3_db_handle(statement_.get()))));
+  count_ = statementRow_ + 1;
+  return false;
+}
+
+void TSqlDataSet::Materialize() {
+  if (cached_) return;
+  sqlite3_reset(statement_.get());
+  statementRow_ = -1;
+  statementDone_ = false;
+  cache_.clear();
+  while (Step()) {
+    std::vector<StoredCell> row(static_cast<std::size_t>(columnCount_));
+    for (int i = 0; i < columnCount_; ++i) row[static_cast<std::size_t>(i)] = StoredCell::From(StatementCell(i));
+    cache_.push_back(std::move(row));
+  }
+  cached_ = true;
+  count_ = static_cast<std::int64_t>(cache_.size());
+}
+
+bool TSqlDataSet::DoSeek(std::int64_t index) {
+  if (index < 0) return false;
+  if (cached_) return index < static_cast<std::int64_t>(cache_.size());
+  if (count_ && index >= *count_) return false;
+  if (index < statementRow_ || (statementDone_ && index <= statementRow_)) {
+    Materialize();
+    return index < static_cast<std::int64_t>(cache_.size());
+  }
+  while (statementRow_ < index)
+    if (statementDone_ || !Step()) return false;
+  return true;
+}
+
+std::int64_t TSqlDataSet::DoCount() {
+  if (cached_) return static_cast<std::int64_t>(cache_.size());
+  if (count_) return *count_;
+  sqlite_detail::Statement counter = Prepare("SELECT count(*) FROM (" + finalSql_ + ")");
+  Bind(counter.get());
+  if (sqlite3_step(counter.get()) != SQLITE_ROW)
+    Fail("SQL error: " + Utf8ToCp1251(sqlite3_errmsg(sqlite3_db_handle(counter.get()))));
+  count_ = sqlite3_column_int64(counter.get(), 0);
+  return *count_;
+}
+
+CellView TSqlDataSet::DoCell(int index) {
+  if (!cached_ && (statementDone_ || statementRow_ != CurrentIndex())) Materialize();
+  if (cached_) {
+    const std::int64_t row = CurrentIndex();
+    if (row < 0 || row >= static_cast<std::int64_t>(cache_.size())) return {};
+    return cache_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)].View();
+  }
+  return StatementCell(index);
+}
+
+CellView TSqlDataSet::StatementCell(int index) {
+  sqlite3_stmt* s = statement_.get();
+  CellView cell;
+  switch (sqlite3_column_type(s, index)) {
+    case SQLITE_INTEGER:
+      cell.kind = CellKind::Integer;
+      cell.integer = sqlite3_column_int64(s, index);
+      break;
+    case SQLITE_FLOAT:
+      cell.kind = CellKind::Float;
+      cell.real = sqlite3_column_double(s, index);
+      break;
+    case SQLITE_TEXT: {
+      cell.kind = CellKind::Text;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
+      cell.text = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
+      cell.utf8 = true;
+      break;
+    }
+    case SQLITE_BLOB: {
+      cell.kind = CellKind::Blob;
+      const auto* blob = static_cast<const char*>(sqlite3_column_blob(s, index));
+      cell.text = std::string_view(blob != nullptr ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
+      break;
+    }
+    default:
+      break;
+  }
+  return cell;
+}
+
+}  // namespace dz

@@ -1,0 +1,291 @@
+#include "templates/HTMLJet.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/StrUtils.h"
+#include "templates/AlternativeForms.h"
+#include "templates/HTMLJetFuncUnit.h"
+#include "templates/HTMLTemplateSplit.h"
+
+namespace dz {
+namespace {
+
+constexpr std::string_view kIncludeDirective = "&lt;#include";
+constexpr std::string_view kParamRepDirective = "&lt;#paramrep";
+// More include directives than this means a template that includes itself.
+constexpr int kIncludeLimit = 30;
+
+bool HasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
+
+std::string ReadIncludedFile(std::string_view path) {
+  if (!FileExists(path)) return {};
+  try {
+    return CleanDirectives(ReadFileBytes(path));
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+// ---- THTMLPart ----
+
+void THTMLPart::Assign(std::string text) {
+  text_ = std::move(text);
+  Rescan();
+}
+
+bool THTMLPart::MayHold(std::string_view key) const { return std::binary_search(keys_.begin(), keys_.end(), key); }
+
+void THTMLPart::Rescan() {
+  keys_.clear();
+  for (std::size_t pos = FindNoCase(text_, kDirectiveOpen); pos != std::string::npos;
+       pos = FindNoCase(text_, kDirectiveOpen, pos + 1)) {
+    const std::size_t start = pos + kDirectiveOpen.size();
+    std::size_t end = text_.find_first_of("&(^", start);
+    if (end == std::string::npos) end = text_.size();
+    keys_.push_back(LowerName(std::string_view(text_).substr(start, end - start)));
+  }
+  std::sort(keys_.begin(), keys_.end());
+  keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+}
+
+// ---- creation and preparation ----
+
+THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
+    : templateFileName_(AlternativeFormFileName(templateFileName, UseAlternativeForms())),
+      colRepeat_(colCount >= 0 && colRepeat),
+      colCount_(std::max(colCount, 0)) {}
+
+void THTML_Jet::Reset() {
+  paramRep_.Clear();
+  groupOutside_ = groupInside_ = false;
+  for (THTMLPart* part : {&before_, &after_}) part->Assign({});
+  for (THTMLWorkingPart* part : {&headRows_, &groupHeader_, &groupFooter_, &groupHeadRows_, &groupFootRows_,
+                                 &repeatRows_, &itogRows_, &allItogRows_}) {
+    part->working.Assign({});
+    part->Fix();
+  }
+  tableTag_.clear();
+  tableEnd_.clear();
+  repeatRowCount_ = 0;
+  block_ = {};
+  rows_.clear();
+  rowNo_ = 0;
+  groups_.clear();
+  tables_.clear();
+  result_.clear();
+  sums_.clear();
+}
+
+void THTML_Jet::Prepare() {
+  Reset();
+  const bool complete = ReadTemplate() && ExpandIncludes() && ReadOptions();
+  if (!complete) {
+    // A reading problem: its message is the whole report.
+    before_.Assign(templateText_);
+    return;
+  }
+  templateText_ = ProtectLayoutTables(templateText_);
+  SplitTemplate();
+  if (colRepeat_) RepeatColumns();
+  repeatRowCount_ = THTML_Process().RowCount(repeatRows_.working.Text());
+  FixPristineParts();
+}
+
+bool THTML_Jet::ReadTemplate() {
+  if (templateFileName_ == "TempNotUse") {
+    templateText_ = CleanDirectives(templateText_);
+    return true;
+  }
+  if (templateFileName_.empty()) {
+    templateText_ = "Имя файла шаблона незадано"_cp;
+    return false;
+  }
+  const auto openError = [this](std::string_view reason) {
+    templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + templateFileName_ + "\": " + std::string(reason);
+  };
+  if (!FileExists(templateFileName_)) {
+    openError("Файл не найден!"_cp);
+    return false;
+  }
+  try {
+    templateText_ = CleanDirectives(ReadFileBytes(templateFileName_));
+  } catch (const Exception& e) {
+    openError(e.Message());
+    return false;
+  }
+  return true;
+}
+
+bool THTML_Jet::ExpandIncludes() {
+  const std::string directory = ExtractFilePath(templateFileName_);
+  int met = 0;
+  for (std::size_t pos = FindNoCase(templateText_, kIncludeDirective); pos != std::string::npos;
+       pos = FindNoCase(templateText_, kIncludeDirective)) {
+    if (++met >= kIncludeLimit) {
+      const std::string saved(std::string_view("C:\\ZORI\\Forms\\Зацикливание Include.html"_cp));
+      try {
+        ForceDirectories(ExtractFilePath(saved));
+        WriteFileBytes(saved, templateText_);
+      } catch (const Exception&) {
+        // The message below is the report either way; a failed save only loses the copy.
+      }
+      templateText_ = std::string(
+          "Произошло зацикливание в связи с некорректным использованием директивы &lt;include&gt;! "
+          "Полученный шаблон сохранен в файле C:\\ZORI\\Forms\\Зацикливание Include.html"_cp);
+      return false;
+    }
+    const std::size_t nameStart = pos + kIncludeDirective.size();
+    const std::size_t close = FindNoCase(templateText_, kDirectiveClose, nameStart);
+    if (close == std::string::npos) {
+      templateText_ = "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp;
+      return false;
+    }
+    const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
+    const std::string path = HasDirectory(name) ? name : directory + name;
+    templateText_.replace(pos, close + kDirectiveClose.size() - pos, name.empty() ? std::string() : ReadIncludedFile(path));
+  }
+  return true;
+}
+
+bool THTML_Jet::ReadOptions() {
+  std::string out;
+  out.reserve(templateText_.size());
+  std::size_t copied = 0;
+  for (std::size_t pos = FindNoCase(templateText_, kParamRepDirective); pos != std::string::npos;
+       pos = FindNoCase(templateText_, kParamRepDirective, copied)) {
+    const std::size_t contentStart = pos + kParamRepDirective.size();
+    const std::size_t close = FindNoCase(templateText_, kDirectiveClose, contentStart);
+    if (close == std::string::npos) {
+      templateText_ = "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp;
+      return false;
+    }
+    out.append(templateText_, copied, pos - copied);
+    copied = close + kDirectiveClose.size();
+    const std::string_view content = Trim(std::string_view(templateText_).substr(contentStart, close - contentStart));
+    if (content.empty()) continue;
+    const std::size_t eq = content.find('=');
+    if (eq != std::string_view::npos) {
+      const std::string_view name = Trim(content.substr(0, eq));
+      if (!name.empty()) paramRep_.SetValue(name, Trim(content.substr(eq + 1)));
+    } else if (paramRep_.IndexOf(content) < 0) {
+      paramRep_.Add(std::string(content));
+    }
+  }
+  out.append(templateText_, copied, std::string::npos);
+  templateText_.swap(out);
+  return true;
+}
+
+void THTML_Jet::SplitTemplate() {
+  THTMLTemplateParts parts = SplitHTMLTemplate(templateText_);
+  groupOutside_ = parts.groupOutside;
+  groupInside_ = parts.groupInside;
+  before_.Assign(std::move(parts.before));
+  after_.Assign(std::move(parts.after));
+  tableTag_ = std::move(parts.tableTag);
+  tableEnd_ = std::move(parts.tableEnd);
+  headRows_.working.Assign(std::move(parts.headRows));
+  groupHeader_.working.Assign(std::move(parts.groupHeader));
+  groupFooter_.working.Assign(std::move(parts.groupFooter));
+  groupHeadRows_.working.Assign(std::move(parts.groupHeadRows));
+  groupFootRows_.working.Assign(std::move(parts.groupFootRows));
+  repeatRows_.working.Assign(std::move(parts.repeatRows));
+  itogRows_.working.Assign(std::move(parts.itogRows));
+  allItogRows_.working.Assign(std::move(parts.allItogRows));
+}
+
+void THTML_Jet::RepeatColumns() {
+  const THTML_Process process;
+  headRows_.working.Assign(process.RepeatHeadColumns(headRows_.working.Text(), colCount_, block_));
+  for (THTMLWorkingPart* part : {&repeatRows_, &itogRows_, &allItogRows_})
+    part->working.Assign(process.RepeatBodyColumns(part->working.Text(), block_, colCount_));
+}
+
+void THTML_Jet::FixPristineParts() {
+  for (THTMLWorkingPart* part : {&headRows_, &groupHeader_, &groupFooter_, &groupHeadRows_, &groupFootRows_,
+                                 &repeatRows_, &itogRows_, &allItogRows_})
+    part->Fix();
+}
+
+// ---- rows, groups, tables ----
+
+void THTML_Jet::AddRow() {
+  AppendBlanked(rows_, repeatRows_.working.Text());
+  repeatRows_.Restore();
+  rowNo_ += repeatRowCount_;
+}
+
+void THTML_Jet::EndGroup() {
+  if (groupInside_) {
+    AppendBlanked(groups_, groupHeadRows_.working.Text());
+    groups_.append(rows_);
+    AppendBlanked(groups_, itogRows_.working.Text());
+    AppendBlanked(groups_, groupFootRows_.working.Text());
+    groupHeadRows_.Restore();
+    groupFootRows_.Restore();
+  }
+  rows_.clear();
+  rowNo_ = 0;
+  itogRows_.Restore();
+  sums_.clear();
+}
+
+void THTML_Jet::EndTable() {
+  AppendBlanked(tables_, groupHeader_.working.Text());
+  tables_.append(tableTag_);
+  AppendBlanked(tables_, headRows_.working.Text());
+  if (groupInside_) {
+    tables_.append(groups_);
+    groups_.clear();
+  } else {
+    tables_.append(rows_);
+    AppendBlanked(tables_, itogRows_.working.Text());
+  }
+  AppendBlanked(tables_, allItogRows_.working.Text());
+  AppendBlanked(tables_, tableEnd_);
+  AppendBlanked(tables_, groupFooter_.working.Text());
+  groupHeader_.Restore();
+  groupFooter_.Restore();
+  allItogRows_.Restore();
+  headRows_.Restore();
+  rows_.clear();
+  rowNo_ = 0;
+}
+
+void THTML_Jet::Finish() {
+  // Rows or groups still open when the report ends are closed rather than lost.
+  if (groupInside_ && !rows_.empty()) EndGroup();
+  if (groupOutside_ && (!rows_.empty() || !groups_.empty())) EndTable();
+
+  result_.clear();
+  AppendBlanked(result_, before_.Text());
+  if (groupOutside_) {
+    result_.append(tables_);
+  } else if (groupInside_) {
+    // An EndTable called anyway already holds the table.
+    result_.append(tables_);
+    if (tables_.empty() || !groups_.empty()) {
+      result_.append(tableTag_);
+      AppendBlanked(result_, headRows_.working.Text());
+      result_.append(groups_);
+      AppendBlanked(result_, allItogRows_.working.Text());
+      AppendBlanked(result_, tableEnd_);
+      groups_.clear();
+    }
+  } else {
+    return;
+  }
+  AppendBlanked(result_, after_.Text());
+}
+
+void THTML_Jet::GetResult(std::string& html) const { html = UnprotectLayoutTables(result_); }
+
+std::string THTML_Jet::GetResult() const { return UnprotectLayoutTables(result_); }
+
+}  // namespace dz

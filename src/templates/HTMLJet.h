@@ -1,0 +1,186 @@
+// THTML_Jet: the HTML template engine. A template (an HTML page edited in a visual editor, with
+// directives written escaped: "&lt;#Name&gt;") is split around one main table into parts; the
+// report builder substitutes values into the parts, adds detail rows and groups, and gets the
+// joined HTML.
+//
+// Use: construct, Prepare, then per record the value operations and AddRow, per in-table group
+// EndGroup, per table EndTable, then Finish and GetResult. Values set into a working part stay
+// until the part is restored from its pristine copy (detail rows after AddRow, group rows after
+// EndGroup, header and footer parts after EndTable).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/DateTime.h"
+#include "templates/HTMLParamList.h"
+#include "templates/HTMLProcess.h"
+
+namespace dz {
+
+// One part of a template and the (lower-case base) names of the directives it still holds, so
+// that a value operation skips the parts that cannot hold its variable without scanning them.
+class THTMLPart {
+ public:
+  const std::string& Text() const { return text_; }
+  void Assign(std::string text);
+  bool MayHold(std::string_view key) const;
+
+  // Applies `edit` to the text when the part may hold `key`; `edit` returns whether it changed
+  // the text.
+  template <class Edit>
+  bool Change(std::string_view key, Edit&& edit) {
+    if (!MayHold(key)) return false;
+    if (!edit(text_)) return false;
+    Rescan();
+    return true;
+  }
+
+ private:
+  void Rescan();
+
+  std::string text_;
+  std::vector<std::string> keys_;  // sorted
+};
+
+// A part with the pristine copy it is restored from.
+struct THTMLWorkingPart {
+  THTMLPart working;
+  THTMLPart pristine;
+  void Restore() { working = pristine; }
+  void Fix() { pristine = working; }
+};
+
+class THTML_Jet {
+ public:
+  // Stores the template file name (with UseAlternativeForms() on, an existing "а_" or "a_"
+  // prefixed file in the same directory is taken instead). `outFileName` is not used.
+  // A negative `colCount` turns column repetition off and stores 0.
+  THTML_Jet(std::string_view templateFileName, std::string_view outFileName, bool colRepeat, int colCount);
+  THTML_Jet(const THTML_Jet&) = delete;
+  THTML_Jet& operator=(const THTML_Jet&) = delete;
+
+  // Reads and splits the template. A missing or unreadable file, an empty name and broken
+  // include or option directives become the template text (shown as the report); structural
+  // faults raise EHTMLError. With the file name "TempNotUse" nothing is read and the text given
+  // to SetTemplateText (empty by default) is split.
+  void Prepare();
+  void SetTemplateText(std::string text) { templateText_ = std::move(text); }
+
+  // Value operations. Names are matched without regard to case.
+  // SetParam: every "&lt;#Name&gt;" of the main parts becomes Value ("&nbsp;" when empty).
+  void SetParam(std::string_view name, std::string_view value);
+  // Number: "&lt;#Name&gt;" becomes NoBr(Format(format, value)), "&lt;#Name(fmt)&gt;" uses its
+  // own format (falling back to `format`); a NaN value prints `format` itself, without NoBr.
+  // Non-NaN values are added to the running sum of Name (used by ApplyTotals).
+  // An invalid `format` raises EConvertError when a plain token is present.
+  void SetNumParam(std::string_view name, std::string_view format, double value);
+  void SetIntParam(std::string_view name, double value);
+  // Date: formatted with `format` when value >= 0, `format` itself when value < 0, empty text
+  // when `format` is empty; "&lt;#Name(fmt)&gt;" uses its own format.
+  void SetDateParam(std::string_view name, std::string_view format, TDateTime value);
+  // Number substitution into the grand total rows only; no sum.
+  void SetAllItogNumParam(std::string_view name, std::string_view format, double value);
+  // Replaces the first "&lt;#Name&gt;" of the group (grand) total rows by Value as it is, when
+  // the first "#Name" there is exactly that token; otherwise nothing.
+  void SetItogParam(std::string_view name, std::string_view value);
+  void SetAllItogParam(std::string_view name, std::string_view value);
+  // Writes every running sum into the group total rows, with its last format or `defaultFormat`.
+  void ApplyTotals(std::string_view defaultFormat);
+  // Item i replaces the i-th "&lt;#Name&gt;" / "&lt;#Name^k^^&gt;" of the detail rows, then of
+  // the head rows.
+  void SetListParam(std::string_view name, const std::vector<std::string>& values);
+  // Fills the variables of the group total rows with the column sums of the group's detail rows.
+  void SumColumns();
+
+  // Row and group protocol.
+  void AddRow();
+  void EndGroup();
+  void EndTable();
+  void Finish();
+  void GetResult(std::string& html) const;
+  std::string GetResult() const;
+
+  const std::string& TemplateText() const { return templateText_; }
+  const std::string& TemplateFileName() const { return templateFileName_; }
+  const THTMLParamList& ParamRep() const { return paramRep_; }
+  bool GroupOutside() const { return groupOutside_; }
+  bool GroupInside() const { return groupInside_; }
+  bool ColRepeat() const { return colRepeat_; }
+  int ColCount() const { return colCount_; }
+  int BlockStart() const { return block_.start; }
+  int BlockWidth() const { return block_.width; }
+  int RowNo() const { return rowNo_; }
+  int RepeatRowCount() const { return repeatRowCount_; }
+
+  // The working parts, for inspection.
+  const std::string& Before() const { return before_.Text(); }
+  const std::string& After() const { return after_.Text(); }
+  const std::string& TableTag() const { return tableTag_; }
+  const std::string& TableEnd() const { return tableEnd_; }
+  const std::string& HeadRows() const { return headRows_.working.Text(); }
+  const std::string& GroupHeader() const { return groupHeader_.working.Text(); }
+  const std::string& GroupFooter() const { return groupFooter_.working.Text(); }
+  const std::string& GroupHeadRows() const { return groupHeadRows_.working.Text(); }
+  const std::string& GroupFootRows() const { return groupFootRows_.working.Text(); }
+  const std::string& RepeatRows() const { return repeatRows_.working.Text(); }
+  const std::string& ItogRows() const { return itogRows_.working.Text(); }
+  const std::string& AllItogRows() const { return allItogRows_.working.Text(); }
+
+ private:
+  struct RunningSum {
+    std::string name;
+    double sum = 0;
+    std::string format;
+  };
+
+  void Reset();
+  bool ReadTemplate();
+  bool ExpandIncludes();
+  bool ReadOptions();
+  void SplitTemplate();
+  void RepeatColumns();
+  void FixPristineParts();
+
+  std::array<THTMLPart*, 8> MainParts();
+  void SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value);
+  void SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value);
+  void AddToSum(std::string_view name, std::string_view format, double value);
+  void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
+
+  std::string templateFileName_;
+  bool colRepeat_ = false;
+  int colCount_ = 0;
+  TColumnBlock block_;
+
+  std::string templateText_;
+  THTMLParamList paramRep_;
+
+  THTMLPart before_;
+  THTMLPart after_;
+  std::string tableTag_;
+  std::string tableEnd_;
+  THTMLWorkingPart headRows_;
+  THTMLWorkingPart groupHeader_;
+  THTMLWorkingPart groupFooter_;
+  THTMLWorkingPart groupHeadRows_;
+  THTMLWorkingPart groupFootRows_;
+  THTMLWorkingPart repeatRows_;
+  THTMLWorkingPart itogRows_;
+  THTMLWorkingPart allItogRows_;
+  int repeatRowCount_ = 0;
+
+  std::string rows_;
+  int rowNo_ = 0;
+  std::string groups_;
+  std::string tables_;
+  std::string result_;
+  bool groupOutside_ = false;
+  bool groupInside_ = false;
+
+  std::vector<RunningSum> sums_;
+};
+
+}  // namespace dz

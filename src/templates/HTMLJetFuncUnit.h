@@ -1,0 +1,73 @@
+// Text operations of the HTML template engine: case-insensitive search, the escaped directive
+// tokens ("&lt;#Name&gt;", "&lt;#Name(Format)&gt;", "&lt;#Name^i^^&gt;"), their cleaning,
+// substitution and blanking, and the tag trimming around group markers.
+// All text is CP1251; "without regard to case" means the code page's letter case.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+inline constexpr std::string_view kDirectiveOpen = "&lt;#";
+inline constexpr std::string_view kDirectiveClose = "&gt;";
+
+// Position of the first occurrence of `pattern` in `text` at or after `from`, ignoring case;
+// npos when there is none. An empty pattern is found at `from` (when from <= text.size()).
+std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t from = 0);
+
+// Position of the last occurrence of `pattern` that begins before `before`; npos when none.
+std::size_t FindLastNoCase(std::string_view text, std::string_view pattern, std::size_t before);
+
+// True when `text` holds `pattern` at `pos`, ignoring case.
+bool MatchesAtNoCase(std::string_view text, std::size_t pos, std::string_view pattern);
+
+// Number of non-overlapping occurrences of `pattern` (not empty), ignoring case.
+std::size_t CountNoCase(std::string_view text, std::string_view pattern);
+
+// The lower-case form used to compare variable names.
+std::string LowerName(std::string_view name);
+
+// The base name of a variable name: up to its first "(" or "^", lower-cased.
+std::string BaseNameKey(std::string_view name);
+
+// Removes the HTML tags an editor inserted between "&lt;#" and the following "&gt;" of every
+// directive ("&lt;#<b>Sum</b>&gt;" -> "&lt;#Sum&gt;"). A "&lt;#" whose "&gt;" is missing, or
+// comes only after another "&lt;#", is left as it is.
+std::string CleanDirectives(std::string_view text);
+
+// Appends `part` to `out` with every remaining directive "&lt;#...&gt;" replaced by "&nbsp;".
+void AppendBlanked(std::string& out, std::string_view part);
+std::string Blanked(std::string_view part);
+
+// Inserts "^index^^" before the "&gt;" that closes each directive of `text`
+// ("&lt;#Liter&gt;" -> "&lt;#Liter^0^^&gt;").
+std::string IndexDirectives(std::string_view text, int index);
+
+// Replaces every token "&lt;#name&gt;" of `part` (name compared without regard to case) by
+// `value()`, which is called once, only when a token is present. True when something changed.
+bool ReplaceVariable(std::string& part, std::string_view name, const std::function<std::string()>& value);
+
+// Replaces every function token "&lt;#name(format)&gt;" of `part`, in order of position, by
+// `render(format)`. A token without its ")&gt;" ends the processing. True when something changed.
+bool ReplaceFunctionTokens(std::string& part, std::string_view name,
+                           const std::function<std::string(std::string_view ownFormat)>& render);
+
+// "<nobr>" + text + "</nobr>".
+std::string NoBr(std::string_view text);
+
+// Opening tags ending `before` and closing tags beginning `after` (only blanks between them)
+// are removed in pairs of the same tag name, innermost first, stopping at the first pair
+// that does not match: "<p><b>" | "</b></p>" lose both pairs, "<body><p>" | "</p>" only <p>.
+void TrimPairedTags(std::string& before, std::string& after);
+
+// Every directive whose text starts with `prefix` (e.g. "&lt;#group") replaced by "&nbsp;".
+std::string BlankMarkers(std::string_view text, std::string_view prefix);
+
+// End of the directive beginning at `pos` (just after its "&gt;"), or pos + prefixLength when
+// the directive has no "&gt;" before the next "&lt;#".
+std::size_t DirectiveEnd(std::string_view text, std::size_t pos, std::size_t prefixLength);
+
+}  // namespace dz

@@ -1,0 +1,320 @@
+// The value operations of THTML_Jet: variables, numbers, dates, totals and column sums.
+#include <cmath>
+#include <optional>
+
+#include "api/RepFormatSettings.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/StrUtils.h"
+#include "templates/HTMLJet.h"
+#include "templates/HTMLJetFuncUnit.h"
+
+namespace dz {
+namespace {
+
+std::string PartKey(std::string_view name) { return LowerName(name.substr(0, name.find_first_of("&(^"))); }
+
+std::string FormatNumber(std::string_view format, double value) {
+  return Format(format, {value}, RepFormatSettings());
+}
+
+// A variable of a total row: its full name, base name and copy index (-1 when not indexed).
+struct IndexedName {
+  std::string name;
+  std::string base;
+  int index = -1;
+};
+
+IndexedName ParseIndexedName(std::string_view name, std::string_view cell) {
+  IndexedName parsed{std::string(name), std::string(name), -1};
+  const std::size_t tail = name.find("^^");
+  if (tail == std::string_view::npos) return parsed;
+  const std::size_t caret = name.find('^');
+  const auto fail = [cell]() {
+    throw EHTMLError(std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + std::string(cell));
+  };
+  if (caret >= tail || caret == 0) fail();
+  parsed.base = std::string(name.substr(0, caret));
+  const std::string_view digits = name.substr(caret + 1, tail - caret - 1);
+  int index = 0;
+  if (digits.empty() || digits.size() > 6) fail();
+  for (char c : digits) {
+    if (c < '0' || c > '9') fail();
+    index = index * 10 + (c - '0');
+  }
+  parsed.index = index;
+  return parsed;
+}
+
+// The name of the first directive in a cell, or empty.
+std::string FirstDirectiveName(std::string_view cell) {
+  const std::size_t open = FindNoCase(cell, kDirectiveOpen);
+  if (open == std::string_view::npos) return {};
+  const std::size_t start = open + kDirectiveOpen.size();
+  const std::size_t close = FindNoCase(cell, kDirectiveClose, start);
+  if (close == std::string_view::npos) return {};
+  return std::string(cell.substr(start, close - start));
+}
+
+std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find('^')); }
+
+// Detail rows of the current group split into rows, their cells parsed on first use.
+class GroupRows {
+ public:
+  GroupRows(const THTML_Process& process, std::string_view rows) : process_(process), text_(rows) {
+    spans_ = process_.Rows(rows);
+    cells_.resize(spans_.size());
+  }
+  std::size_t Count() const { return spans_.size(); }
+  std::string_view Row(std::size_t i) const { return text_.substr(spans_[i].begin, spans_[i].end - spans_[i].begin); }
+  const std::vector<TCellSpan>& Cells(std::size_t i) {
+    if (!cells_[i]) cells_[i] = process_.Cells(Row(i));
+    return *cells_[i];
+  }
+  // The cell covering column position `column` of row i, or empty.
+  std::string_view CellAt(std::size_t i, long column) {
+    long pos = 0;
+    for (const TCellSpan& cell : Cells(i)) {
+      if (column >= pos && column < pos + cell.colSpan) return Row(i).substr(cell.begin, cell.end - cell.begin);
+      pos += cell.colSpan;
+    }
+    return {};
+  }
+
+ private:
+  const THTML_Process& process_;
+  std::string_view text_;
+  std::vector<TTextSpan> spans_;
+  std::vector<std::optional<std::vector<TCellSpan>>> cells_;
+};
+
+struct ColumnRef {
+  std::size_t row;
+  long column;
+};
+
+// Where the detail rows hold the variable: by full name anywhere, else by base name in the
+// first copy of the column block, moved to the variable's copy.
+std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variable, const TColumnBlock& block) {
+  for (std::size_t r = 0; r < repeat.Count(); ++r) {
+    long pos = 0;
+    for (const TCellSpan& cell : repeat.Cells(r)) {
+      if (AnsiSameText(FirstDirectiveName(repeat.Row(r).substr(cell.begin, cell.end - cell.begin)), variable.name))
+        return ColumnRef{r, pos};
+      pos += cell.colSpan;
+    }
+  }
+  if (variable.index < 0 || block.width <= 0) return std::nullopt;
+  for (std::size_t r = 0; r < repeat.Count(); ++r) {
+    long pos = 0;
+    for (const TCellSpan& cell : repeat.Cells(r)) {
+      if (pos >= block.start && pos < static_cast<long>(block.start) + block.width &&
+          AnsiSameText(BaseOf(FirstDirectiveName(repeat.Row(r).substr(cell.begin, cell.end - cell.begin))), variable.base))
+        return ColumnRef{r, pos + static_cast<long>(variable.index) * block.width};
+      pos += cell.colSpan;
+    }
+  }
+  return std::nullopt;
+}
+
+// Reads the number shown in a cell; false when the cell shows none.
+bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
+  const std::string text = process.CellText(cell);
+  if (text.find('#') != std::string::npos) return false;
+  const TFormatSettings& settings = RepFormatSettings();
+  std::string normal(Trim(text));
+  if (settings.ThousandSeparator != '\0') std::erase(normal, settings.ThousandSeparator);
+  normal = std::string(Trim(normal));
+  std::size_t run = 0;
+  while (run < normal.size() && ((normal[run] >= '0' && normal[run] <= '9') || normal[run] == '-' ||
+                                 normal[run] == settings.DecimalSeparator))
+    ++run;
+  normal.resize(run);
+  long double parsed = 0;
+  if (normal.empty() || !TryStrToFloat(normal, parsed, settings)) return false;
+  value = static_cast<double>(parsed);
+  const std::size_t separator = normal.find(settings.DecimalSeparator);
+  precision = separator == std::string::npos ? 0 : static_cast<int>(normal.size() - separator - 1);
+  return true;
+}
+
+}  // namespace
+
+std::array<THTMLPart*, 8> THTML_Jet::MainParts() {
+  return {&before_,           &after_,           &headRows_.working,      &repeatRows_.working,
+          &groupHeader_.working, &groupHeadRows_.working, &groupFooter_.working, &groupFootRows_.working};
+}
+
+void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
+  const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
+  const std::string key = PartKey(name);
+  for (THTMLPart* part : MainParts())
+    part->Change(key, [&](std::string& t) { return ReplaceVariable(t, name, [&] { return text; }); });
+}
+
+void THTML_Jet::SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value) {
+  const bool isNaN = std::isnan(value);
+  part.Change(PartKey(name), [&](std::string& text) {
+    bool changed = ReplaceVariable(text, name, [&] {
+      return isNaN ? std::string(format) : NoBr(FormatNumber(format, value));
+    });
+    changed |= ReplaceFunctionTokens(text, name, [&](std::string_view own) {
+      if (isNaN) return std::string(format);
+      try {
+        return NoBr(FormatNumber(own, value));
+      } catch (const EConvertError&) {
+        return NoBr(FormatNumber(format, value));
+      }
+    });
+    return changed;
+  });
+}
+
+void THTML_Jet::SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value) {
+  const bool printsFormat = !(value >= 0);  // negative, or NaN
+  part.Change(PartKey(name), [&](std::string& text) {
+    bool changed = ReplaceVariable(text, name, [&] {
+      if (format.empty()) return std::string();
+      return printsFormat ? std::string(format) : FormatDateTime(format, value);
+    });
+    changed |= ReplaceFunctionTokens(text, name, [&](std::string_view own) {
+      if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
+      try {
+        return FormatDateTime(own, value);
+      } catch (const Exception&) {
+        return FormatDateTime(format, value) + "?";
+      }
+    });
+    return changed;
+  });
+}
+
+void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
+  for (RunningSum& sum : sums_) {
+    if (AnsiSameText(sum.name, name)) {
+      sum.sum += value;
+      sum.format = std::string(format);
+      return;
+    }
+  }
+  sums_.push_back({std::string(name), value, std::string(format)});
+}
+
+void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
+  for (THTMLPart* part : MainParts()) SubstituteNumber(*part, name, format, value);
+  if (!std::isnan(value)) AddToSum(name, format, value);
+}
+
+void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(name, "%.0f", value); }
+
+void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDateTime value) {
+  for (THTMLPart* part : MainParts()) SubstituteDate(*part, name, format, value);
+}
+
+void THTML_Jet::SetAllItogNumParam(std::string_view name, std::string_view format, double value) {
+  SubstituteNumber(allItogRows_.working, name, format, value);
+}
+
+void THTML_Jet::SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value) {
+  const std::string& text = part.Text();
+  std::string needle = "#";
+  needle.append(name);
+  const std::size_t hit = FindNoCase(text, needle);
+  if (hit == std::string::npos || hit < 4) return;
+  const std::size_t open = hit - 4;  // the "&lt;" before "#"
+  const std::size_t after = hit + needle.size();
+  if (!MatchesAtNoCase(text, open, kDirectiveOpen) || !MatchesAtNoCase(text, after, kDirectiveClose)) return;
+  std::string changed = text.substr(0, open);
+  changed.append(value);
+  changed.append(text, after + kDirectiveClose.size(), std::string::npos);
+  part.Assign(std::move(changed));
+}
+
+void THTML_Jet::SetItogParam(std::string_view name, std::string_view value) {
+  SetTotalParam(itogRows_.working, name, value);
+}
+
+void THTML_Jet::SetAllItogParam(std::string_view name, std::string_view value) {
+  SetTotalParam(allItogRows_.working, name, value);
+}
+
+void THTML_Jet::ApplyTotals(std::string_view defaultFormat) {
+  for (const RunningSum& sum : sums_)
+    SubstituteNumber(itogRows_.working, sum.name, sum.format.empty() ? defaultFormat : std::string_view(sum.format),
+                     sum.sum);
+}
+
+void THTML_Jet::SetListParam(std::string_view name, const std::vector<std::string>& values) {
+  const std::string head = std::string(kDirectiveOpen) + std::string(name);
+  // The first "&lt;#Name&gt;" or "&lt;#Name^i^^&gt;" of the part becomes `value`.
+  const auto replaceFirst = [&](THTMLPart& part, const std::string& value) {
+    const std::string& text = part.Text();
+    for (std::size_t hit = FindNoCase(text, head); hit != std::string::npos; hit = FindNoCase(text, head, hit + 1)) {
+      const std::size_t after = hit + head.size();
+      if (after >= text.size() || (text[after] != '&' && text[after] != '^')) continue;
+      const std::size_t close = FindNoCase(text, kDirectiveClose, after);
+      if (close == std::string::npos) return;
+      std::string changed = text.substr(0, hit);
+      changed.append(value);
+      changed.append(text, close + kDirectiveClose.size(), std::string::npos);
+      part.Assign(std::move(changed));
+      return;
+    }
+  };
+  for (const std::string& value : values) {
+    replaceFirst(repeatRows_.working, value);
+    replaceFirst(headRows_.working, value);
+  }
+}
+
+void THTML_Jet::SumColumns() {
+  const THTML_Process process;
+  const std::string& itog = itogRows_.working.Text();
+  if (itog.empty() || repeatRowCount_ <= 0) return;
+  GroupRows repeat(process, repeatRows_.pristine.Text());
+  GroupRows data(process, rows_);
+  const std::size_t dataRows = std::min<std::size_t>(data.Count(), static_cast<std::size_t>(std::max(rowNo_, 0)));
+
+  std::string out;
+  out.reserve(itog.size() + 64);
+  std::size_t copied = 0;
+  for (const TTextSpan& rowSpan : process.Rows(itog)) {
+    const std::string_view row = std::string_view(itog).substr(rowSpan.begin, rowSpan.end - rowSpan.begin);
+    for (const TCellSpan& cellSpan : process.Cells(row)) {
+      const std::string_view cell = row.substr(cellSpan.begin, cellSpan.end - cellSpan.begin);
+      const std::size_t cellStart = rowSpan.begin + cellSpan.begin;
+      for (std::size_t open = FindNoCase(cell, kDirectiveOpen); open != std::string_view::npos;
+           open = FindNoCase(cell, kDirectiveOpen, open + 1)) {
+        const std::size_t nameStart = open + kDirectiveOpen.size();
+        const std::size_t close = FindNoCase(cell, kDirectiveClose, nameStart);
+        if (close == std::string_view::npos) break;
+        const IndexedName variable = ParseIndexedName(cell.substr(nameStart, close - nameStart), cell);
+        if (variable.base.empty())
+          throw EHTMLError(std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + std::string(cell));
+        const std::optional<ColumnRef> column = FindColumn(repeat, variable, block_);
+        if (!column) continue;
+        double sum = 0;
+        int precision = 0;
+        for (std::size_t r = column->row; r < dataRows; r += static_cast<std::size_t>(repeatRowCount_)) {
+          double value = 0;
+          int cellPrecision = 0;
+          if (ReadCellNumber(process, data.CellAt(r, column->column), value, cellPrecision)) {
+            sum += value;
+            precision = cellPrecision;
+          }
+        }
+        out.append(itog, copied, cellStart + open - copied);
+        std::string format = "%.";
+        format.append(std::to_string(precision)).append("n");
+        out.append(FormatNumber(format, sum));
+        copied = cellStart + close + kDirectiveClose.size();
+      }
+    }
+  }
+  if (copied == 0) return;
+  out.append(itog, copied, std::string::npos);
+  itogRows_.working.Assign(std::move(out));
+}
+
+}  // namespace dz

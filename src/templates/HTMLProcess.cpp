@@ -1,0 +1,265 @@
+#include "templates/HTMLProcess.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/StrUtils.h"
+#include "templates/HTMLJetFuncUnit.h"
+
+namespace dz {
+namespace {
+
+// Spans beyond this are treated as this: a table wider or taller is not a real template, and
+// the cap keeps position arithmetic far from overflow.
+constexpr int kMaxSpan = 100000;
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+std::string_view OpeningTag(std::string_view cell) {
+  const std::size_t gt = cell.find('>');
+  return gt == std::string_view::npos ? cell : cell.substr(0, gt + 1);
+}
+
+// Reads "attribute", then "=", then the first run of digits, in the cell's opening tag.
+int ReadSpan(std::string_view cell, std::string_view attribute, std::string_view noEquals,
+             std::string_view noDigits) {
+  const std::string_view tag = OpeningTag(cell);
+  const std::size_t at = FindNoCase(tag, attribute, 0);
+  if (at == std::string_view::npos) return 0;
+  const std::size_t eq = tag.find('=', at + attribute.size());
+  if (eq == std::string_view::npos) throw EHTMLError(std::string(noEquals));
+  std::size_t digit = eq + 1;
+  while (digit < tag.size() && !std::isdigit(static_cast<unsigned char>(tag[digit]))) ++digit;
+  if (digit >= tag.size()) throw EHTMLError(std::string(noDigits));
+  long value = 0;
+  while (digit < tag.size() && std::isdigit(static_cast<unsigned char>(tag[digit]))) {
+    value = std::min<long>(value * 10 + (tag[digit] - '0'), kMaxSpan);
+    ++digit;
+  }
+  return static_cast<int>(value);
+}
+
+[[noreturn]] void ThrowUnpairedRows() { throw EHTMLError(std::string("Непарные теги <TR>"_cp)); }
+
+[[noreturn]] void ThrowCellEnd(std::string_view row) {
+  throw EHTMLError(std::string(" Не найден завершающий тег ячейки в строке "_cp) + std::string(row));
+}
+
+struct HeadEntry {
+  int cell;  // index into the row's cells, -1 for a placeholder under a cell spanning rows
+  long pos;
+  long width;
+};
+
+struct PendingSpan {
+  long pos;
+  long width;
+  std::size_t lastRow;
+};
+
+}  // namespace
+
+std::size_t THTML_Process::FindTag(std::string_view text, std::string_view name, std::size_t from) {
+  std::string pattern = "<";
+  pattern.append(name);
+  for (std::size_t pos = FindNoCase(text, pattern, from); pos != std::string_view::npos;
+       pos = FindNoCase(text, pattern, pos + 1)) {
+    const std::size_t after = pos + pattern.size();
+    if (after >= text.size() || !IsNameChar(text[after])) return pos;
+  }
+  return std::string_view::npos;
+}
+
+bool THTML_Process::TagAt(std::string_view text, std::size_t pos, std::string_view name) {
+  if (pos >= text.size() || text[pos] != '<' || !MatchesAtNoCase(text, pos + 1, name)) return false;
+  const std::size_t after = pos + 1 + name.size();
+  return after >= text.size() || !IsNameChar(text[after]);
+}
+
+std::size_t THTML_Process::CountTags(std::string_view text, std::string_view name) {
+  std::size_t count = 0;
+  for (std::size_t pos = FindTag(text, name, 0); pos != std::string_view::npos; pos = FindTag(text, name, pos + 1))
+    ++count;
+  return count;
+}
+
+std::vector<TTextSpan> THTML_Process::Rows(std::string_view text) const {
+  std::vector<TTextSpan> rows;
+  std::size_t open = FindTag(text, "tr", 0);
+  while (open != std::string_view::npos) {
+    const std::size_t close = FindTag(text, "/tr", open + 3);
+    const std::size_t nextOpen = FindTag(text, "tr", open + 3);
+    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close))
+      ThrowUnpairedRows();
+    const std::size_t gt = text.find('>', close);
+    if (gt == std::string_view::npos) ThrowUnpairedRows();
+    rows.push_back({open, gt + 1});
+    open = nextOpen == std::string_view::npos || nextOpen > gt ? nextOpen : FindTag(text, "tr", gt + 1);
+  }
+  // A "</tr" that no "<tr" opened.
+  if (CountTags(text, "/tr") != rows.size()) ThrowUnpairedRows();
+  return rows;
+}
+
+int THTML_Process::RowCount(std::string_view text) const { return static_cast<int>(Rows(text).size()); }
+
+std::vector<TCellSpan> THTML_Process::Cells(std::string_view row) const {
+  if (CountTags(row, "td") != CountTags(row, "/td")) ThrowCellEnd(row);
+  std::vector<TCellSpan> cells;
+  std::size_t open = FindTag(row, "td", 0);
+  while (open != std::string_view::npos) {
+    const std::size_t close = FindTag(row, "/td", open + 3);
+    if (close == std::string_view::npos) ThrowCellEnd(row);
+    const std::size_t gt = row.find('>', close);
+    if (gt == std::string_view::npos) ThrowCellEnd(row);
+    const std::string_view cell = row.substr(open, gt + 1 - open);
+    TCellSpan span{open, gt + 1, std::max(1, ReadColSpan(cell)), std::max(1, ReadRowSpan(cell))};
+    cells.push_back(span);
+    open = FindTag(row, "td", gt + 1);
+  }
+  if (cells.empty()) throw EHTMLError(std::string("Ряд не содержит ни одной ячейки"_cp));
+  return cells;
+}
+
+std::string_view THTML_Process::FirstCell(std::string_view row) const {
+  const std::size_t open = FindTag(row, "td", 0);
+  if (open == std::string_view::npos) return {};
+  const std::size_t close = FindTag(row, "/td", open + 3);
+  if (close == std::string_view::npos) return row.substr(open);
+  const std::size_t gt = row.find('>', close);
+  return gt == std::string_view::npos ? row.substr(open) : row.substr(open, gt + 1 - open);
+}
+
+int THTML_Process::ReadRowSpan(std::string_view cell) const {
+  return ReadSpan(cell, "rowspan", "Некорректная структура span описания"_cp, "Пустое значение параметра ColSpan"_cp);
+}
+
+int THTML_Process::ReadColSpan(std::string_view cell) const {
+  return ReadSpan(cell, "colspan", "Некорректное Span в таблице"_cp, "пустой номер вм теге ColSpan"_cp);
+}
+
+std::string THTML_Process::RepeatHeadColumns(std::string_view head, int colCount, TColumnBlock& block) const {
+  const std::vector<TTextSpan> rows = Rows(head);
+  if (rows.empty()) throw EHTMLError(std::string("Шаблон не содержит ни  одного ряда в таблице"_cp));
+
+  std::vector<std::vector<TCellSpan>> cells;
+  cells.reserve(rows.size());
+  for (const TTextSpan& row : rows) cells.push_back(Cells(head.substr(row.begin, row.end - row.begin)));
+
+  // Positions of every row, with placeholders under the cells that span rows from above.
+  std::vector<std::vector<HeadEntry>> entries(rows.size());
+  std::vector<PendingSpan> pending;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<PendingSpan> active;
+    for (const PendingSpan& p : pending)
+      if (p.lastRow >= r) active.push_back(p);
+    std::sort(active.begin(), active.end(), [](const PendingSpan& a, const PendingSpan& b) { return a.pos < b.pos; });
+    pending = active;
+    std::size_t next = 0;
+    long pos = 0;
+    for (std::size_t c = 0; c < cells[r].size(); ++c) {
+      while (next < active.size() && active[next].pos <= pos) {
+        entries[r].push_back({-1, pos, active[next].width});
+        pos += active[next].width;
+        ++next;
+      }
+      entries[r].push_back({static_cast<int>(c), pos, cells[r][c].colSpan});
+      pos += cells[r][c].colSpan;
+    }
+    for (; next < active.size(); ++next) {
+      entries[r].push_back({-1, pos, active[next].width});
+      pos += active[next].width;
+    }
+    for (const HeadEntry& e : entries[r])
+      if (e.cell >= 0 && cells[r][e.cell].rowSpan > 1)
+        pending.push_back({e.pos, e.width, r + static_cast<std::size_t>(cells[r][e.cell].rowSpan) - 1});
+  }
+
+  const HeadEntry& last = entries[0].back();
+  block.start = static_cast<int>(last.pos);
+  block.width = static_cast<int>(last.width);
+
+  std::string out;
+  out.reserve(head.size() * 2);
+  std::size_t copied = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string_view row = head.substr(rows[r].begin, rows[r].end - rows[r].begin);
+    const std::vector<TCellSpan>& rowCells = cells[r];
+    out.append(head.substr(copied, rows[r].begin - copied));
+    const std::size_t lastEnd = rowCells.back().end;
+    out.append(row.substr(0, lastEnd));
+    std::string blockText;
+    if (r == 0) {
+      blockText = row.substr(rowCells.back().begin, lastEnd - rowCells.back().begin);
+    } else {
+      for (const HeadEntry& e : entries[r])
+        if (e.cell >= 0 && e.pos >= block.start && e.pos < static_cast<long>(block.start) + block.width) {
+          const TCellSpan& cell = rowCells[e.cell];
+          blockText.append(row.substr(cell.begin, cell.end - cell.begin));
+        }
+    }
+    for (int i = 0; i < colCount; ++i) out.append(blockText);
+    out.append(row.substr(lastEnd));
+    copied = rows[r].end;
+  }
+  out.append(head.substr(copied));
+  return out;
+}
+
+std::string THTML_Process::RepeatBodyColumns(std::string_view rows, const TColumnBlock& block, int colCount) const {
+  const std::vector<TTextSpan> spans = Rows(rows);
+  std::string out;
+  out.reserve(rows.size() * (static_cast<std::size_t>(colCount) + 1));
+  std::size_t copied = 0;
+  const long blockEnd = static_cast<long>(block.start) + block.width;
+  for (const TTextSpan& span : spans) {
+    const std::string_view row = rows.substr(span.begin, span.end - span.begin);
+    const std::vector<TCellSpan> cells = Cells(row);
+    std::size_t first = cells.size();
+    std::size_t last = 0;
+    long pos = 0;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      if (pos >= block.start && pos < blockEnd) {
+        first = std::min(first, c);
+        last = c;
+      }
+      pos += cells[c].colSpan;
+    }
+    out.append(rows.substr(copied, span.begin - copied));
+    if (first == cells.size()) {
+      out.append(row);
+    } else {
+      const std::size_t from = cells[first].begin;
+      const std::size_t to = cells[last].end;
+      out.append(row.substr(0, from));
+      for (int i = 0; i <= colCount; ++i) out.append(IndexDirectives(row.substr(from, to - from), i));
+      out.append(row.substr(to));
+    }
+    copied = span.end;
+  }
+  out.append(rows.substr(copied));
+  return out;
+}
+
+std::string THTML_Process::CellText(std::string_view cell) const {
+  std::size_t i = 0;
+  while (i < cell.size()) {
+    if (cell[i] == '<') {
+      const std::size_t gt = cell.find('>', i);
+      if (gt == std::string_view::npos)
+        throw EHTMLError(std::string("Структура теговых скобок < > неверная в строке: "_cp) + std::string(cell));
+      i = gt + 1;
+      continue;
+    }
+    std::size_t lt = cell.find('<', i);
+    if (lt == std::string_view::npos) lt = cell.size();
+    const std::string_view text = Trim(cell.substr(i, lt - i));
+    if (!text.empty()) return std::string(TrimRight(cell.substr(i, lt - i)));
+    i = lt;
+  }
+  return {};
+}
+
+}  // namespace dz

@@ -1,0 +1,69 @@
+// Shared setup of the HTML engine tests: a private drive directory with the template fixtures
+// copied to "C:\ZORI\FORMS\WEBREP\", and helpers to build engines from files or inline text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "api/RepFormatSettings.h"
+#include "platform/Files.h"
+#include "runtime/FormatSettings.h"
+#include "templates/HTMLJet.h"
+
+namespace dz::testing_html {
+
+inline const std::string kWebRep = "C:\\ZORI\\FORMS\\WEBREP\\";
+
+inline std::string FixturePath(std::string_view name) {
+  return std::string(DZ_TEST_DATA_DIR) + "/golden/html_templates/" + std::string(name);
+}
+
+class HTMLTestBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("dz_html_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(root_ / "drives");
+    setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
+    ASSERT_TRUE(ForceDirectories(kWebRep));
+    for (const auto& entry : std::filesystem::directory_iterator(FixturePath("")))
+      WriteFileBytes(kWebRep + entry.path().filename().string(), ReadFileBytes(entry.path().string()));
+    savedSettings_ = RepFormatSettings();
+    RepFormatSettings().DecimalSeparator = ',';
+    RepFormatSettings().ThousandSeparator = ' ';
+  }
+  void TearDown() override {
+    RepFormatSettings() = savedSettings_;
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  static std::unique_ptr<THTML_Jet> FromFile(std::string_view name, bool colRepeat = false, int colCount = -1) {
+    auto jet = std::make_unique<THTML_Jet>(kWebRep + std::string(name), "", colRepeat, colCount);
+    jet->Prepare();
+    return jet;
+  }
+  static std::unique_ptr<THTML_Jet> FromText(std::string_view text, bool colRepeat = false, int colCount = -1) {
+    auto jet = std::make_unique<THTML_Jet>("TempNotUse", "", colRepeat, colCount);
+    jet->SetTemplateText(std::string(text));
+    jet->Prepare();
+    return jet;
+  }
+  // Compares with tests/golden/html_results/<name>; DZ_UPDATE_GOLDEN=1 rewrites the file instead.
+  static void ExpectGolden(const std::string& actual, std::string_view name) {
+    const std::string path = std::string(DZ_TEST_DATA_DIR) + "/golden/html_results/" + std::string(name);
+    if (std::getenv("DZ_UPDATE_GOLDEN") != nullptr) WriteFileBytes(path, actual);
+    EXPECT_EQ(actual, ReadFileBytes(path)) << name;
+  }
+
+  std::filesystem::path root_;
+  TFormatSettings savedSettings_;
+};
+
+}  // namespace dz::testing_html
