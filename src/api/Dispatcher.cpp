@@ -10,6 +10,7 @@
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
+#include "templates/AlternativeForms.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 #include "util/LibraryLog.h"
@@ -59,7 +60,7 @@ void ChooseTemplateVariant() {
       alternative = false;
     }
   }
-  THTML_Jet::UseAlternativeForms = alternative;
+  UseAlternativeForms() = alternative;
 }
 
 void ShiftReport(const Args& a, std::string& text) {
@@ -296,7 +297,7 @@ bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string&
     }
     ChooseTemplateVariant();
     if (Code != kLastHtmlCode) ReadReportSettings();
-    TFileRepGen::UseAlternativeForms = THTML_Jet::UseAlternativeForms;
+    TFileRepGen::UseAlternativeForms = UseAlternativeForms();
     handled = Dispatch(Code, params, Report);
   } catch (const std::exception& e) {
     handled = ReportFailure(Code, e, Report);

@@ -14,7 +14,7 @@ void LoadTextFile(std::string_view fileName, std::string& text) {
   }
   text.clear();
   text.reserve(content.size() + content.size() / 32);
-  for (const std::string& line : SplitLines(content)) text.append(line).append("\r\n");
+  for (const std::string_view line : SplitLines(content)) text.append(line).append("\r\n");
 }
 
 }  // namespace dz

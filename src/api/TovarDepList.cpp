@@ -41,6 +41,11 @@ void ReadTradeOfficeList(std::vector<std::string>& list) {
   }
 }
 
+void ReadDepartmentsFile(std::vector<std::string>& list) {
+  const std::string content = ReadFileBytes(kDepartmentsFile);
+  for (const std::string_view line : SplitLines(content)) list.emplace_back(line);
+}
+
 bool IsUsable(const std::string& line) {
   return line.find("###") == std::string::npos && DirectoryExists(ValueOf(line));
 }
@@ -53,7 +58,7 @@ void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
     if (TradeOffice)
       ReadTradeOfficeList(List);
     else if (FileExists(kDepartmentsFile))
-      List = SplitLines(ReadFileBytes(kDepartmentsFile));
+      ReadDepartmentsFile(List);
 
     for (std::size_t i = List.size(); i-- > 0;)
       if (!IsUsable(List[i])) List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));

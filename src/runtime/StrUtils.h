@@ -30,7 +30,7 @@ std::string_view TrimRight(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // The lines of a text as TStrings reads them: split at CR LF, LF or CR; a final line break
-// does not start another line.
-std::vector<std::string> SplitLines(std::string_view text);
+// does not start another line. The views point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 }  // namespace dz

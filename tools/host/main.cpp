@@ -95,9 +95,10 @@ std::string DefaultLibraryPath() {
 
 // The profile's answer to parameter `id` for cash register `index`, or null when it has none.
 const json* ProfileAnswer(int id, int index) {
-  const json& params = profile.value("params", json::object());
-  const auto answer = params.find(std::to_string(id));
-  if (answer == params.end()) return nullptr;
+  const auto params = profile.find("params");
+  if (params == profile.end()) return nullptr;
+  const auto answer = params->find(std::to_string(id));
+  if (answer == params->end()) return nullptr;
   if (answer->is_object() && answer->contains("indexed")) {
     const json& byIndex = (*answer)["indexed"];
     const auto indexed = byIndex.find(std::to_string(index));
@@ -124,9 +125,10 @@ void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
 }
 
 void DZ_CALL FillDataSet(int32_t kind, DzDataSet* dataSet) {
-  const json& datasets = profile.value("datasets", json::object());
-  const auto rows = datasets.find(std::to_string(kind));
-  if (rows == datasets.end()) return;
+  const auto datasets = profile.find("datasets");
+  if (datasets == profile.end()) return;
+  const auto rows = datasets->find(std::to_string(kind));
+  if (rows == datasets->end()) return;
   for (const json& row : *rows) {
     library.append(dataSet);
     for (const auto& [name, cell] : row.items()) {
@@ -141,9 +143,12 @@ void DZ_CALL FillDataSet(int32_t kind, DzDataSet* dataSet) {
 }
 
 void DZ_CALL BuildSection(DzString* text, int32_t code, const DzVariant*) {
-  const json& reports = profile.value("reports", json::object());
-  const auto section = reports.find(std::to_string(code));
-  const std::string content = section == reports.end() ? std::string() : dzhost::ToCp1251(section->get<std::string>());
+  std::string content;
+  const auto reports = profile.find("reports");
+  if (reports != profile.end()) {
+    const auto section = reports->find(std::to_string(code));
+    if (section != reports->end()) content = dzhost::ToCp1251(section->get<std::string>());
+  }
   library.stringFree(text);
   *text = library.stringNew(content.data(), content.size());
 }
