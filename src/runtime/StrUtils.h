@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 
@@ -27,5 +28,9 @@ std::string_view TrimRight(std::string_view text);
 
 // Every occurrence of `from` (not empty) replaced by `to`, scanning left to right.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// The lines of a text as TStrings reads them: split at CR LF, LF or CR; a final line break
+// does not start another line. The views point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 }  // namespace dz

@@ -22,21 +22,6 @@ constexpr std::size_t kMaxColumnDigits = 9;
 
 bool IsKeywordEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == ';'; }
 
-// Splits text into lines at CR LF, LF or a lone CR. A break at the very end adds no empty line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    lines.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r') ++end;
-    if (end < text.size() && text[end] == '\n') ++end;
-    start = end;
-  }
-  return lines;
-}
-
 std::string DirectiveKeyword(std::string_view line) {
   std::size_t end = 1;
   while (end < line.size() && !IsKeywordEnd(line[end])) ++end;

@@ -1,0 +1,47 @@
+#include "api/InitReports.h"
+
+#include <string>
+
+#include "api/HostParams.h"
+#include "api/LibraryState.h"
+#include "api/PaymentTypes.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "templates/TemplateInstallation.h"
+
+namespace dz {
+namespace {
+
+void StoreCallbacks(HostFillDataSetFunc fillFunc, HostParamFunc paramFunc, HostReportFunc reportFunc) {
+  HostCallbacks& stored = StoredCallbacks();
+  if (fillFunc != nullptr) stored.fill = fillFunc;
+  if (paramFunc != nullptr) stored.param = paramFunc;
+  if (reportFunc != nullptr) stored.report = reportFunc;
+}
+
+// Reads host parameter 46; a failure leaves the mode as it was.
+void ReadTradeOfficeMode() {
+  if (StoredCallbacks().param == nullptr) return;
+  try {
+    TradeOfficeMode = ReadHostParam(hpGoodsAccountKind) == 3;
+  } catch (const std::exception&) {
+  }
+}
+
+void CreateDirectory(const char* directory) {
+  if (!ForceDirectories(directory)) throw Exception(std::string("Ошибка создания каталога "_cp) + directory);
+}
+
+}  // namespace
+
+void InitReportsImpl(HostFillDataSetFunc fillFunc, HostParamFunc paramFunc, HostReportFunc reportFunc) {
+  StoreCallbacks(fillFunc, paramFunc, reportFunc);
+  ReadTradeOfficeMode();
+  UpdateVidOpl();
+  CreateDirectory(kTextFormsDirectory);
+  CreateDirectory(kHtmlTemplatesDirectory);
+  InstallDefaultTemplates();
+}
+
+}  // namespace dz

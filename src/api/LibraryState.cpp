@@ -1,0 +1,28 @@
+#include "api/LibraryState.h"
+
+#include "api/PaymentTypes.h"
+#include "db/XMDataModule.h"
+#include "util/LibraryLog.h"
+
+namespace dz {
+
+std::unique_ptr<TXMData> XMData;
+bool TradeOfficeMode = false;
+std::string LastHTMLReport;
+
+void LoadLibraryState() {
+  try {
+    CreateLibraryLog();
+  } catch (const std::exception&) {
+    // A library without its log still serves reports; nothing can be reported at load.
+  }
+}
+
+void UnloadLibraryState() {
+  XMData.reset();
+  FreeLibraryLog();
+  ClearVidOpl();
+  LastHTMLReport.clear();
+}
+
+}  // namespace dz

@@ -1,0 +1,26 @@
+// Library-wide state that lives from load to unload. Unsynchronised: the host calls the
+// library one call at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace dz {
+
+class TXMData;
+
+// The station data module, created by the first report request.
+extern std::unique_ptr<TXMData> XMData;
+
+// The refund acts take the goods departments from the trade office list (host parameter 46 = 3).
+extern bool TradeOfficeMode;
+
+// The HTML rendering of the last report, handed out with report code 55.
+extern std::string LastHTMLReport;
+
+// Library load: creates the library's log. Library unload: frees the data module, the log,
+// the payment kinds and the last HTML report. Each runs once per load.
+void LoadLibraryState();
+void UnloadLibraryState();
+
+}  // namespace dz

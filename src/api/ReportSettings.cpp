@@ -1,0 +1,118 @@
+#include "api/ReportSettings.h"
+
+#include <array>
+#include <string_view>
+
+#include "api/HostParams.h"
+#include "api/RepFormatSettings.h"
+#include "platform/Paths.h"
+#include "runtime/DateTime.h"
+#include "templates/HTMLJet.h"
+#include "templates/RepGen.h"
+#include "util/SafeIniFiles.h"
+
+namespace dz {
+
+int DecL = 2;
+int DecKg = 2;
+int DecL2 = 2;
+int DecKg2 = 2;
+std::uint8_t RepSmType = 0;
+
+namespace {
+
+struct CommonField {
+  std::string_view name;
+  int param;  // host parameter; -1 for INN/KPP
+};
+
+// The header fields in the order they are set.
+constexpr std::array<CommonField, 16> kCommonFields = {{
+    {"AZS", hpAZSName},
+    {"OrgName", hpOrgName},
+    {"SubOrgName", hpSubOrgName},
+    {"Address", hpAddress},
+    {"INN", hpINN},
+    {"KPP", hpKPP},
+    {"INN/KPP", -1},
+    {"RSchet", hpRSchet},
+    {"KSchet", hpKSchet},
+    {"BankName", hpBankName},
+    {"BIK", hpBIK},
+    {"OKPO", hpOKPO},
+    {"HeadName", hpHeadName},
+    {"AccountantName", hpAccountantName},
+    {"ManagerName", hpManagerName},
+    {"OperatorName", hpOperatorName},
+}};
+
+struct MomentField {
+  std::string_view name;
+  std::string_view format;
+};
+constexpr std::array<MomentField, 3> kMomentFields = {{
+    {"CurDate", "dd.mm.yyyy"},
+    {"CurTime", "hh:nn:ss"},
+    {"CurDateTime", "dd.mm.yyyy hh:nn:ss"},
+}};
+
+struct KKMField {
+  std::string_view name;
+  int param;
+};
+constexpr std::array<KKMField, 3> kKKMFields = {{
+    {"KKMModel", hpKKMModel},
+    {"KKMNum", hpKKMNum},
+    {"KKMRNum", hpKKMRegNum},
+}};
+
+// The text of a header field, read afresh from the host.
+std::string CommonFieldText(const CommonField& field) {
+  if (field.param >= 0) return ReadHostParam(field.param).AsString();
+  // The variant sum of the two answers and "/", as text.
+  const Variant inn = ReadHostParam(hpINN);
+  const Variant kpp = ReadHostParam(hpKPP);
+  return (inn + Variant("/") + kpp).AsString();
+}
+
+// A one-character setting; anything else gives `fallback`.
+char SeparatorSetting(TSafeIniFile& ini, std::string_view key, char fallback) {
+  const std::string value = ini.ReadString("Reports", key, std::string(1, fallback));
+  return value.size() == 1 ? value[0] : fallback;
+}
+
+}  // namespace
+
+std::string GetCnfIniPath() { return GetWindowsDirectory() + "\\cnf.INI"; }
+
+void ReadReportSettings() {
+  TSafeIniFile ini(GetCnfIniPath());
+  DecL = ini.ReadInteger("Reports", "DecL", 2);
+  DecKg = ini.ReadInteger("Reports", "DecKg", 2);
+  DecL2 = ini.ReadInteger("Reports", "DecL2", ReadHostParam(hpDecimals2).AsInteger());
+  DecKg2 = ini.ReadInteger("Reports", "DecKg2", ReadHostParam(hpDecimals2).AsInteger());
+  RepSmType = static_cast<std::uint8_t>(ini.ReadInteger("Misc", "RepSmType", 0));
+  const TFormatSettings& system = SystemFormatSettings();
+  RepFormatSettings().DecimalSeparator = SeparatorSetting(ini, "DecimalSeparator", system.DecimalSeparator);
+  RepFormatSettings().ThousandSeparator = SeparatorSetting(ini, "ThousandSeparator", system.ThousandSeparator);
+}
+
+void SetCommonFields(TRepGen* TextGen, THTML_Jet* HtmlGen, int KKMIndex) {
+  if (TextGen != nullptr) {
+    for (const CommonField& field : kCommonFields) TextGen->SetParam(field.name, CommonFieldText(field));
+    for (const MomentField& field : kMomentFields) TextGen->SetParam(field.name, FormatDateTime(field.format, Now()));
+  }
+  if (HtmlGen != nullptr) {
+    for (const CommonField& field : kCommonFields) HtmlGen->SetParam(field.name, CommonFieldText(field));
+    for (const MomentField& field : kMomentFields) HtmlGen->SetDateParam(field.name, field.format, Now());
+  }
+  if (KKMIndex < 0) return;
+  if (TextGen != nullptr)
+    for (const KKMField& field : kKKMFields)
+      TextGen->SetParam(field.name, ReadHostParam(field.param, KKMIndex).AsString());
+  if (HtmlGen != nullptr)
+    for (const KKMField& field : kKKMFields)
+      HtmlGen->SetParam(field.name, ReadHostParam(field.param, KKMIndex).AsString());
+}
+
+}  // namespace dz

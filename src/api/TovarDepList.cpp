@@ -1,0 +1,76 @@
+#include "api/TovarDepList.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "api/HostParams.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/StrUtils.h"
+#include "util/LibraryLog.h"
+#include "util/SafeIniFiles.h"
+
+namespace dz {
+namespace {
+
+constexpr std::string_view kStationDatabaseName = "БД АЗС"_cp;
+constexpr std::string_view kGeneralDatabaseLine = "Общий учёт=C:\\ZORI\\GENERALDB"_cp;
+
+std::string_view NameOf(std::string_view line) { return line.substr(0, std::min(line.find('='), line.size())); }
+
+std::string_view ValueOf(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+}
+
+void ReadTradeOfficeList(std::vector<std::string>& list) {
+  const std::string station(Trim(ReadHostParam(hpAZSName).AsString()));
+  if (station.empty()) return;
+  {
+    TSafeIniFile ini(kTradeOfficeDepartmentsFile);
+    list = ini.ReadSectionValues(station);
+  }
+  const auto stationDatabase = std::find_if(list.begin(), list.end(), [](const std::string& line) {
+    return AnsiSameText(NameOf(line), kStationDatabaseName);
+  });
+  if (stationDatabase != list.end()) list.erase(stationDatabase);
+  for (std::string& line : list) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab != std::string::npos) line.resize(tab);
+  }
+}
+
+void ReadDepartmentsFile(std::vector<std::string>& list) {
+  const std::string content = ReadFileBytes(kDepartmentsFile);
+  for (const std::string_view line : SplitLines(content)) list.emplace_back(line);
+}
+
+bool IsUsable(const std::string& line) {
+  return line.find("###") == std::string::npos && DirectoryExists(ValueOf(line));
+}
+
+}  // namespace
+
+void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
+  try {
+    List.clear();
+    if (TradeOffice)
+      ReadTradeOfficeList(List);
+    else if (FileExists(kDepartmentsFile))
+      ReadDepartmentsFile(List);
+
+    for (std::size_t i = List.size(); i-- > 0;)
+      if (!IsUsable(List[i])) List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::string& line : List)
+      if (!line.empty() && (line.back() == '\\' || line.back() == '/')) line.pop_back();
+    const auto general = std::find_if(List.begin(), List.end(), [](const std::string& line) {
+      return AnsiSameText(line, kGeneralDatabaseLine);
+    });
+    if (general != List.end()) List.erase(general);
+  } catch (const std::exception& e) {
+    LogLibraryMessage("FillTovarDepList -> " + ExceptionMessage(e), 2);
+  }
+}
+
+}  // namespace dz

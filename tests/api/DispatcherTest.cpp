@@ -1,0 +1,165 @@
+#include "api/Dispatcher.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "api/FakeHost.h"
+#include "api/LibraryState.h"
+#include "api/PaymentTypes.h"
+#include "db/XMDataModule.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "runtime/Cp1251.h"
+#include "support/TempDirectory.h"
+#include "templates/AlternativeForms.h"
+#include "templates/RepGen.h"
+#include "util/LibraryLog.h"
+
+namespace dz {
+namespace {
+
+class DispatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ForceDirectories("C:\\ZORI\\LogFiles");
+    CreateLibraryLog();
+    host_.Answer(hpVidOplNames, Variant(""));
+    host_.Answer(hpVidOplList, Variant(""));
+    host_.Answer(hpDecimals2, Variant(3));
+    host_.Answer(hpReportsType, Variant(1));
+  }
+  void TearDown() override { FreeLibraryLog(); }
+
+  std::string Utf8(const std::string& text) { return Cp1251ToUtf8(text); }
+
+  test::TempDirectory root_;
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", root_.path()};
+  test::ScopedEnv tmp_{"TMPDIR", root_.path()};
+  test::FakeHost host_;
+};
+
+const std::string kErrorPrefix = "Ошибка при формировании отчета: ";
+
+TEST_F(DispatcherTest, AnUnhandledCodeLeavesTheReportAlone) {
+  std::string report = "host's";
+  EXPECT_FALSE(GetReportsInStringEx(200, Variant::Array(0, -1), report));
+  EXPECT_EQ(report, "host's");
+  EXPECT_EQ(Utf8(LastHTMLReport), "HTML-отчет не сформирован!");
+  for (int code : {5, 8, 20, 54, 56, 255}) EXPECT_FALSE(GetReportsInStringEx(code, Variant::Array(0, -1), report));
+}
+
+TEST_F(DispatcherTest, FailuresBecomeTheErrorReportTheLogLineAndTheHtml) {
+  std::string report;
+  // Code 45 reads P[0] to P[2] at least: two elements are not enough.
+  EXPECT_TRUE(GetReportsInStringEx(45, Variant::ArrayOf({Variant(1), Variant(2)}), report));
+  EXPECT_EQ(Utf8(report), kErrorPrefix + "Variant or safe array index out of bounds");
+  EXPECT_EQ(LastHTMLReport, report);
+
+  std::string html;
+  EXPECT_TRUE(GetReportsInStringEx(55, Variant::Array(0, -1), html));
+  EXPECT_EQ(html, report);
+
+  const std::string log = Utf8(ReadFileBytes("C:\\ZORI\\LogFiles\\Reports.log"));
+  EXPECT_NE(log.find("[Dezedaza] Ошибка формирования отчета №45: Variant or safe array index out of bounds"),
+            std::string::npos)
+      << log;
+}
+
+TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(0, Variant(5), report));
+  EXPECT_EQ(Utf8(report), kErrorPrefix + "Invalid argument");
+}
+
+TEST_F(DispatcherTest, ABuilderThatIsNotAvailableSaysSo) {
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(10, Variant::ArrayOf({Variant("1"), Variant(0)}), report));
+  EXPECT_EQ(Utf8(report),
+            kErrorPrefix + "Отчет \"История продаж по ТРК\" пока недоступен в этой версии библиотеки");
+}
+
+TEST_F(DispatcherTest, Code19WithAnotherSizeRunsNothing) {
+  for (int high : {2, 5}) {
+    std::string report = "untouched";
+    EXPECT_TRUE(GetReportsInStringEx(19, Variant::Array(0, high), report));
+    EXPECT_EQ(report, "untouched");
+  }
+}
+
+TEST_F(DispatcherTest, Code55SkipsPaymentKindsAndSettingsButChoosesTheTemplateVariant) {
+  std::string report;
+  GetReportsInStringEx(200, Variant::Array(0, -1), report);
+  const int namesRead = host_.Reads(hpVidOplNames);
+  const int decimalsRead = host_.Reads(hpDecimals2);
+  const int variantRead = host_.Reads(hpReportsType);
+  GetReportsInStringEx(55, Variant::Array(0, -1), report);
+  EXPECT_EQ(host_.Reads(hpVidOplNames), namesRead);
+  EXPECT_EQ(host_.Reads(hpDecimals2), decimalsRead);
+  EXPECT_EQ(host_.Reads(hpReportsType), variantRead + 1);
+  EXPECT_EQ(Utf8(report), "HTML-отчет не сформирован!");
+}
+
+TEST_F(DispatcherTest, TheTemplateVariantFollowsParameter56ThenParameter8) {
+  struct Case {
+    bool fail56;
+    int answer56;
+    bool fail8;
+    bool answer8;
+    bool alternative;
+  } cases[] = {
+      {false, 0, false, false, true},
+      {false, 1, false, true, false},
+      {true, 0, false, true, true},
+      {true, 0, false, false, false},
+      {true, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    test::FakeHost host;
+    host.Answer(hpVidOplNames, Variant(""));
+    host.Answer(hpDecimals2, Variant(2));
+    if (c.fail56)
+      host.Fail(hpReportsType, "no 56");
+    else
+      host.Answer(hpReportsType, Variant(c.answer56));
+    if (c.fail8)
+      host.Fail(hpOfficeReports, "no 8");
+    else
+      host.Answer(hpOfficeReports, Variant(c.answer8));
+    std::string report;
+    GetReportsInStringEx(200, Variant::Array(0, -1), report);
+    EXPECT_EQ(UseAlternativeForms(), c.alternative);
+    EXPECT_EQ(TFileRepGen::UseAlternativeForms, c.alternative);
+  }
+  UseAlternativeForms() = TFileRepGen::UseAlternativeForms = false;
+}
+
+TEST_F(DispatcherTest, AReportBeforeInitReportsIsAnErrorReport) {
+  HostCallbacks saved = StoredCallbacks();
+  StoredCallbacks() = {};
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(4, Variant::ArrayOf({Variant(1), Variant(2)}), report));
+  EXPECT_EQ(report.rfind(std::string("Ошибка при формировании отчета: "_cp), 0), 0u);
+  EXPECT_EQ(VidOplCount, 0);
+  StoredCallbacks() = saved;
+}
+
+TEST_F(DispatcherTest, TheStationDatabaseIsClosedAfterEveryReport) {
+  ForceDirectories("C:\\ZORI\\DB");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(NativePath("C:\\ZORI\\DB\\data.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "CREATE TABLE SmLog (SmNum INTEGER)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  test::ScopedEnv alias("DEZEDAZA_ALIAS_AZS", nullptr);
+
+  std::string report;
+  for (int code : {200, 10, 55}) {
+    GetReportsInStringEx(200, Variant::Array(0, -1), report);  // creates the data module
+    XMData->Database2.Open();  // as a builder would
+    ASSERT_TRUE(XMData->Database2.Connected());
+    GetReportsInStringEx(code, Variant::ArrayOf({Variant("1"), Variant(0)}), report);
+    EXPECT_FALSE(XMData->Database2.Connected()) << code;
+  }
+}
+
+}  // namespace
+}  // namespace dz

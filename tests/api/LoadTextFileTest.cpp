@@ -1,0 +1,40 @@
+#include "api/LoadTextFile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "support/TempDirectory.h"
+
+namespace dz {
+namespace {
+
+TEST(LoadTextFile, EndsEveryLineWithCrLf) {
+  test::TempDirectory dir;
+  const struct {
+    const char* content;
+    const char* text;
+  } cases[] = {
+      {"", ""},
+      {"a", "a\r\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\nb", "a\r\nb\r\n"},
+      {"a\r\n\r\nb\rc", "a\r\n\r\nb\r\nc\r\n"},
+      {"\xC0\xE1\xE2", "\xC0\xE1\xE2\r\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(dir.path() + "/f.txt", c.content);
+    std::string text = "old";
+    LoadTextFile(dir.path() + "/f.txt", text);
+    EXPECT_EQ(text, c.text) << c.content;
+  }
+}
+
+TEST(LoadTextFile, AMissingFileLeavesTheTextAlone) {
+  test::TempDirectory dir;
+  std::string text = "kept";
+  LoadTextFile(dir.path() + "/none.txt", text);
+  EXPECT_EQ(text, "kept");
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,58 @@
+#include "api/TovarDepList.h"
+
+#include <gtest/gtest.h>
+
+#include "api/FakeHost.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "support/TempDirectory.h"
+
+namespace dz {
+namespace {
+
+class TovarDepListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* dir : {"C:\\DEP\\ONE", "C:\\DEP\\TWO", "C:\\ZORI\\GENERALDB"}) ForceDirectories(dir);
+  }
+  std::vector<std::string> Fill(bool tradeOffice) {
+    std::vector<std::string> list = {"stale"};
+    FillTovarDepList(list, tradeOffice);
+    for (std::string& line : list) line = Cp1251ToUtf8(line);
+    return list;
+  }
+
+  test::TempDirectory root_;
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", root_.path()};
+  test::FakeHost host_;
+};
+
+TEST_F(TovarDepListTest, DepartmentsFileKeepsExistingDirectoriesWithoutFinalDelimiter) {
+  WriteFileBytes("C:\\ZORI\\Departments.txt",
+                 Utf8ToCp1251("Бакалея=C:\\DEP\\ONE\\\r\nНет=C:\\DEP\\MISSING\r\n###Старый=C:\\DEP\\TWO\r\n"
+                              "Хозтовары=C:\\dep\\two\r\nОбщий учёт=C:\\ZORI\\GENERALDB\r\n"));
+  EXPECT_EQ(Fill(false), (std::vector<std::string>{"Бакалея=C:\\DEP\\ONE", "Хозтовары=C:\\dep\\two"}));
+}
+
+TEST_F(TovarDepListTest, NoDepartmentsFileGivesNoDepartments) { EXPECT_TRUE(Fill(false).empty()); }
+
+TEST_F(TovarDepListTest, TradeOfficeListTakesTheStationSection) {
+  host_.Answer(hpAZSName, Variant(Utf8ToCp1251("  АЗС 7 ")));
+  WriteFileBytes("C:\\ZORI\\TradeOfficeDepartments.ini",
+                 Utf8ToCp1251("[АЗС 1]\r\nЧужой=C:\\DEP\\ONE\r\n[АЗС 7]\r\nБД АЗС=C:\\DEP\\ONE\r\n"
+                              "Бакалея=C:\\DEP\\ONE\\\tкомментарий\r\nХозтовары=C:\\DEP\\TWO\r\n"));
+  EXPECT_EQ(Fill(true), (std::vector<std::string>{"Бакалея=C:\\DEP\\ONE", "Хозтовары=C:\\DEP\\TWO"}));
+}
+
+TEST_F(TovarDepListTest, AnEmptyStationNameGivesNoDepartments) {
+  host_.Answer(hpAZSName, Variant("   "));
+  EXPECT_TRUE(Fill(true).empty());
+}
+
+TEST_F(TovarDepListTest, AHostFailureIsLoggedAndLeavesTheListAsItWas) {
+  host_.Fail(hpAZSName, "down");
+  EXPECT_TRUE(Fill(true).empty());  // cleared before the failure
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,120 @@
+#include "support/ChildProcess.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace dz::test {
+
+ChildProcess::ChildProcess(const std::function<int()>& body) {
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    int code = 99;
+    try {
+      code = body();
+    } catch (...) {
+      code = 99;
+    }
+    ::_exit(code);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+}
+
+int ChildProcess::Wait(int timeoutMs) {
+  if (pid_ <= 0) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      pid_ = -1;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+namespace {
+const char* const kVariables[3] = {"DEZEDAZA_DRIVES", "DEZEDAZA_RUNTIME_DIR", "TMPDIR"};
+}
+
+ScratchDirectory::ScratchDirectory() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/dz-test-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  const std::string values[3] = {path_ + "/drives", path_ + "/run", path_ + "/tmp"};
+  for (int i = 0; i < 3; ++i) {
+    const char* old = std::getenv(kVariables[i]);
+    had_[i] = old != nullptr;
+    if (old) saved_[i] = old;
+    std::filesystem::create_directories(values[i]);
+    ::setenv(kVariables[i], values[i].c_str(), 1);
+  }
+  std::filesystem::create_directories(DriveC());
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  for (int i = 0; i < 3; ++i) {
+    if (had_[i]) {
+      ::setenv(kVariables[i], saved_[i].c_str(), 1);
+    } else {
+      ::unsetenv(kVariables[i]);
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+SignalPipe::SignalPipe() {
+  if (::pipe(fds_) != 0) throw std::runtime_error("pipe failed");
+}
+
+SignalPipe::~SignalPipe() {
+  for (const int fd : fds_)
+    if (fd >= 0) ::close(fd);
+}
+
+void SignalPipe::Send(char byte) {
+  while (::write(fds_[1], &byte, 1) < 0) {
+  }
+}
+
+char SignalPipe::Receive(int timeoutMs) {
+  pollfd poller{fds_[0], POLLIN, 0};
+  if (::poll(&poller, 1, timeoutMs) <= 0) return 0;
+  char byte = 0;
+  return ::read(fds_[0], &byte, 1) == 1 ? byte : 0;
+}
+
+std::string ReadNative(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace dz::test

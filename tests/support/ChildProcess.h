@@ -1,0 +1,66 @@
+// Child processes and scratch directories for the tests that need real processes and files.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+namespace dz::test {
+
+// A forked child running `body`; the child ends with _exit(body()), or 99 when body throws.
+// The child must not use the test framework; report results through its exit code or files.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<int()>& body);
+  ~ChildProcess();  // kills a child that is still running and reaps it
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ChildProcess(ChildProcess&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+
+  // The exit code; -1 if the child did not end within `timeoutMs` (it is then killed) or died
+  // of a signal.
+  int Wait(int timeoutMs = 60000);
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A fresh directory under the system temporary directory, removed with its content at the end.
+// It points DEZEDAZA_DRIVES at <dir>/drives, DEZEDAZA_RUNTIME_DIR at <dir>/run and TMPDIR at
+// <dir>/tmp (all created) and restores the previous values at the end.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The native directory that drive C: maps to.
+  std::string DriveC() const { return path_ + "/drives/c"; }
+
+ private:
+  std::string path_;
+  std::string saved_[3];
+  bool had_[3] = {false, false, false};
+};
+
+// A pipe for one-byte signals between a parent and its child.
+class SignalPipe {
+ public:
+  SignalPipe();
+  ~SignalPipe();
+  SignalPipe(const SignalPipe&) = delete;
+  SignalPipe& operator=(const SignalPipe&) = delete;
+  void Send(char byte = 'x');
+  // The next byte; 0 when nothing came within timeoutMs.
+  char Receive(int timeoutMs = 30000);
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// The whole content of a native file ("" when missing).
+std::string ReadNative(const std::string& path);
+
+}  // namespace dz::test
