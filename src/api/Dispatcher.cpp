@@ -10,7 +10,6 @@
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
-#include "templates/AlternativeForms.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 #include "util/LibraryLog.h"
@@ -60,7 +59,7 @@ void ChooseTemplateVariant() {
       alternative = false;
     }
   }
-  UseAlternativeForms() = alternative;
+  THTML_Jet::UseAlternativeForms = alternative;
 }
 
 void ShiftReport(const Args& a, std::string& text) {
@@ -297,7 +296,7 @@ bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string&
     }
     ChooseTemplateVariant();
     if (Code != kLastHtmlCode) ReadReportSettings();
-    TFileRepGen::UseAlternativeForms = UseAlternativeForms();
+    TFileRepGen::UseAlternativeForms = THTML_Jet::UseAlternativeForms;
     handled = Dispatch(Code, params, Report);
   } catch (const std::exception& e) {
     handled = ReportFailure(Code, e, Report);

@@ -11,7 +11,7 @@
 #include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "support/TempDirectory.h"
-#include "templates/AlternativeForms.h"
+#include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 #include "util/LibraryLog.h"
 
@@ -127,10 +127,10 @@ TEST_F(DispatcherTest, TheTemplateVariantFollowsParameter56ThenParameter8) {
       host.Answer(hpOfficeReports, Variant(c.answer8));
     std::string report;
     GetReportsInStringEx(200, Variant::Array(0, -1), report);
-    EXPECT_EQ(UseAlternativeForms(), c.alternative);
+    EXPECT_EQ(THTML_Jet::UseAlternativeForms, c.alternative);
     EXPECT_EQ(TFileRepGen::UseAlternativeForms, c.alternative);
   }
-  UseAlternativeForms() = TFileRepGen::UseAlternativeForms = false;
+  THTML_Jet::UseAlternativeForms = TFileRepGen::UseAlternativeForms = false;
 }
 
 TEST_F(DispatcherTest, AReportBeforeInitReportsIsAnErrorReport) {
