@@ -126,7 +126,8 @@ inline void TLDSLogger::WriteFmt(std::string_view format, std::initializer_list<
 
 // The errors writer: a logger on GetTempPath() + "LDSLoggerErrorsWriter.log", created on first
 // use (or by CreateLDSLoggerErrorsWriter) and kept until FreeLDSLoggerErrorsWriter. Its own
-// failures are dropped.
+// failures are dropped. Create and Free belong to load and unload (or a test's set-up and
+// tear-down): no other thread may be writing to any logger while they run.
 TLDSLogger& LDSLoggerErrorsWriter();
 void CreateLDSLoggerErrorsWriter();
 void FreeLDSLoggerErrorsWriter();
