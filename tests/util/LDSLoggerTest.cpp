@@ -406,6 +406,31 @@ TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   EXPECT_EQ(ErrorsContent(), "");
 }
 
+// The default limits: a single cut while four writers append, and every line they wrote is kept.
+TEST_F(LDSLoggerTest, CutAtTheDefaultLimitKeepsEveryConcurrentLine) {
+  {
+    std::ofstream prefill(logPath_, std::ios::binary);
+    for (int i = 0; prefill.tellp() < 1398101 - 20000; ++i) prefill << "prefill " << i << "\r\n";
+  }
+  constexpr int kProcesses = 4, kLines = 500;
+  std::vector<ChildProcess> children;
+  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, 1048576); });
+  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+
+  const std::string content = LogContent();
+  // 20,000 bytes below the limit, and the writers add far more: without a cut it would be over.
+  EXPECT_LT(content.size(), 1398101u) << "not cut";
+  EXPECT_EQ(content.rfind("prefill ", 0), 0u) << "does not start at a whole line";
+  int torn = 0, other = 0;
+  const auto seen = CollectLines(content, torn, other);
+  EXPECT_EQ(torn, 0);
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(kProcesses));
+  for (const auto& [p, numbers] : seen) {
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines)) << "process " << p;
+    for (int i = 0; i < kLines; ++i) ASSERT_EQ(numbers[i], i) << "process " << p;
+  }
+}
+
 // ---- the library's log ------------------------------------------------------------------------
 
 TEST_F(LDSLoggerTest, LibraryLogLivesBetweenCreateAndFree) {
