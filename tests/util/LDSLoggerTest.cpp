@@ -303,6 +303,34 @@ TEST_F(LDSLoggerTest, RotationShiftsNumberedBackups) {
   EXPECT_EQ(LogContent(), "t next\r\n");
 }
 
+TEST_F(LDSLoggerTest, AgeCheckRemovesOldLinesAtMostOnceAMinute) {
+  const TDateTime today = EncodeDate(2026, 12, 5) + EncodeTime(12, 0, 0, 0);
+  std::string old, recent;
+  for (int i = 0; old.size() < 150000; ++i) {  // read in several blocks
+    if (i == 100) old += "02.12.2026 10:00:00.000 " + std::string(100000, 'L') + "\r\n";  // longer than a block
+    old += "# 0" + std::to_string(1 + i % 3) + std::string(".12.2026 10:00:00.000 [вним] old line "_cp) +
+           std::to_string(i) + "\r\n";
+    old += "\r\n";  // a blank line goes with the line before it
+  }
+  recent = "04.12.2026 12:30:00.000 recent\r\n";
+  std::ofstream(logPath_, std::ios::binary) << old << recent;
+  TLDSLogger log(kLog);
+  log.SetMaxAge(1);
+  SetFixedNow(today);
+  log.Write("now", 1);
+  const std::string kept = recent + std::string("05.12.2026 12:00:00.000 [инф] now\r\n"_cp);
+  EXPECT_EQ(LogContent(), kept);
+
+  // Within the minute nothing is checked; after it the same rule applies again.
+  std::ofstream(logPath_, std::ios::binary) << old << kept;
+  SetFixedNow(today + 30.0 / 86400);
+  log.Write("again", 1);
+  EXPECT_EQ(LogContent().substr(0, old.size()), old);
+  SetFixedNow(today + 2.0 / 1440);
+  log.Write("later", 1);
+  EXPECT_EQ(LogContent().rfind(recent, 0), 0u);
+}
+
 // ---- concurrency ------------------------------------------------------------------------------
 
 // Lines "P<p> L<i> <filler>" from every writer, checked whole: returns per writer the line
