@@ -49,7 +49,12 @@ class WriterGuard {
  public:
   WriterGuard(std::recursive_mutex& lock, NamedMutex* mutex) : lock_(lock), mutex_(mutex) {
     lock_.lock();
-    if (mutex_) mutex_->Wait();
+    try {
+      if (mutex_) mutex_->Wait();
+    } catch (...) {
+      lock_.unlock();
+      throw;
+    }
   }
   ~WriterGuard() {
     if (mutex_) mutex_->Release();
