@@ -228,8 +228,10 @@ TEST_F(SafeIniFileTest, UnwritablePathFailsAtOnceWithContext) {
 // second with the sharing violation.
 TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
   std::ofstream(native_) << "[S]\r\n";
-  for (const int holdMs : {200, 1600}) {
+  const std::string times = scratch_.Path() + "/times";
+  for (const bool letGo : {true, false}) {
     test::SignalPipe locked, release;
+    // Holds the file 200 ms (letGo) or until released, and records when it let go.
     ChildProcess holder([&] {
       const int fd = ::open(native_.c_str(), O_RDWR);
       struct flock lock;
@@ -237,15 +239,28 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
       lock.l_type = F_WRLCK;
       if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
       locked.Send();
-      SleepMs(holdMs);
+      if (letGo) {
+        SleepMs(200);
+      } else if (release.Receive() != 'x') {
+        return 2;
+      }
+      const std::int64_t unlockedAt = MonotonicMs();
+      ::close(fd);
+      std::ofstream(times) << unlockedAt;
       return 0;
     });
     ASSERT_EQ(locked.Receive(), 'x');
     TSafeIniFile ini(file_);
     const std::int64_t started = MonotonicMs();
-    if (holdMs < 1000) {
+    if (letGo) {
       ini.WriteString("S", "k", "after the hold");
-      EXPECT_GE(MonotonicMs() - started, 100);
+      const std::int64_t finished = MonotonicMs();
+      ASSERT_EQ(holder.Wait(), 0);
+      std::int64_t unlockedAt = 0;
+      std::ifstream(times) >> unlockedAt;
+      if (started < unlockedAt) {
+        EXPECT_GE(finished, unlockedAt) << "written while the file was held";
+      }
       EXPECT_EQ(Raw("k"), "after the hold");
     } else {
       try {
@@ -257,8 +272,10 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
                   "process. -> Unable to write to C:\\cfg\\cnf.ini");
       }
       EXPECT_GE(MonotonicMs() - started, 1000);
+      release.Send();
+      EXPECT_EQ(holder.Wait(), 0);
+      EXPECT_EQ(Raw("k"), "after the hold");
     }
-    EXPECT_EQ(holder.Wait(), 0);
   }
 }
 
