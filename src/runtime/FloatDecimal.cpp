@@ -50,7 +50,51 @@ void RoundDigits(FloatDecimal& d, const char* src, int n, int exponent, int prec
 
 }  // namespace
 
+namespace {
+
+// The fixed-point shortcut. For a value that is a double and at most four decimals, value x
+// 10^decimals is exact in a long double (53 + 10 bits), so the digit deciding the rounding
+// is known exactly. The 18-digit step can only change the outcome when the fraction lies
+// within one unit of the 18th significant digit of one half; those values take the
+// general path. Returns false when the shortcut does not apply.
+bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatDecimal& d) {
+  static constexpr long double kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+  // 10^(k-17) for k = 1..16 integer digits: one unit of the 18th significant digit.
+  static constexpr long double kMargins[] = {1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L,
+                                             1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L};
+  constexpr long double kLimit = 1e16L;
+  if (decimals < 0 || decimals > 4 || !std::isfinite(value)) return false;
+  if (static_cast<long double>(static_cast<double>(value)) != value) return false;
+  const long double scaled = std::fabs(value) * kPowers[decimals];
+  if (scaled >= kLimit) return false;
+  const auto whole = static_cast<std::uint64_t>(scaled);
+  const long double fraction = scaled - static_cast<long double>(whole);
+  char digits[FloatDecimal::kMaxDigits];
+  const auto wholeText = std::to_chars(digits, digits + sizeof digits, whole);
+  const int wholeDigits = whole == 0 ? 0 : static_cast<int>(wholeText.ptr - digits);
+  if (wholeDigits > precision) return false;
+  const long double margin = kMargins[std::max(wholeDigits, 1) - 1];
+  if (std::fabs(fraction - 0.5L) <= margin * 10.0L) return false;
+  const std::uint64_t rounded = whole + (fraction > 0.5L ? 1 : 0);
+  d = FloatDecimal();
+  if (rounded == 0) return true;
+  d.negative = std::signbit(value);
+  const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounded);
+  d.count = static_cast<int>(text.ptr - d.digits);
+  d.exponent = d.count - decimals;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
+}
+
+}  // namespace
+
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
+  FloatDecimal d;
+  if (FixedDecimalShortcut(value, precision, decimals, d)) return d;
+  return FloatToDecimalBy18Digits(value, precision, decimals);
+}
+
+FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals) {
   FloatDecimal d;
   if (std::isnan(value)) {
     d.special = FloatDecimal::Special::NaN;

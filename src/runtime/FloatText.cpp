@@ -1,5 +1,6 @@
 // FloatToText: the general, exponent, fixed, number and currency layouts of a decimal.
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "runtime/FloatText.h"

@@ -33,6 +33,9 @@ struct FloatDecimal {
 // digit string rounded half away from zero to `precision` significant digits and to
 // `decimals` digits after the decimal point, whichever keeps fewer.
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals);
+// The same by the general route alone (FloatToDecimal takes a shortcut for short fixed-point
+// roundings of double values; this is what the shortcut must agree with).
+FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals);
 
 // Currency values: the exact four-decimal value rounded half away from zero in the same way.
 FloatDecimal CurrencyToDecimal(Currency value, int precision, int decimals);

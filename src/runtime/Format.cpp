@@ -207,7 +207,9 @@ class Formatter {
 
   void ConvertFloat(const FormatArg& arg, const Spec& spec) {
     const char type = static_cast<char>(spec.type & ~0x20);
-    const bool hasPrecision = spec.precision >= 0 && spec.precision <= kMaxFloatPrecision;
+    // Like FloatToText, which takes at most 18 digits and decimals.
+    const bool hasPrecision = spec.precision >= 0;
+    const int givenPrecision = std::min(spec.precision, kMaxFloatPrecision);
     TFloatFormat format = TFloatFormat::ffGeneral;
     int precision = kMaxFloatPrecision;
     int digits = 0;
@@ -215,17 +217,17 @@ class Formatter {
       case 'E':
       case 'G':
         format = type == 'E' ? TFloatFormat::ffExponent : TFloatFormat::ffGeneral;
-        precision = hasPrecision ? spec.precision : kDefaultFloatPrecision;
+        precision = hasPrecision ? givenPrecision : kDefaultFloatPrecision;
         digits = 3;
         break;
       case 'F':
       case 'N':
         format = type == 'F' ? TFloatFormat::ffFixed : TFloatFormat::ffNumber;
-        digits = hasPrecision ? spec.precision : kDefaultFloatDecimals;
+        digits = hasPrecision ? givenPrecision : kDefaultFloatDecimals;
         break;
       default:  // 'M'
         format = TFloatFormat::ffCurrency;
-        digits = hasPrecision ? spec.precision : settings_.CurrencyDecimals;
+        digits = hasPrecision ? givenPrecision : settings_.CurrencyDecimals;
         break;
     }
     if (arg.kind() == FormatArg::Kind::Extended) {

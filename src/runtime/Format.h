@@ -72,7 +72,8 @@ class FormatArg {
 //          precision is given.
 //   s      strings and characters; precision = maximum length.
 //   p      pointers: 2*sizeof(void*) upper-case hexadecimal digits.
-// e f g n m take floating-point and Currency arguments; a precision above 18 means the default.
+// e f g n m take floating-point and Currency arguments; a precision above 18 counts as 18;
+// f n m show a value of more than 18 integer digits in the general layout (precision 18).
 // Floating-point values are first taken to 18 significant digits, then rounded half away
 // from zero; Currency values are rounded half away from zero from their exact four decimals.
 // Width pads with blanks on the left ("-": on the right). "index:" selects the argument and
@@ -86,14 +87,14 @@ class FormatArg {
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
 
-// Delphi's FormatFloat: up to three ";"-separated sections (positive;negative;zero; a missing or
-// empty negative or zero section falls back to the first, which then shows a '-' for negative
-// values), "0" and "#" digit places, "." decimal point (the first one counts), "," between the
-// first digit place and the decimal point for thousands separators, "E+" "E-" "e+" "e-" with
-// up to four "0" for scientific notation, text in '...' or "..." copied, other characters
-// copied. The value is rounded to the decimals of the section (18 significant digits, half
-// away from zero); a value that rounds to zero takes the zero section, without a sign. An
-// empty format or first section gives FloatToStr's text.
+// Delphi's FormatFloat: up to three ";"-separated sections (positive;negative;zero; a missing
+// or empty negative or zero section falls back to the first, which then shows a '-' for
+// negative values), "0" and "#" digit places, "." decimal point (the first one counts), ","
+// anywhere for thousands separators, "E+" "E-" "e+" "e-" with up to four "0" for scientific
+// notation, text in '...' or "..." copied, other characters copied. The value is rounded to
+// the decimals of the section (18 significant digits, half away from zero); a value that
+// rounds to zero takes the zero section, without a sign. An empty format or first section,
+// and a value of more than 18 integer digits outside scientific notation, give FloatToStr's text.
 std::string FormatFloat(std::string_view format, long double value);
 std::string FormatFloat(std::string_view format, long double value, const TFormatSettings& settings);
 

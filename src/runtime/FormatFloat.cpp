@@ -71,7 +71,7 @@ SectionLayout ScanSection(std::string_view section) {
     } else if (c == '.') {
       if (layout.decimalIndex < 0) layout.decimalIndex = layout.digitCount;
     } else if (c == ',') {
-      if (layout.digitCount > 0 && layout.decimalIndex < 0) layout.thousands = true;
+      layout.thousands = true;  // wherever it stands
     } else if (IsExponentAt(section, i)) {
       layout.scientific = true;
       i += 2;

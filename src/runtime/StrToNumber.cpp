@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -96,8 +97,8 @@ bool TryStrToFloat(std::string_view text, long double& result, const TFormatSett
   while (i < end && text[i] == ' ') ++i;
   while (end > i && text[end - 1] == ' ') --end;
   // Rewritten with '.' for from_chars, which takes neither a '+' nor a locale.
-  char buffer[160];
-  std::size_t n = 0;
+  std::string buffer;
+  buffer.reserve(end - i + 16);
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   int mantissaDigits = 0;
@@ -118,8 +119,7 @@ bool TryStrToFloat(std::string_view text, long double& result, const TFormatSett
     } else {
       break;
     }
-    if (n >= sizeof buffer - 16) return false;
-    buffer[n++] = c >= '0' && c <= '9' ? c : '.';
+    buffer += c >= '0' && c <= '9' ? c : '.';
   }
   if (mantissaDigits == 0) return false;
   if (i < end && (text[i] == 'E' || text[i] == 'e')) {
@@ -133,14 +133,16 @@ bool TryStrToFloat(std::string_view text, long double& result, const TFormatSett
     if (exponentDigits == 0) return false;
     if (negativeExponent) exponent = -exponent;
     magnitude += exponent;
-    const auto written = std::to_chars(buffer + n + 1, buffer + sizeof buffer, exponent);
-    buffer[n] = 'e';
-    n = static_cast<std::size_t>(written.ptr - buffer);
+    char exponentText[24];
+    const auto written = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent);
+    buffer += 'e';
+    buffer.append(exponentText, written.ptr);
   }
   if (i != end) return false;
   long double value = 0;
-  const auto parsed = std::from_chars(buffer, buffer + n, value);
-  if (parsed.ptr != buffer + n) return false;
+  const char* last = buffer.data() + buffer.size();
+  const auto parsed = std::from_chars(buffer.data(), last, value);
+  if (parsed.ptr != last) return false;
   if (parsed.ec == std::errc::result_out_of_range) {
     if (magnitude > 0) return false;  // beyond the Extended range
     value = 0;

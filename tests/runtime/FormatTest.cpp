@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "runtime/Cp1251.h"
@@ -144,6 +145,7 @@ TEST(Format, StringsWidthAndJustification) {
 
 TEST(Format, IndexAndStar) {
   CheckFormat({
+      {"%d %d %0:d %d", {10, 20}, "10 20 10 20"},
       {"%1:s %0:s", {"a", "b"}, "b a"},
       {"%1:s %s", {"a", "b", "c"}, "b c"},
       {"%2:s %1:s %0:s", {"1st", "2nd", "3rd"}, "3rd 2nd 1st"},
@@ -204,7 +206,7 @@ TEST(Format, ScientificAndGeneral) {
       {"%e", {0.0}, "0,00000000000000E+000"},
       {"%.1e", {12.0}, "1,2E+001"},  // at least two digits
       {"%.18e", {1.0 / 3}, "3,33333333333333315E-001"},
-      {"%.25e", {1.5}, "1,50000000000000E+000"},  // above 18: the default
+      {"%.25e", {1.5}, "1,50000000000000000E+000"},  // above 18: 18
       {"%g", {1234.567}, "1234,567"},
       {"%g", {1.0 / 3}, "0,333333333333333"},
       {"%g", {1e20}, "1E020"},
@@ -266,7 +268,7 @@ TEST(Format, RoundingTakes18DigitsThenHalfAwayFromZero) {
       {"%.0n", {-0.4}, "0"},
       {"%.2f", {-0.0}, "0,00"},
       {"%.18f", {0.1}, "0,100000000000000006"},
-      {"%.20f", {0.5}, "0,50"},  // above 18: the default
+      {"%.20f", {0.5}, "0,500000000000000000"},  // above 18: 18
       {"%.2f", {Currency::FromScaled(-1)}, "0,00"},
       {"%.2f", {Currency::FromScaled(50)}, "0,01"},
       {"%.2f", {Currency::FromScaled(-26750)}, "-2,68"},
@@ -316,7 +318,8 @@ TEST(FormatFloat, Patterns) {
       {"#,##0.00", 0.5L, "0,50"},
       {"#,##0.00", -1234.5L, "-1~234,50"},
       {"#,##0", 999.5L, "1~000"},
-      {",0", 1234, "1234"},  // a comma before the first digit place does not count
+      {",0", 1234, "1~234"},  // a comma anywhere asks for separators
+      {"0.00,", 1234, "1~234,00"},
       {"0.###", 1.5L, "1,5"},
       {"0.###", 2, "2"},
       {"0.###", 1.23456L, "1,235"},
@@ -448,6 +451,7 @@ TEST(StrToFloat, ReadsWithTheDecimalSeparator) {
       {"0,1", 0.1L},    {"123456789012345678901234567890", 123456789012345678901234567890.0L},
   };
   for (const auto& [text, expected] : good) EXPECT_EQ(StrToFloat(text, ru), expected) << "\"" << text << "\"";
+  EXPECT_EQ(StrToFloat("0," + std::string(300, '0') + "1E301", ru), 1);
   const std::vector<std::string> bad = {"", " ", "1.5", "1 000", "1~000", "abc", "1e", "1e+", "e5", ",", "-",
                                         "1,5,", "1e5000", "--1", "1,5 x", "0x10", "INF", "NAN"};
   for (const auto& text : bad) {
@@ -465,6 +469,35 @@ TEST(StrToFloat, ReadsWithTheDecimalSeparator) {
   EXPECT_EQ(StrToFloat("1.5", dot), 1.5L);
   long double ignored = 0;
   EXPECT_FALSE(TryStrToFloat("1,5", ignored, dot));
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+// Arbitrary formats either format or raise EConvertError; nothing reads out of bounds.
+TEST(Format, ArbitraryFormatsAreSafe) {
+  static constexpr char kAlphabet[] = "%%%-.:*0123456789dDuxefgnmpsSz#,;'\"Ee+ ";
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+  std::uniform_int_distribution<int> length(0, 12);
+  const TFormatSettings settings = RussianFormatSettings();
+  for (int i = 0; i < 20000; ++i) {
+    std::string format;
+    for (int n = length(random); n > 0; --n) format += kAlphabet[pick(random)];
+    try {
+      const std::string text = Format(format, {3, -1.5, "abc", Currency::FromScaled(12345), 'c'}, settings);
+      // Without digits there are no widths: the output stays near the format's size.
+      if (format.find_first_of("0123456789") == std::string::npos) {
+        EXPECT_LE(text.size(), format.size() * 32 + 64);
+      }
+    } catch (const EConvertError&) {
+    }
+    const std::string text = FormatFloat(format, -1234.5678L, settings);
+    EXPECT_LE(text.size(), format.size() * 64 + 64);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "runtime/FloatText.h"
+
+namespace dz {
+namespace {
+
+std::string Describe(const FloatDecimal& d) {
+  return std::string(d.negative ? "-" : "+") + "0." + std::string(d.digits, static_cast<std::size_t>(d.count)) + "e" +
+         std::to_string(d.exponent);
+}
+
+// The fixed-point shortcut of FloatToDecimal must give what the 18-digit route gives.
+TEST(FloatToDecimal, ShortcutAgreesWithThe18DigitRoute) {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> scale(-6, 17);
+  std::uniform_int_distribution<int> cents(-2000000, 2000000);
+  for (int i = 0; i < 40000; ++i) {
+    // Random magnitudes, and amounts near the halves of cents that money columns produce.
+    const double value = i % 2 == 0 ? mantissa(random) * std::pow(10.0, scale(random))
+                                    : (cents(random) + 0.5) / 100.0 + (i % 3 - 1) * 1e-12;
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      const FloatDecimal fast = FloatToDecimal(value, 18, decimals);
+      const FloatDecimal slow = FloatToDecimalBy18Digits(value, 18, decimals);
+      ASSERT_EQ(Describe(fast), Describe(slow)) << "value " << value << " decimals " << decimals;
+    }
+  }
+}
+
+TEST(FloatToDecimal, RoundsThe18DigitsHalfAwayFromZero) {
+  const FloatDecimal tie = FloatToDecimal(0.125, 18, 2);
+  EXPECT_EQ(Describe(tie), "+0.13e0");
+  const FloatDecimal carry = FloatToDecimal(-9.995, 18, 2);  // the double is 9.99499999999999957...
+  EXPECT_EQ(Describe(carry), "-0.999e1");
+  const FloatDecimal up = FloatToDecimal(-9.9951, 18, 2);
+  EXPECT_EQ(Describe(up), "-0.1e2");
+  EXPECT_EQ(Describe(FloatToDecimal(0.004, 18, 2)), "+0.e0");
+  EXPECT_EQ(Describe(FloatToDecimal(0.05, 18, 0)), "+0.e0");
+  EXPECT_EQ(Describe(FloatToDecimal(0.5, 18, 0)), "+0.1e1");
+  EXPECT_EQ(Describe(FloatToDecimal(123456.789, 4, 9999)), "+0.1235e6");
+  EXPECT_EQ(Describe(CurrencyToDecimal(Currency::FromScaled(-12350), 19, 2)), "-0.124e1");
+  EXPECT_EQ(Describe(CurrencyToDecimal(Currency::FromScaled(-49), 19, 2)), "+0.e0");
+}
+
+}  // namespace
+}  // namespace dz
