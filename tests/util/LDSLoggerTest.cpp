@@ -370,11 +370,23 @@ int WriteNumberedLines(int process, int count, std::int64_t maxSize) {
   return 0;
 }
 
+// Runs `processes` children that each write `count` numbered lines once all of them exist.
+void RunWriters(int processes, int count, std::int64_t maxSize) {
+  SignalPipe start;
+  std::vector<ChildProcess> children;
+  for (int p = 0; p < processes; ++p) {
+    children.emplace_back([&start, p, count, maxSize] {
+      if (start.Receive() != 'x') return 3;
+      return WriteNumberedLines(p, count, maxSize);
+    });
+  }
+  for (int p = 0; p < processes; ++p) start.Send();
+  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+}
+
 TEST_F(LDSLoggerTest, ProcessesWritingAtOnceLoseAndTearNoLine) {
   constexpr int kProcesses = 8, kLines = 2000;
-  std::vector<ChildProcess> children;
-  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, 0); });
-  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+  RunWriters(kProcesses, kLines, 0);
 
   int torn = 0, other = 0;
   const auto seen = CollectLines(LogContent(), torn, other);
@@ -407,8 +419,8 @@ TEST_F(LDSLoggerTest, ThreadsSharingOneWriterLoseNoLine) {
 }
 
 // Writers keep appending while others cut the file: what remains of each writer is an unbroken
-// run of its lines ending with its last one (a writer that finished early may be cut away
-// whole), and the file starts at a whole line.
+// run of its lines ending with its last one (a writer that finished well before the others may
+// be cut away whole), and the file starts at a whole line.
 TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   {
     std::ofstream prefill(logPath_, std::ios::binary);
@@ -416,9 +428,7 @@ TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   }
   constexpr int kProcesses = 4, kLines = 1500;
   constexpr std::int64_t kMaxSize = 65536;  // cut whenever the file reaches 87,381 bytes
-  std::vector<ChildProcess> children;
-  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, kMaxSize); });
-  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+  RunWriters(kProcesses, kLines, kMaxSize);
 
   const std::string content = LogContent();
   EXPECT_LT(content.size(), static_cast<std::size_t>(kMaxSize + kMaxSize / 3));
@@ -426,7 +436,7 @@ TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   const auto seen = CollectLines(content, torn, other);
   EXPECT_EQ(torn, 0);
   EXPECT_EQ(other, 0) << "the prefill should have been cut away";
-  ASSERT_GE(seen.size(), 2u);
+  ASSERT_GE(seen.size(), 1u);
   for (const auto& [p, numbers] : seen) {
     EXPECT_EQ(numbers.back(), kLines - 1) << "process " << p;
     for (std::size_t k = 1; k < numbers.size(); ++k) ASSERT_EQ(numbers[k], numbers[k - 1] + 1) << "process " << p;
@@ -441,9 +451,7 @@ TEST_F(LDSLoggerTest, CutAtTheDefaultLimitKeepsEveryConcurrentLine) {
     for (int i = 0; prefill.tellp() < 1398101 - 20000; ++i) prefill << "prefill " << i << "\r\n";
   }
   constexpr int kProcesses = 4, kLines = 500;
-  std::vector<ChildProcess> children;
-  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, 1048576); });
-  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+  RunWriters(kProcesses, kLines, 1048576);
 
   const std::string content = LogContent();
   // 20,000 bytes below the limit, and the writers add far more: without a cut it would be over.

@@ -309,9 +309,11 @@ std::string ExpectedRead(const std::string& value) {
 
 TEST_F(SafeIniFileTest, ProcessesWritingAtOnceKeepEveryKey) {
   constexpr int kProcesses = 8, kKeys = 200;
+  test::SignalPipe start;  // all writers begin together
   std::vector<ChildProcess> children;
   for (int p = 0; p < kProcesses; ++p) {
-    children.emplace_back([this, p] {
+    children.emplace_back([this, p, &start] {
+      if (start.Receive() != 'x') return 3;
       TSafeIniFile ini(file_);
       for (int k = 0; k < kKeys; ++k) {
         // Two sections shared by all writers, so every write edits text others have written.
@@ -320,6 +322,7 @@ TEST_F(SafeIniFileTest, ProcessesWritingAtOnceKeepEveryKey) {
       return 0;
     });
   }
+  for (int p = 0; p < kProcesses; ++p) start.Send();
   for (ChildProcess& child : children) ASSERT_EQ(child.Wait(240000), 0);
   TSafeIniFile ini(file_);
   int checked = 0;
