@@ -88,7 +88,7 @@ bool TCustomIniFile::SectionExists(std::string_view section) { return !ReadSecti
 
 bool TCustomIniFile::ValueExists(std::string_view section, std::string_view ident) {
   for (const std::string& key : ReadSection(section)) {
-    if (SameText(key, ident)) return true;
+    if (AnsiSameText(key, ident)) return true;
   }
   return false;
 }

@@ -59,15 +59,18 @@ bool TryLock(int fd, short type) {
 
 bool IsLockConflict(int error) { return error == EAGAIN || error == EACCES; }
 
-bool ReadAll(int fd, std::string& content) {
+// The whole file, in a buffer of the calling thread that stays valid until its next ReadAll.
+// The buffer keeps its size, so reading the same file again allocates nothing.
+bool ReadAll(int fd, std::string_view& content) {
+  thread_local std::string buffer;
   struct stat info;
   if (::fstat(fd, &info) != 0) return false;
-  // Sized from the file, one byte more to see the end; a file that grows meanwhile still reads whole.
-  content.assign(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  // One byte more than the size to see the end; a file that grows meanwhile still reads whole.
+  if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1) buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t used = 0;
   for (;;) {
-    if (used == content.size()) content.resize(content.size() * 2);
-    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+    if (used == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t got = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -75,7 +78,7 @@ bool ReadAll(int fd, std::string& content) {
     }
     used += static_cast<std::size_t>(got);
   }
-  content.resize(used);
+  content = std::string_view(buffer.data(), used);
   return true;
 }
 
@@ -92,7 +95,7 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 // The whole file under a shared lock. False with GetLastError() set when it cannot be read.
-bool ReadProfile(std::string_view fileName, std::string& content) {
+bool ReadProfile(std::string_view fileName, std::string_view& content) {
   const std::string path = NativeProfilePath(fileName);
   const std::int64_t deadline = MonotonicMs() + kReadLockWaitMs;
   for (;;) {
@@ -118,7 +121,9 @@ bool ReadProfile(std::string_view fileName, std::string& content) {
   }
 }
 
-// Writes `content` to a new file beside `path` and renames it over `path`.
+// Writes `content` to a new file beside `path` and renames it over `path`. The data reaches the
+// disk before the rename, so even a power cut leaves the old file or the new one, never an
+// empty or partial one.
 bool ReplaceFile(const std::string& path, std::string_view content, mode_t mode) {
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -132,7 +137,7 @@ bool ReplaceFile(const std::string& path, std::string_view content, mode_t mode)
       SetLastError(WinErrorFromErrno(errno));
       return false;
     }
-    if (!WriteAll(fd.get(), content) || ::fchmod(fd.get(), mode) != 0) error = errno;
+    if (!WriteAll(fd.get(), content) || ::fchmod(fd.get(), mode) != 0 || ::fdatasync(fd.get()) != 0) error = errno;
   }
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -157,7 +162,12 @@ struct Line {
 };
 
 std::vector<Line> ParseLines(std::string_view content) {
+  std::size_t count = 1;
+  for (const char* p = content.data(), *last = content.data() + content.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(last - p)))) != nullptr; ++p)
+    ++count;
   std::vector<Line> lines;
+  lines.reserve(count);
   std::size_t pos = 0;
   while (pos < content.size()) {
     Line line;
@@ -228,35 +238,28 @@ bool ValidKey(std::string_view key) {
 }
 
 // ---- editing -----------------------------------------------------------------------------
+// Each edit writes the whole new text to `out` (a buffer kept by the caller, so its capacity
+// is reused from one write to the next).
 
-// Content with lines [from, to) of `lines` replaced by `insert`.
-std::string Splice(std::string_view content, const std::vector<Line>& lines, std::size_t from, std::size_t to,
-                   std::string_view insert) {
-  const std::size_t begin = from < lines.size() ? lines[from].begin : content.size();
-  const std::size_t end = to < lines.size() ? lines[to].begin : content.size();
-  std::string out;
-  out.reserve(content.size() + insert.size());
-  out.append(content.substr(0, begin));
-  out.append(insert);
-  out.append(content.substr(end));
-  return out;
-}
-
-std::string EraseSections(std::string_view content, std::string_view section) {
-  std::string out(content);
+void EraseSections(std::string_view content, std::string_view section, std::string& out) {
+  out.assign(content);
+  std::string rest;
   for (;;) {
     const std::vector<Line> lines = ParseLines(out);
     const auto [header, end] = FindSection(lines, Trim(section));
-    if (header == lines.size()) return out;
-    out = Splice(out, lines, header, end, "");
+    if (header == lines.size()) return;
+    const std::size_t begin = lines[header].begin;
+    const std::size_t after = end < lines.size() ? lines[end].begin : out.size();
+    rest.assign(out, after);
+    out.resize(begin);
+    out += rest;
   }
 }
 
-std::string DeleteKeys(std::string_view content, std::string_view section, std::string_view key) {
+void DeleteKeys(std::string_view content, std::string_view section, std::string_view key, std::string& out) {
   const std::vector<Line> lines = ParseLines(content);
   const auto [header, end] = FindSection(lines, Trim(section));
-  std::string out;
-  out.reserve(content.size());
+  out.clear();
   std::size_t copied = 0;
   for (std::size_t i = header + 1; i < end; ++i) {
     if (lines[i].kind == LineKind::Entry && AnsiSameText(lines[i].name, Trim(key))) {
@@ -265,21 +268,26 @@ std::string DeleteKeys(std::string_view content, std::string_view section, std::
     }
   }
   out.append(content.substr(copied));
-  return out;
 }
 
-std::string SetKey(std::string_view content, std::string_view section, std::string_view key, std::string_view value) {
+void SetKey(std::string_view content, std::string_view section, std::string_view key, std::string_view value,
+            std::string& out) {
   const std::vector<Line> lines = ParseLines(content);
   const std::string_view lineBreak = LineBreakOf(content);
   const auto [header, end] = FindSection(lines, Trim(section));
+  out.clear();
   if (header == lines.size()) {
-    std::string out(content);
+    out.append(content);
     if (!out.empty() && out.back() != '\n') out += lineBreak;
-    out += "[" + std::string(Trim(section)) + "]";
+    out += '[';
+    out += Trim(section);
+    out += ']';
     out += lineBreak;
-    out += std::string(Trim(key)) + "=" + std::string(value);
+    out += Trim(key);
+    out += '=';
+    out += value;
     out += lineBreak;
-    return out;
+    return;
   }
   std::size_t lastEntry = header;
   for (std::size_t i = header + 1; i < end; ++i) {
@@ -287,26 +295,21 @@ std::string SetKey(std::string_view content, std::string_view section, std::stri
     if (AnsiSameText(lines[i].name, Trim(key))) {
       // Keep the line's own spelling of the key and its indentation.
       const Line& line = lines[i];
-      std::string out;
-      out.reserve(content.size() + value.size());
       out.append(content.substr(0, line.value.data() - content.data()));
       out.append(value);
       out.append(content.substr(line.end));
-      return out;
+      return;
     }
     lastEntry = i;
   }
   const Line& after = lines[lastEntry];
-  std::string insert;
-  if (after.next == after.end) insert += lineBreak;  // the last line had no line break
-  insert += std::string(Trim(key)) + "=" + std::string(value);
-  insert += lineBreak;
-  std::string out;
-  out.reserve(content.size() + insert.size());
   out.append(content.substr(0, after.next));
-  out.append(insert);
+  if (after.next == after.end) out += lineBreak;  // the last line had no line break
+  out += Trim(key);
+  out += '=';
+  out += value;
+  out += lineBreak;
   out.append(content.substr(after.next));
-  return out;
 }
 
 // Applies `edit` to the file under an exclusive lock and replaces it when the text changed.
@@ -333,13 +336,14 @@ bool EditProfile(std::string_view fileName, bool createIfMissing, Edit edit) {
     }
     if (::stat(path.c_str(), &current) != 0 || current.st_ino != opened.st_ino || current.st_dev != opened.st_dev)
       continue;
-    std::string content;
+    std::string_view content;
     if (!ReadAll(fd.get(), content)) {
       SetLastError(WinErrorFromErrno(errno));
       return false;
     }
-    const std::string changed = edit(content);
-    if (changed == content && opened.st_size == static_cast<off_t>(content.size())) return true;
+    thread_local std::string changed;
+    edit(content, changed);
+    if (changed == content) return true;
     return ReplaceFile(path, changed, opened.st_mode & 07777);
   }
   SetLastError(kErrorSharingViolation);
@@ -353,7 +357,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   SetLastError(0);
   std::string fallback(defaultValue);
   while (!fallback.empty() && fallback.back() == ' ') fallback.pop_back();
-  std::string content;
+  std::string_view content;
   if (!ReadProfile(fileName, content)) return fallback;
   const std::vector<Line> lines = ParseLines(content);
   const auto [header, end] = FindSection(lines, Trim(section));
@@ -367,7 +371,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 std::vector<std::string> GetPrivateProfileSectionNames(std::string_view fileName) {
   SetLastError(0);
   std::vector<std::string> names;
-  std::string content;
+  std::string_view content;
   if (!ReadProfile(fileName, content)) return names;
   std::unordered_set<std::string> seen;
   for (const Line& line : ParseLines(content)) {
@@ -387,7 +391,7 @@ std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::s
                                                                           std::string_view keyPrefix) {
   SetLastError(0);
   std::vector<std::pair<std::string, std::string>> entries;
-  std::string content;
+  std::string_view content;
   if (!ReadProfile(fileName, content)) return entries;
   const std::vector<Line> lines = ParseLines(content);
   const auto [header, end] = FindSection(lines, Trim(section));
@@ -411,14 +415,16 @@ bool WritePrivateProfileString(std::optional<std::string_view> section, std::opt
     return false;
   }
   if (!key) {
-    return EditProfile(fileName, false, [&](std::string_view content) { return EraseSections(content, *section); });
+    return EditProfile(fileName, false,
+                       [&](std::string_view content, std::string& out) { EraseSections(content, *section, out); });
   }
   if (!value) {
     return EditProfile(fileName, false,
-                       [&](std::string_view content) { return DeleteKeys(content, *section, *key); });
+                       [&](std::string_view content, std::string& out) { DeleteKeys(content, *section, *key, out); });
   }
-  return EditProfile(fileName, true,
-                     [&](std::string_view content) { return SetKey(content, *section, *key, *value); });
+  return EditProfile(fileName, true, [&](std::string_view content, std::string& out) {
+    SetKey(content, *section, *key, *value, out);
+  });
 }
 
 }  // namespace dz

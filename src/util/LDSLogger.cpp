@@ -1,6 +1,7 @@
 #include "util/LDSLogger.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ constexpr int kDefaultOpenTimeoutMs = 200;
 constexpr int kOpenRetryMs = 10;
 constexpr std::int64_t kTrimSlack = 255;
 constexpr std::size_t kScanBlock = 4096;
+constexpr double kAgeCheckInterval = 60.0 / 86400.0;  // one minute, in days
+constexpr std::int64_t kAgeCheckMinSize = 32768;
 
 constexpr char kLevelChars[TLDSLogger::kLevelCount] = {'-', '+', '?', '!', '#', '$', '%', '@'};
 
@@ -46,7 +49,12 @@ class WriterGuard {
  public:
   WriterGuard(std::recursive_mutex& lock, NamedMutex* mutex) : lock_(lock), mutex_(mutex) {
     lock_.lock();
-    if (mutex_) mutex_->Wait();
+    try {
+      if (mutex_) mutex_->Wait();
+    } catch (...) {
+      lock_.unlock();
+      throw;
+    }
   }
   ~WriterGuard() {
     if (mutex_) mutex_->Release();
@@ -98,6 +106,74 @@ std::int64_t FirstLineStartFrom(const SharedFile& file, std::int64_t cut, std::i
     pos += static_cast<std::int64_t>(limit);
   }
   return cut;
+}
+
+// Reads `count` digits (at least one, at most `count` when `exact` is false) at text[pos].
+bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t count, bool exact, int& value) {
+  value = 0;
+  std::size_t digits = 0;
+  while (digits < count && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    value = value * 10 + (text[pos++] - '0');
+    ++digits;
+  }
+  return exact ? digits == count : digits > 0;
+}
+
+// Reads the time at the start of a log line written with `format` (the specifiers the log
+// uses: d dd m mm yy yyyy h hh n nn s ss z zzz, "/" ":" as the settings' separators, quoted and
+// other characters literally). False when the text does not match or is no valid moment.
+bool ReadLogTimestamp(std::string_view line, std::string_view format, const TFormatSettings& settings,
+                      TDateTime& result) {
+  int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0, msec = 0;
+  std::size_t pos = 0, i = 0;
+  bool afterHour = false;
+  while (i < format.size()) {
+    const char f = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+    std::size_t run = 1;
+    while (i + run < format.size() && std::tolower(static_cast<unsigned char>(format[i + run])) == f) ++run;
+    const bool two = run >= 2;
+    bool ok = true;
+    switch (f) {
+      case 'd': ok = run <= 2 && ReadNumber(line, pos, 2, two, day); break;
+      case 'm':
+        ok = run <= 2 && ReadNumber(line, pos, 2, two, afterHour ? minute : month);
+        afterHour = false;
+        break;
+      case 'y':
+        ok = ReadNumber(line, pos, run >= 3 ? 4 : 2, true, year);
+        if (run < 3) year += 2000;
+        break;
+      case 'h': ok = run <= 2 && ReadNumber(line, pos, 2, two, hour); break;
+      case 'n': ok = run <= 2 && ReadNumber(line, pos, 2, two, minute); break;
+      case 's': ok = run <= 2 && ReadNumber(line, pos, 2, two, second); break;
+      case 'z': ok = ReadNumber(line, pos, 3, run >= 3, msec); break;
+      case '"':
+      case '\'': {
+        const std::size_t close = format.find(format[i], i + 1);
+        const std::string_view literal =
+            format.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1);
+        ok = line.substr(pos, literal.size()) == literal;
+        pos += literal.size();
+        run = (close == std::string_view::npos ? format.size() : close + 1) - i;
+        break;
+      }
+      default:
+        for (std::size_t k = 0; k < run && ok; ++k) {
+          const char expected = f == '/' ? settings.DateSeparator : f == ':' ? settings.TimeSeparator : format[i + k];
+          ok = pos < line.size() && line[pos] == expected;
+          ++pos;
+        }
+        break;
+    }
+    if (!ok) return false;
+    if (f == 'h') afterHour = true;
+    else if (f != 'm' && std::isalpha(static_cast<unsigned char>(f))) afterHour = false;
+    i += run;
+  }
+  TDateTime date = 0, time = 0;
+  if (!TryEncodeDate(year, month, day, date) || !TryEncodeTime(hour, minute, second, msec, time)) return false;
+  result = date + time;
+  return true;
 }
 
 bool AllDigits(std::string_view text) {
@@ -190,6 +266,7 @@ DZ_LOGGER_SETTER(SetMaxSize, std::int64_t, maxSize_)
 DZ_LOGGER_SETTER(SetTrimOnOverflow, bool, trimOnOverflow_)
 DZ_LOGGER_SETTER(SetMaxBackups, int, maxBackups_)
 DZ_LOGGER_SETTER(SetOpenTimeout, int, openTimeout_)
+DZ_LOGGER_SETTER(SetMaxAge, double, maxAge_)
 #undef DZ_LOGGER_SETTER
 
 void TLDSLogger::SetDateTimeFormat(std::string_view format) {
@@ -267,8 +344,54 @@ void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
   progress += "-OK";
   file->Append(line + "\r\n");
   progress += ";ProcessFile...";
+  if (maxAge_ > 0) CheckAge(*file);
   const std::int64_t size = file->Size();
   if (maxSize_ > 0 && size >= maxSize_ + maxSize_ / 3) HandleOverflow(*file, path, size);
+}
+
+// Removes the lines older than MaxAge days from the start of the file: at most once a minute,
+// and only for a file over 32,768 bytes. Lines without a readable time (blank lines, lines of
+// other writers' formats) go with the line before them; the first line with a recent enough
+// time, and everything after it, stays.
+void TLDSLogger::CheckAge(SharedFile& file) {
+  const TDateTime now = Now();
+  if (lastAgeCheck_ != 0 && now - lastAgeCheck_ < kAgeCheckInterval && now >= lastAgeCheck_) return;
+  lastAgeCheck_ = now;
+  const std::int64_t size = file.Size();
+  if (size <= kAgeCheckMinSize) return;
+  const TDateTime oldest = now - maxAge_;
+  std::int64_t keepFrom = size;  // every line old unless a recent one is found
+  std::int64_t lineStart = 0, blockStart = 0;
+  std::string block;  // bytes [blockStart, blockStart + block.size()) of the file
+  std::size_t readSize = kScanBlock * 16;
+  while (lineStart < size) {
+    std::size_t offset = static_cast<std::size_t>(lineStart - blockStart);
+    std::size_t newline = offset <= block.size() ? block.find('\n', offset) : std::string::npos;
+    const bool blockReachesEnd = blockStart + static_cast<std::int64_t>(block.size()) >= size;
+    if (newline == std::string::npos && !(blockReachesEnd && offset <= block.size())) {
+      // Read on from this line; a line longer than a block doubles the next read.
+      if (offset == 0 && !block.empty()) readSize *= 2;
+      blockStart = lineStart;
+      block = file.ReadAt(blockStart, readSize);
+      if (block.empty()) break;
+      continue;
+    }
+    const std::size_t end = newline == std::string::npos ? block.size() : newline;
+    std::string_view line(block.data() + offset, end - offset);
+    if (line.size() >= 2 && line[1] == ' ' &&
+        std::string_view(kLevelChars, kLevelCount).find(line[0]) != std::string_view::npos)
+      line.remove_prefix(2);
+    TDateTime stamp = 0;
+    if (ReadLogTimestamp(line, dateTimeFormat_, settings_, stamp) && stamp >= oldest) {
+      keepFrom = lineStart;
+      break;
+    }
+    lineStart = blockStart + static_cast<std::int64_t>(end) + 1;
+  }
+  if (keepFrom == 0) return;
+  const std::string tail = file.ReadAt(keepFrom, static_cast<std::size_t>(size - keepFrom));
+  file.WriteAt(0, tail);
+  file.Truncate(static_cast<std::int64_t>(tail.size()));
 }
 
 void TLDSLogger::HandleOverflow(SharedFile& file, const std::string& path, std::int64_t size) {

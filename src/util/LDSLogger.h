@@ -73,6 +73,10 @@ class TLDSLogger {
   void SetTrimOnOverflow(bool value);               // [true]; false: rotate to backups
   void SetMaxBackups(int count);                    // [10]
   void SetOpenTimeout(int milliseconds);            // [200]; negative: the default, 0: one try
+  // [0: off] Days after which lines are removed from the start of the file; checked at most
+  // once a minute, for files over 32,768 bytes, by reading each line's time with
+  // DateTimeFormat.
+  void SetMaxAge(double days);
   std::int64_t MaxSize() const;
   int OpenTimeout() const;
 
@@ -82,7 +86,8 @@ class TLDSLogger {
  private:
   void OpenMutex();
   void WriteLocked(const std::string& line, std::string& progress);
-  void HandleOverflow(class SharedFile& file, const std::string& path, std::int64_t size);
+  void CheckAge(class SharedFile& file);
+  void HandleOverflow(SharedFile& file, const std::string& path, std::int64_t size);
   void TrimFile(SharedFile& file, const std::string& path, std::int64_t size);
   void RotateFile(const std::string& path);
   std::string ResolvedPath() const;
@@ -107,6 +112,8 @@ class TLDSLogger {
   int maxBackups_ = 10;
   bool useMutex_ = true;
   int openTimeout_ = 200;
+  double maxAge_ = 0;
+  double lastAgeCheck_ = 0;  // TDateTime of the last age check
   bool isErrorsWriter_ = false;
 
   friend TLDSLogger& LDSLoggerErrorsWriter();
@@ -126,7 +133,8 @@ inline void TLDSLogger::WriteFmt(std::string_view format, std::initializer_list<
 
 // The errors writer: a logger on GetTempPath() + "LDSLoggerErrorsWriter.log", created on first
 // use (or by CreateLDSLoggerErrorsWriter) and kept until FreeLDSLoggerErrorsWriter. Its own
-// failures are dropped.
+// failures are dropped. Create and Free belong to load and unload (or a test's set-up and
+// tear-down): no other thread may be writing to any logger while they run.
 TLDSLogger& LDSLoggerErrorsWriter();
 void CreateLDSLoggerErrorsWriter();
 void FreeLDSLoggerErrorsWriter();

@@ -208,11 +208,16 @@ void TSafeIniFile::WriteString(std::string_view section, std::string_view ident,
   });
 }
 
-void TSafeIniFile::WriteKey(std::string_view section, const std::string& key, std::string_view value) {
+void TSafeIniFile::WriteKey(std::string_view section, const std::string& key, std::optional<std::string_view> value) {
   const std::int64_t started = MonotonicMs();
   for (;;) {
     try {
-      TIniFile::WriteString(section, key, value);
+      if (value) {
+        TIniFile::WriteString(section, key, *value);
+      } else if (!WritePrivateProfileString(section, key, std::nullopt, FileName())) {
+        // A continuation key left behind could be read back with a new first chunk.
+        throw EIniFileException("Unable to write to " + FileName());
+      }
       return;
     } catch (const Exception& error) {
       const int code = GetLastError();
@@ -227,9 +232,19 @@ void TSafeIniFile::WriteKey(std::string_view section, const std::string& key, st
 }
 
 // Deletes Ident's "__$Count" and "__$Hash" keys and its "__$Line<n>" keys up to the stored
-// count, leaving Ident itself.
+// count, leaving Ident itself; each with the retry rule of WriteKey.
 void TSafeIniFile::DeleteContinuationKeys(std::string_view section, std::string_view ident) {
-  const std::map<std::string, std::string> entries = SectionMap(section, ident, FileName());
+  // The old keys must be known: a file held by another program is waited for as a write is.
+  std::map<std::string, std::string> entries;
+  const std::int64_t started = MonotonicMs();
+  for (;;) {
+    entries = SectionMap(section, ident, FileName());
+    if (GetLastError() != kErrorSharingViolation) break;
+    if (MonotonicMs() - started >= kWriteRetryLimitMs) {
+      throw EIniFileException(SysErrorMessage(kErrorSharingViolation) + " -> Unable to write to " + FileName());
+    }
+    SleepMs(kWriteRetryMs);
+  }
   const int count = StoredCount(entries, ident);
   std::vector<std::string> keys = {Key(ident, kCountSuffix), Key(ident, kHashSuffix)};
   const std::string linePrefix = AnsiUpperCase(Key(ident, kLineSuffix));
@@ -241,7 +256,7 @@ void TSafeIniFile::DeleteContinuationKeys(std::string_view section, std::string_
       keys.push_back(entry.first);
   }
   for (const std::string& key : keys) {
-    if (entries.count(AnsiUpperCase(key)) != 0) TIniFile::DeleteKey(section, key);
+    if (entries.count(AnsiUpperCase(key)) != 0) WriteKey(section, key, std::nullopt);
   }
 }
 

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,8 @@ class TSafeIniFile : public TIniFile {
  private:
   void CheckSection(std::string_view section) const;
   void CheckIdent(std::string_view ident) const;
-  void WriteKey(std::string_view section, const std::string& key, std::string_view value);
+  // Writes (or, without a value, deletes) one key with the retry rule of WriteString.
+  void WriteKey(std::string_view section, const std::string& key, std::optional<std::string_view> value);
   void DeleteContinuationKeys(std::string_view section, std::string_view ident);
   template <typename Body>
   auto Locked(const char* operation, Body body);

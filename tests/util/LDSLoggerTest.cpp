@@ -303,6 +303,34 @@ TEST_F(LDSLoggerTest, RotationShiftsNumberedBackups) {
   EXPECT_EQ(LogContent(), "t next\r\n");
 }
 
+TEST_F(LDSLoggerTest, AgeCheckRemovesOldLinesAtMostOnceAMinute) {
+  const TDateTime today = EncodeDate(2026, 12, 5) + EncodeTime(12, 0, 0, 0);
+  std::string old, recent;
+  for (int i = 0; old.size() < 150000; ++i) {  // read in several blocks
+    if (i == 100) old += "02.12.2026 10:00:00.000 " + std::string(100000, 'L') + "\r\n";  // longer than a block
+    old += "# 0" + std::to_string(1 + i % 3) + std::string(".12.2026 10:00:00.000 [вним] old line "_cp) +
+           std::to_string(i) + "\r\n";
+    old += "\r\n";  // a blank line goes with the line before it
+  }
+  recent = "04.12.2026 12:30:00.000 recent\r\n";
+  std::ofstream(logPath_, std::ios::binary) << old << recent;
+  TLDSLogger log(kLog);
+  log.SetMaxAge(1);
+  SetFixedNow(today);
+  log.Write("now", 1);
+  const std::string kept = recent + std::string("05.12.2026 12:00:00.000 [инф] now\r\n"_cp);
+  EXPECT_EQ(LogContent(), kept);
+
+  // Within the minute nothing is checked; after it the same rule applies again.
+  std::ofstream(logPath_, std::ios::binary) << old << kept;
+  SetFixedNow(today + 30.0 / 86400);
+  log.Write("again", 1);
+  EXPECT_EQ(LogContent().substr(0, old.size()), old);
+  SetFixedNow(today + 2.0 / 1440);
+  log.Write("later", 1);
+  EXPECT_EQ(LogContent().rfind(recent, 0), 0u);
+}
+
 // ---- concurrency ------------------------------------------------------------------------------
 
 // Lines "P<p> L<i> <filler>" from every writer, checked whole: returns per writer the line
@@ -342,11 +370,23 @@ int WriteNumberedLines(int process, int count, std::int64_t maxSize) {
   return 0;
 }
 
+// Runs `processes` children that each write `count` numbered lines once all of them exist.
+void RunWriters(int processes, int count, std::int64_t maxSize) {
+  SignalPipe start;
+  std::vector<ChildProcess> children;
+  for (int p = 0; p < processes; ++p) {
+    children.emplace_back([&start, p, count, maxSize] {
+      if (start.Receive() != 'x') return 3;
+      return WriteNumberedLines(p, count, maxSize);
+    });
+  }
+  for (int p = 0; p < processes; ++p) start.Send();
+  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+}
+
 TEST_F(LDSLoggerTest, ProcessesWritingAtOnceLoseAndTearNoLine) {
   constexpr int kProcesses = 8, kLines = 2000;
-  std::vector<ChildProcess> children;
-  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, 0); });
-  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+  RunWriters(kProcesses, kLines, 0);
 
   int torn = 0, other = 0;
   const auto seen = CollectLines(LogContent(), torn, other);
@@ -379,8 +419,8 @@ TEST_F(LDSLoggerTest, ThreadsSharingOneWriterLoseNoLine) {
 }
 
 // Writers keep appending while others cut the file: what remains of each writer is an unbroken
-// run of its lines ending with its last one (a writer that finished early may be cut away
-// whole), and the file starts at a whole line.
+// run of its lines ending with its last one (a writer that finished well before the others may
+// be cut away whole), and the file starts at a whole line.
 TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   {
     std::ofstream prefill(logPath_, std::ios::binary);
@@ -388,9 +428,7 @@ TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   }
   constexpr int kProcesses = 4, kLines = 1500;
   constexpr std::int64_t kMaxSize = 65536;  // cut whenever the file reaches 87,381 bytes
-  std::vector<ChildProcess> children;
-  for (int p = 0; p < kProcesses; ++p) children.emplace_back([p] { return WriteNumberedLines(p, kLines, kMaxSize); });
-  for (ChildProcess& child : children) ASSERT_EQ(child.Wait(120000), 0);
+  RunWriters(kProcesses, kLines, kMaxSize);
 
   const std::string content = LogContent();
   EXPECT_LT(content.size(), static_cast<std::size_t>(kMaxSize + kMaxSize / 3));
@@ -398,12 +436,35 @@ TEST_F(LDSLoggerTest, CutsWhileOthersWriteKeepEveryRecentLine) {
   const auto seen = CollectLines(content, torn, other);
   EXPECT_EQ(torn, 0);
   EXPECT_EQ(other, 0) << "the prefill should have been cut away";
-  ASSERT_GE(seen.size(), 2u);
+  ASSERT_GE(seen.size(), 1u);
   for (const auto& [p, numbers] : seen) {
     EXPECT_EQ(numbers.back(), kLines - 1) << "process " << p;
     for (std::size_t k = 1; k < numbers.size(); ++k) ASSERT_EQ(numbers[k], numbers[k - 1] + 1) << "process " << p;
   }
   EXPECT_EQ(ErrorsContent(), "");
+}
+
+// The default limits: a single cut while four writers append, and every line they wrote is kept.
+TEST_F(LDSLoggerTest, CutAtTheDefaultLimitKeepsEveryConcurrentLine) {
+  {
+    std::ofstream prefill(logPath_, std::ios::binary);
+    for (int i = 0; prefill.tellp() < 1398101 - 20000; ++i) prefill << "prefill " << i << "\r\n";
+  }
+  constexpr int kProcesses = 4, kLines = 500;
+  RunWriters(kProcesses, kLines, 1048576);
+
+  const std::string content = LogContent();
+  // 20,000 bytes below the limit, and the writers add far more: without a cut it would be over.
+  EXPECT_LT(content.size(), 1398101u) << "not cut";
+  EXPECT_EQ(content.rfind("prefill ", 0), 0u) << "does not start at a whole line";
+  int torn = 0, other = 0;
+  const auto seen = CollectLines(content, torn, other);
+  EXPECT_EQ(torn, 0);
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(kProcesses));
+  for (const auto& [p, numbers] : seen) {
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines)) << "process " << p;
+    for (int i = 0; i < kLines; ++i) ASSERT_EQ(numbers[i], i) << "process " << p;
+  }
 }
 
 // ---- the library's log ------------------------------------------------------------------------

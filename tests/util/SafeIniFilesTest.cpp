@@ -228,8 +228,10 @@ TEST_F(SafeIniFileTest, UnwritablePathFailsAtOnceWithContext) {
 // second with the sharing violation.
 TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
   std::ofstream(native_) << "[S]\r\n";
-  for (const int holdMs : {200, 1600}) {
+  const std::string times = scratch_.Path() + "/times";
+  for (const bool letGo : {true, false}) {
     test::SignalPipe locked, release;
+    // Holds the file 200 ms (letGo) or until released, and records when it let go.
     ChildProcess holder([&] {
       const int fd = ::open(native_.c_str(), O_RDWR);
       struct flock lock;
@@ -237,15 +239,28 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
       lock.l_type = F_WRLCK;
       if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
       locked.Send();
-      SleepMs(holdMs);
+      if (letGo) {
+        SleepMs(200);
+      } else if (release.Receive() != 'x') {
+        return 2;
+      }
+      const std::int64_t unlockedAt = MonotonicMs();
+      ::close(fd);
+      std::ofstream(times) << unlockedAt;
       return 0;
     });
     ASSERT_EQ(locked.Receive(), 'x');
     TSafeIniFile ini(file_);
     const std::int64_t started = MonotonicMs();
-    if (holdMs < 1000) {
+    if (letGo) {
       ini.WriteString("S", "k", "after the hold");
-      EXPECT_GE(MonotonicMs() - started, 100);
+      const std::int64_t finished = MonotonicMs();
+      ASSERT_EQ(holder.Wait(), 0);
+      std::int64_t unlockedAt = 0;
+      std::ifstream(times) >> unlockedAt;
+      if (started < unlockedAt) {
+        EXPECT_GE(finished, unlockedAt) << "written while the file was held";
+      }
       EXPECT_EQ(Raw("k"), "after the hold");
     } else {
       try {
@@ -257,8 +272,10 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
                   "process. -> Unable to write to C:\\cfg\\cnf.ini");
       }
       EXPECT_GE(MonotonicMs() - started, 1000);
+      release.Send();
+      EXPECT_EQ(holder.Wait(), 0);
+      EXPECT_EQ(Raw("k"), "after the hold");
     }
-    EXPECT_EQ(holder.Wait(), 0);
   }
 }
 
@@ -292,9 +309,11 @@ std::string ExpectedRead(const std::string& value) {
 
 TEST_F(SafeIniFileTest, ProcessesWritingAtOnceKeepEveryKey) {
   constexpr int kProcesses = 8, kKeys = 200;
+  test::SignalPipe start;  // all writers begin together
   std::vector<ChildProcess> children;
   for (int p = 0; p < kProcesses; ++p) {
-    children.emplace_back([this, p] {
+    children.emplace_back([this, p, &start] {
+      if (start.Receive() != 'x') return 3;
       TSafeIniFile ini(file_);
       for (int k = 0; k < kKeys; ++k) {
         // Two sections shared by all writers, so every write edits text others have written.
@@ -303,6 +322,7 @@ TEST_F(SafeIniFileTest, ProcessesWritingAtOnceKeepEveryKey) {
       return 0;
     });
   }
+  for (int p = 0; p < kProcesses; ++p) start.Send();
   for (ChildProcess& child : children) ASSERT_EQ(child.Wait(240000), 0);
   TSafeIniFile ini(file_);
   int checked = 0;
