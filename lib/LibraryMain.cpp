@@ -1,16 +1,11 @@
-// Load and unload of the shared library: the library-wide state lives exactly as long as
-// the library is loaded into the host.
+// Load of the shared library: the library's log exists from the moment the host loads it.
+// Unload needs no code of its own: the library-wide state (data module and its connection,
+// the log, payment kinds, the last HTML report) is held by static objects whose destructors
+// release it when the host unloads the library.
 #include "api/LibraryState.h"
 
 namespace {
 
-struct LibraryLifetime {
-  LibraryLifetime() { dz::LoadLibraryState(); }
-  ~LibraryLifetime() { dz::UnloadLibraryState(); }
-  LibraryLifetime(const LibraryLifetime&) = delete;
-  LibraryLifetime& operator=(const LibraryLifetime&) = delete;
-};
-
-const LibraryLifetime lifetime;
+const bool loaded = (dz::LoadLibraryState(), true);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "api/LibraryState.h"
 
-#include "api/PaymentTypes.h"
 #include "db/XMDataModule.h"
 #include "util/LibraryLog.h"
 
@@ -16,13 +15,6 @@ void LoadLibraryState() {
   } catch (const std::exception&) {
     // A library without its log still serves reports; nothing can be reported at load.
   }
-}
-
-void UnloadLibraryState() {
-  XMData.reset();
-  FreeLibraryLog();
-  ClearVidOpl();
-  LastHTMLReport.clear();
 }
 
 }  // namespace dz

@@ -18,9 +18,8 @@ extern bool TradeOfficeMode;
 // The HTML rendering of the last report, handed out with report code 55.
 extern std::string LastHTMLReport;
 
-// Library load: creates the library's log. Library unload: frees the data module, the log,
-// the payment kinds and the last HTML report. Each runs once per load.
+// Library load: creates the library's log (a failure leaves the library without one). Unload
+// releases everything through the destructors of the library-wide objects.
 void LoadLibraryState();
-void UnloadLibraryState();
 
 }  // namespace dz

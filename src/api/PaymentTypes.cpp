@@ -107,10 +107,4 @@ int FindVidOplRow(int code, const Variant& table, int fallback) {
   return fallback;
 }
 
-void ClearVidOpl() {
-  VidOplNames = Variant();
-  VidOplTable = Variant();
-  VidOplCount = 0;
-}
-
 }  // namespace dz

@@ -25,7 +25,4 @@ void UpdateVidOpl();
 // with a short beep when fallback >= 0.
 int FindVidOplRow(int code, const Variant& table, int fallback);
 
-// Forgets the payment kinds (library unload).
-void ClearVidOpl();
-
 }  // namespace dz
