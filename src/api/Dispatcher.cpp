@@ -67,27 +67,27 @@ void ShiftReport(const Args& a, std::string& text) {
   const int smBeg = a.Int(0);
   const int smEnd = a.Int(1);
   const Variant& selection = a.P(2);
-  if (h == 2) return CloseSmenaReport(smBeg, smEnd, selection, -1, 0, "", false, Variant(), 0, text);
-  if (h == 3) return CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), 0, "", false, Variant(), 0, text);
-  if (h == 4) return CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), "", false, Variant(), 0, text);
+  if (h == 2) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, -1, 0, "", false, Variant(), 0, text);
+  if (h == 3) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), 0, "", false, Variant(), 0, text);
+  if (h == 4) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), "", false, Variant(), 0, text);
   if (h == 5 || h == 6)
-    return CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), Variant(), 0, text);
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), Variant(), 0, text);
   if (h == 7)
-    return CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), 0, text);
-  CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), a.Int(8), text);
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), 0, text);
+  ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), a.Int(8), text);
 }
 
 void StatementsByShifts(const Args& a, std::string& text) {  // code 14
   const int h = a.H();
-  if (h == 3) return VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.Str(2), Variant(), "", "", text);
-  if (h == 4) return VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), Variant(), "", "", text);
-  VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), a.P(5), "", "", text);
+  if (h == 3) return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.Str(2), Variant(), "", "", text);
+  if (h == 4) return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), Variant(), "", "", text);
+  ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), a.P(5), "", "", text);
 }
 
 void ContractorByShifts(const Args& a, std::string& text) {  // code 15
   if (a.H() == 4)
-    return VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), Variant(), 1, false, false, true, "", text);
-  VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), a.P(6), -1, a.Bool(7), a.Bool(8), a.Bool(9),
+    return ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), Variant(), 1, false, false, true, "", text);
+  ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), a.P(6), -1, a.Bool(7), a.Bool(8), a.Bool(9),
                 a.Str(5), text);
 }
 
@@ -102,7 +102,7 @@ void ContractorCurrentShift(const Args& a, std::string& text) {  // code 17
   const std::string end = SystemDateTimeText(Now());
   const std::string shift = CurrentShiftText();
   const std::string op = ReadHostParam(hpOperator).AsString();
-  VdAgentReport(begin, end, contractor, shift, op, selection, 2, byDriver, byCar, driverFirst, "", text);
+  ReportBuilders().VdAgentReport(begin, end, contractor, shift, op, selection, 2, byDriver, byCar, driverFirst, "", text);
 }
 
 // Code 19. Returns false when the array's size selects no builder.
@@ -110,7 +110,7 @@ bool BackCardClosed(const Args& a, std::string& text) {
   const int h = a.H();
   if (h != 3 && h != 4) return false;
   const int last = h == 4 ? a.Int(4) : a.Int(0);
-  BackCardReport(a.Int(0), 1, a.Str(3), a.Date(1), a.Date(2), last, "", "", text);
+  ReportBuilders().BackCardReport(a.Int(0), 1, a.Str(3), a.Date(1), a.Date(2), last, "", "", text);
   return true;
 }
 
@@ -118,14 +118,14 @@ void BackCardCurrentShift(std::string& text) {  // code 18
   const int shift = ReadHostParam(hpCurSmNum).AsInteger();
   const std::string op = ReadHostParam(hpOperator).AsString();
   const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
-  BackCardReport(shift, 0, op, begin, Now(), ReadHostParam(hpCurSmNum).AsInteger(), "", "", text);
+  ReportBuilders().BackCardReport(shift, 0, op, begin, Now(), ReadHostParam(hpCurSmNum).AsInteger(), "", "", text);
 }
 
 void OldRefundAct(const Args& a, std::string& text) {  // code 21
   const int h = a.H();
   const int client = h == 3 ? 1 : a.Int(4);
   const int clientMode = h == 3 || h == 4 ? -1 : a.Int(5);
-  AktVozvrOldReport(a.Int(2), a.Str(3), client, a.Date(0), a.Date(1), clientMode, text);
+  ReportBuilders().AktVozvrOldReport(a.Int(2), a.Str(3), client, a.Date(0), a.Date(1), clientMode, text);
 }
 
 void OldRefundActCurrentShift(const Args& a, std::string& text) {  // code 22
@@ -135,7 +135,7 @@ void OldRefundActCurrentShift(const Args& a, std::string& text) {  // code 22
   const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
   const TDateTime end = Now() + 1;
   const int clientMode = a.H() == 0 ? -1 : a.Int(1);
-  AktVozvrOldReport(shift, op, client, begin, end, clientMode, text);
+  ReportBuilders().AktVozvrOldReport(shift, op, client, begin, end, clientMode, text);
 }
 
 void ContractsCurrentShift(const Args& a, std::string& text) {  // code 26
@@ -144,7 +144,7 @@ void ContractsCurrentShift(const Args& a, std::string& text) {  // code 26
   const std::string end = SystemDateTimeText(Now());
   const std::string shift = CurrentShiftText();
   const std::string op = ReadHostParam(hpOperator).AsString();
-  BneReport(begin, end, shift, op, 2, selection, text);
+  ReportBuilders().BneReport(begin, end, shift, op, 2, selection, text);
 }
 
 void BonusByShifts(const Args& a, std::string& text) {  // code 9
@@ -152,18 +152,18 @@ void BonusByShifts(const Args& a, std::string& text) {  // code 9
   const int first = a.Int(0);
   const Variant& selection = a.P(1);
   const bool printEmpty = a.Bool(2);
-  if (h == 2) return BonusReport(first, selection, printEmpty, a.Int(0), true, true, text);
-  if (h == 3) return BonusReport(first, selection, printEmpty, a.Int(3), true, true, text);
-  BonusReport(first, selection, printEmpty, a.Int(3), a.Bool(4), a.Bool(5), text);
+  if (h == 2) return ReportBuilders().BonusReport(first, selection, printEmpty, a.Int(0), true, true, text);
+  if (h == 3) return ReportBuilders().BonusReport(first, selection, printEmpty, a.Int(3), true, true, text);
+  ReportBuilders().BonusReport(first, selection, printEmpty, a.Int(3), a.Bool(4), a.Bool(5), text);
 }
 
 void DispenserHistory(const Args& a, std::string& text) {  // code 10
   const int h = a.H();
   const std::string trk = a.Str(0);
   const int start = a.Int(1);
-  if (h == 1) return TrkHistoryReport(trk, start, false, 0, 0, text);
-  if (h == 3) return TrkHistoryReport(trk, start, false, a.Date(2), a.Date(3), text);
-  TrkHistoryReport(trk, start, a.Bool(4), a.Date(2), a.Date(3), text);
+  if (h == 1) return ReportBuilders().TrkHistoryReport(trk, start, false, 0, 0, text);
+  if (h == 3) return ReportBuilders().TrkHistoryReport(trk, start, false, a.Date(2), a.Date(3), text);
+  ReportBuilders().TrkHistoryReport(trk, start, a.Bool(4), a.Date(2), a.Date(3), text);
 }
 
 // Runs the builder of `code`. Returns false for an unhandled code.
@@ -172,27 +172,27 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
   std::string text;
   switch (code) {
     case 0:
-      PrxExReport(a.Int(0), a.Int(1), true, text);
+      ReportBuilders().PrxExReport(a.Int(0), a.Int(1), true, text);
       break;
     case 31:
-      PrxExReport(a.Int(0), a.Int(1), false, text);
+      ReportBuilders().PrxExReport(a.Int(0), a.Int(1), false, text);
       break;
     case 1:
-      SmenaPrxReport(a.Int(0), a.Int(1), true, text);
+      ReportBuilders().SmenaPrxReport(a.Int(0), a.Int(1), true, text);
       break;
     case 32:
-      SmenaPrxReport(a.Int(0), a.Int(1), false, text);
+      ReportBuilders().SmenaPrxReport(a.Int(0), a.Int(1), false, text);
       break;
     case 2: {
       const int shift = a.Int(0);
-      CloseSmenaReport(shift, shift, Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
+      ReportBuilders().CloseSmenaReport(shift, shift, Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
       break;
     }
     case 4:
-      CloseSmenaReport(a.Int(0), a.Int(1), Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
+      ReportBuilders().CloseSmenaReport(a.Int(0), a.Int(1), Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
       break;
     case 3:
-      CloseSmenaReport(-1, -1, Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
+      ReportBuilders().CloseSmenaReport(-1, -1, Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
       break;
     case 45:
       ShiftReport(a, text);
@@ -204,7 +204,7 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       DispenserHistory(a, text);
       break;
     case 11:
-      VdPeriodReport(a.Str(0), a.Str(1), "", "", 0, "", a.OptionalP(a.H() >= 2, 2), "", "", text);
+      ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), "", "", 0, "", a.OptionalP(a.H() >= 2, 2), "", "", text);
       break;
     case 14:
       StatementsByShifts(a, text);
@@ -215,11 +215,11 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       const std::string end = SystemDateTimeText(Now());
       const std::string shift = CurrentShiftText();
       const std::string op = ReadHostParam(hpOperator).AsString();
-      VdPeriodReport(begin, end, shift, op, 2, "", selection, "", "", text);
+      ReportBuilders().VdPeriodReport(begin, end, shift, op, 2, "", selection, "", "", text);
       break;
     }
     case 12:
-      VdAgentReport(a.Str(0), a.Str(1), a.Str(2), "", "", a.OptionalP(a.H() >= 6, 6), 0, a.Bool(3), a.Bool(4),
+      ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), "", "", a.OptionalP(a.H() >= 6, 6), 0, a.Bool(3), a.Bool(4),
                     a.Bool(5), "", text);
       break;
     case 15:
@@ -230,7 +230,7 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       break;
     case 13:
     case 53:
-      VdMobilReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), code == 53, a.OptionalP(a.H() >= 4, 4), text);
+      ReportBuilders().VdMobilReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), code == 53, a.OptionalP(a.H() >= 4, 4), text);
       break;
     case 19:
       if (!BackCardClosed(a, text)) return true;  // the report stays as the host passed it
@@ -245,28 +245,28 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       OldRefundActCurrentShift(a, text);
       break;
     case 34:
-      AktVozvrReport(params, text);
+      ReportBuilders().AktVozvrReport(params, text);
       break;
     case 25:
-      BneReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.OptionalP(a.H() != 3, 4), text);
+      ReportBuilders().BneReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.OptionalP(a.H() != 3, 4), text);
       break;
     case 26:
       ContractsCurrentShift(a, text);
       break;
     case 46:
-      CouponReport(a.OptionalP(a.H() >= 2, 2), text, a.Date(0), a.Date(1));
+      ReportBuilders().CouponReport(a.OptionalP(a.H() >= 2, 2), text, a.Date(0), a.Date(1));
       break;
     case 47:
-      CouponReport(Variant(), text, ReadHostParam(hpCurSmBegTime).AsDateTime(), Now());
+      ReportBuilders().CouponReport(Variant(), text, ReadHostParam(hpCurSmBegTime).AsDateTime(), Now());
       break;
     case 52:
-      CardReport(a.Int(0), a.Int(1), a.P(4), a.Date(2), a.Date(3), a.H() > 4 ? a.Str(5) : "", text);
+      ReportBuilders().CardReport(a.Int(0), a.Int(1), a.P(4), a.Date(2), a.Date(3), a.H() > 4 ? a.Str(5) : "", text);
       break;
     case 35:
-      DscCardsReport(a.Int(0), a.Str(1), a.Str(2), text);
+      ReportBuilders().DscCardsReport(a.Int(0), a.Str(1), a.Str(2), text);
       break;
     case 36:
-      FinDailyReport(LastHTMLReport, a.Str(2), a.Date(0), a.Date(1), text);
+      ReportBuilders().FinDailyReport(LastHTMLReport, a.Str(2), a.Date(0), a.Date(1), text);
       break;
     case kLastHtmlCode:
       text = LastHTMLReport;

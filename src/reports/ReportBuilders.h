@@ -44,4 +44,28 @@ void DscCardsReport(int Mode, const std::string& CardNums, const std::string& AZ
 void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime DateFrom, TDateTime DateTo,
                     std::string& Text);
 
+// The builders as the dispatcher reaches them: one entry per builder, initially the functions
+// above. Tests put recorders in place to see the arguments each report code passes.
+struct TReportBuilders {
+  decltype(&dz::PrxExReport) PrxExReport = &dz::PrxExReport;
+  decltype(&dz::SmenaPrxReport) SmenaPrxReport = &dz::SmenaPrxReport;
+  decltype(&dz::CloseSmenaReport) CloseSmenaReport = &dz::CloseSmenaReport;
+  decltype(&dz::BonusReport) BonusReport = &dz::BonusReport;
+  decltype(&dz::TrkHistoryReport) TrkHistoryReport = &dz::TrkHistoryReport;
+  decltype(&dz::VdPeriodReport) VdPeriodReport = &dz::VdPeriodReport;
+  decltype(&dz::VdAgentReport) VdAgentReport = &dz::VdAgentReport;
+  decltype(&dz::VdMobilReport) VdMobilReport = &dz::VdMobilReport;
+  decltype(&dz::BackCardReport) BackCardReport = &dz::BackCardReport;
+  decltype(&dz::AktVozvrOldReport) AktVozvrOldReport = &dz::AktVozvrOldReport;
+  decltype(&dz::AktVozvrReport) AktVozvrReport = &dz::AktVozvrReport;
+  decltype(&dz::BneReport) BneReport = &dz::BneReport;
+  decltype(&dz::CouponReport) CouponReport = &dz::CouponReport;
+  decltype(&dz::CardReport) CardReport = &dz::CardReport;
+  decltype(&dz::DscCardsReport) DscCardsReport = &dz::DscCardsReport;
+  decltype(&dz::FinDailyReport) FinDailyReport = &dz::FinDailyReport;
+};
+
+// The library-wide builder table (not synchronised: one request at a time).
+TReportBuilders& ReportBuilders();
+
 }  // namespace dz

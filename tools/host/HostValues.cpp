@@ -1,5 +1,6 @@
 #include "HostValues.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ void SetString(const std::string& utf8, const LibraryAllocator& allocator, DzVar
 }
 
 void SetArray(const nlohmann::json& items, int low, const LibraryAllocator& allocator, DzVariant& out) {
-  if (!items.is_array()) throw std::runtime_error("\"array\" must be a JSON array");
+  if (!items.is_array()) throw std::runtime_error("\"$array\" must be a JSON array");
   const int high = low + static_cast<int>(items.size()) - 1;
   if (allocator.arrayNew(&out, low, high) != 0) throw std::runtime_error("out of memory");
   for (std::size_t i = 0; i < items.size(); ++i) ToVariant(items[i], allocator, out.value.array.elements[i]);
@@ -37,8 +38,10 @@ std::string ToUtf8(const std::string& cp1251) { return dz::Cp1251ToUtf8(cp1251);
 
 double ParseDateTime(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
-  const int fields = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%d", &year, &month, &day, &hour, &minute, &second,
-                                 &millisecond);
+  std::string normalised = text;
+  if (normalised.size() > 10 && normalised[10] == 'T') normalised[10] = ' ';
+  const int fields = std::sscanf(normalised.c_str(), "%d-%d-%d %d:%d:%d.%d", &year, &month, &day, &hour, &minute,
+                                 &second, &millisecond);
   if (fields < 3 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
       minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
     throw std::runtime_error("not a date-time: " + text);
@@ -68,18 +71,19 @@ void ToVariant(const nlohmann::json& value, const LibraryAllocator& allocator, D
     SetString(value.get<std::string>(), allocator, out, DZ_VT_STRING);
   } else if (value.is_array()) {
     SetArray(value, 0, allocator, out);
-  } else if (value.contains("array")) {
-    SetArray(value["array"], value.value("low", 0), allocator, out);
-  } else if (value.contains("date")) {
+  } else if (value.contains("$array")) {
+    SetArray(value["$array"], value.value("$low", 0), allocator, out);
+  } else if (value.contains("$date")) {
     out.type = DZ_VT_DATE;
-    out.value.real = ParseDateTime(value["date"].get<std::string>());
-  } else if (value.contains("currency")) {
+    out.value.real = ParseDateTime(value["$date"].get<std::string>());
+  } else if (value.contains("$currency")) {
+    const double amount = value["$currency"].get<double>();
     out.type = DZ_VT_CURRENCY;
-    out.value.currency = static_cast<int64_t>(value["currency"].get<double>() * 10000.0 + (value["currency"].get<double>() < 0 ? -0.5 : 0.5));
-  } else if (value.contains("empty")) {
+    out.value.currency = std::llround(amount * 10000.0);
+  } else if (value.contains("$empty")) {
     out.type = DZ_VT_EMPTY;
-  } else if (value.contains("error")) {
-    SetString(value["error"].get<std::string>(), allocator, out, DZ_VT_ERROR);
+  } else if (value.contains("$error")) {
+    SetString(value["$error"].get<std::string>(), allocator, out, DZ_VT_ERROR);
   } else {
     throw std::runtime_error("unknown value: " + value.dump());
   }

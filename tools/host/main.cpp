@@ -2,19 +2,24 @@
 // station application does, answers the library's questions from a JSON host profile,
 // requests one report and prints it.
 //
-//   dezedaza-host [options] CODE [ARGUMENTS]
+//   dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME]
+//                 [--init-only] CODE [ARGS.json]
 //     CODE             the report code (0..255)
-//     ARGUMENTS        the report's argument array as JSON (see HostValues.h), default []
-//   options:
-//     --library PATH   the library to load (default: libdezedaza.so beside this program)
-//     --profile FILE   the host profile (JSON): {"params": {"13": "АЗС №1", "18": {"indexed":
-//                      {"0": "..."}}, ...}, "paymentKinds": [{"code": 0, "byte": 0}, ...],
-//                      "datasets": {"1": [{"SmNum": 5, ...}, ...]}, "reports": {"29": "text"}}
+//     ARGS.json        the report's argument array as JSON text (see HostValues.h), default []
+//     --lib PATH       the library to load (default: libdezedaza.so built beside this program)
+//     --profile FILE   the host profile, a JSON object:
+//                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
+//                                   {"0": "..."}}, ...}  parameters by name or id; an id the
+//                                   profile lacks makes the parameter callback fail
+//                        "vidOplList": [0, 1, 104, ...] or [{"code": 0, "byte": 1}, ...]: the
+//                                   host's payment kind list (parameter 57) when "params" has no 57
+//                        "datasets": {"1": [{"SmNum": 5, ...}, ...], ...}  open shift rows by kind
+//                        "reports": {"29": "text", ...}  host-built report sections by id
+//     --html OUT.html  also fetch the HTML rendering (code 55) and write it there (CP1251)
+//     --cp1251         print the text report as the library's CP1251 bytes (default: UTF-8)
 //     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS"), for reproducible reports
-//     --html FILE      also fetch the HTML rendering (code 55) and write it to FILE
-//     --raw            print the text report as the library's CP1251 bytes (default: UTF-8)
 //     --init-only      only initialise the library
-// Exit status: 0 report printed, 2 code not handled, 1 failure.
+// Exit status: 0 report printed, 3 code not handled, 1 failure.
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -93,18 +98,47 @@ std::string DefaultLibraryPath() {
   return "libdezedaza.so";
 }
 
+// Host parameter names and ids.
+const std::map<std::string, int> kParamIds = {
+    {"hpCurSmNum", 0},        {"hpCurSmBegTime", 1},    {"hpOperator", 2},      {"hpOperator2", 3},
+    {"hpOperator3", 4},       {"hpFormsSourceDir", 5},  {"hpOfficeReports", 8}, {"hpDecimals2", 9},
+    {"hpAZSName", 13},        {"hpKKMRegNum", 18},      {"hpVidOplNames", 23},  {"hpVidOplKinds", 27},
+    {"hpOrgName", 35},        {"hpSubOrgName", 36},     {"hpAddress", 37},      {"hpINN", 38},
+    {"hpHeadName", 39},       {"hpAccountantName", 40}, {"hpManagerName", 41},  {"hpOperatorName", 42},
+    {"hpKKMModel", 43},       {"hpKKMNum", 44},         {"hpGoodsViaKKM", 45},  {"hpGoodsAccountKind", 46},
+    {"hpReportsType", 56},    {"hpVidOplList", 57},     {"hpKPP", 60},          {"hpRSchet", 61},
+    {"hpKSchet", 62},         {"hpBankName", 63},       {"hpBIK", 64},          {"hpOKPO", 65},
+};
+
+// The profile's parameters by id.
+std::map<int, json> profileParams;
+
+void ReadProfileParams() {
+  const auto params = profile.find("params");
+  if (params == profile.end()) return;
+  if (!params->is_object()) throw std::runtime_error("\"params\" must be an object");
+  for (const auto& [key, value] : params->items()) {
+    const auto named = kParamIds.find(key);
+    if (named != kParamIds.end()) {
+      profileParams[named->second] = value;
+      continue;
+    }
+    if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos)
+      throw std::runtime_error("unknown host parameter " + key);
+    profileParams[std::stoi(key)] = value;
+  }
+}
+
 // The profile's answer to parameter `id` for cash register `index`, or null when it has none.
 const json* ProfileAnswer(int id, int index) {
-  const auto params = profile.find("params");
-  if (params == profile.end()) return nullptr;
-  const auto answer = params->find(std::to_string(id));
-  if (answer == params->end()) return nullptr;
-  if (answer->is_object() && answer->contains("indexed")) {
-    const json& byIndex = (*answer)["indexed"];
+  const auto answer = profileParams.find(id);
+  if (answer == profileParams.end()) return nullptr;
+  if (answer->second.is_object() && answer->second.contains("$indexed")) {
+    const json& byIndex = answer->second["$indexed"];
     const auto indexed = byIndex.find(std::to_string(index));
     return indexed == byIndex.end() ? nullptr : &*indexed;
   }
-  return &*answer;
+  return &answer->second;
 }
 
 void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
@@ -115,21 +149,23 @@ void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
       value->type = DZ_VT_INT64;
       value->value.int64 = static_cast<int64_t>(reinterpret_cast<intptr_t>(&paymentKindList));
     } else {
-      dzhost::ToVariant(json{{"error", "the host profile has no parameter " + std::to_string(id)}},
+      dzhost::ToVariant(json{{"$error", "the host profile has no parameter " + std::to_string(id)}},
                         library.allocator(), *value);
     }
   } catch (const std::exception& e) {
     library.variantClear(value);
-    dzhost::ToVariant(json{{"error", e.what()}}, library.allocator(), *value);
+    dzhost::ToVariant(json{{"$error", e.what()}}, library.allocator(), *value);
   }
 }
 
-void DZ_CALL FillDataSet(int32_t kind, DzDataSet* dataSet) {
+// The callbacks run inside the library's call: nothing may be thrown back into it.
+void FillRows(int32_t kind, DzDataSet* dataSet) {
   const auto datasets = profile.find("datasets");
   if (datasets == profile.end()) return;
   const auto rows = datasets->find(std::to_string(kind));
   if (rows == datasets->end()) return;
   for (const json& row : *rows) {
+    if (!row.is_object()) throw std::runtime_error("dataset rows must be JSON objects");
     library.append(dataSet);
     for (const auto& [name, cell] : row.items()) {
       DzVariant value{};
@@ -142,12 +178,24 @@ void DZ_CALL FillDataSet(int32_t kind, DzDataSet* dataSet) {
   }
 }
 
+void DZ_CALL FillDataSet(int32_t kind, DzDataSet* dataSet) {
+  try {
+    FillRows(kind, dataSet);
+  } catch (const std::exception& e) {
+    std::cerr << "dezedaza-host: dataset " << kind << ": " << e.what() << "\n";
+  }
+}
+
 void DZ_CALL BuildSection(DzString* text, int32_t code, const DzVariant*) {
   std::string content;
-  const auto reports = profile.find("reports");
-  if (reports != profile.end()) {
-    const auto section = reports->find(std::to_string(code));
-    if (section != reports->end()) content = dzhost::ToCp1251(section->get<std::string>());
+  try {
+    const auto reports = profile.find("reports");
+    if (reports != profile.end()) {
+      const auto section = reports->find(std::to_string(code));
+      if (section != reports->end()) content = dzhost::ToCp1251(section->get<std::string>());
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "dezedaza-host: report " << code << ": " << e.what() << "\n";
   }
   library.stringFree(text);
   *text = library.stringNew(content.data(), content.size());
@@ -157,8 +205,14 @@ void LoadProfile(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read the host profile " + path);
   profile = json::parse(in);
-  for (const json& kind : profile.value("paymentKinds", json::array()))
-    paymentKinds.push_back({kind.value("code", 0), static_cast<uint8_t>(kind.value("byte", 0))});
+  if (!profile.is_object()) throw std::runtime_error("the host profile must be a JSON object");
+  ReadProfileParams();
+  for (const json& kind : profile.value("vidOplList", json::array())) {
+    if (kind.is_object())
+      paymentKinds.push_back({kind.value("code", 0), static_cast<uint8_t>(kind.value("byte", 0))});
+    else
+      paymentKinds.push_back({kind.get<int32_t>(), 0});
+  }
   paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
 }
 
@@ -180,14 +234,14 @@ bool Request(int code, const json& arguments, std::string& text) {
 }
 
 int Usage() {
-  std::cerr << "usage: dezedaza-host [--library PATH] [--profile FILE] [--now TIME] [--html FILE] [--raw] "
-               "[--init-only] CODE [ARGUMENTS]\n";
+  std::cerr << "usage: dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME] "
+               "[--init-only] CODE [ARGS.json]\n";
   return 1;
 }
 
 int Run(int argc, char** argv) {
   std::string libraryPath, profilePath, htmlPath;
-  bool raw = false, initOnly = false;
+  bool cp1251 = false, initOnly = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -195,11 +249,11 @@ int Run(int argc, char** argv) {
       if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--library") libraryPath = next();
+    if (arg == "--lib") libraryPath = next();
     else if (arg == "--profile") profilePath = next();
     else if (arg == "--now") setenv("DEZEDAZA_NOW", next().c_str(), 1);
     else if (arg == "--html") htmlPath = next();
-    else if (arg == "--raw") raw = true;
+    else if (arg == "--cp1251") cp1251 = true;
     else if (arg == "--init-only") initOnly = true;
     else if (arg.rfind("--", 0) == 0) return Usage();
     else positional.push_back(arg);
@@ -216,17 +270,21 @@ int Run(int argc, char** argv) {
   }
   if (initOnly) return 0;
 
-  const int code = std::stoi(positional[0]);
-  if (code < 0 || code > 255) throw std::runtime_error("the report code must be 0..255");
+  const std::string& codeText = positional[0];
+  if (codeText.empty() || codeText.size() > 3 || codeText.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(codeText) > 255)
+    throw std::runtime_error("the report code must be a number from 0 to 255");
+  const int code = std::stoi(codeText);
   const json arguments = positional.size() > 1 ? json::parse(positional[1]) : json::array();
-  if (!arguments.is_array() && !arguments.contains("array")) throw std::runtime_error("ARGUMENTS must be an array");
+  if (!arguments.is_array() && !(arguments.is_object() && arguments.contains("$array")))
+    throw std::runtime_error("ARGS must be a JSON array");
 
   std::string text;
   if (!Request(code, arguments, text)) {
     std::cerr << "dezedaza-host: report code " << code << " is not handled\n";
-    return 2;
+    return 3;
   }
-  std::cout << (raw ? text : dzhost::ToUtf8(text));
+  std::cout << (cp1251 ? text : dzhost::ToUtf8(text));
   if (!htmlPath.empty()) {
     std::string html;
     Request(55, json::array(), html);

@@ -1,0 +1,10 @@
+#include "reports/ReportBuilders.h"
+
+namespace dz {
+
+TReportBuilders& ReportBuilders() {
+  static TReportBuilders builders;
+  return builders;
+}
+
+}  // namespace dz
