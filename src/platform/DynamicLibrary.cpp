@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -31,6 +32,15 @@ fs::path OwnModuleDirectory() {
   return error ? fs::path() : module.parent_path();
 }
 
+// The directories searched before the loader's own search, in order.
+std::vector<fs::path> SearchDirectories() {
+  std::vector<fs::path> directories;
+  if (const char* configured = std::getenv("DEZEDAZA_LIBRARY_DIR"); configured != nullptr && *configured != '\0')
+    directories.emplace_back(configured);
+  directories.push_back(OwnModuleDirectory());
+  return directories;
+}
+
 // The entry of `directory` named `name` without regard to case, or an empty path.
 fs::path FindInDirectory(const fs::path& directory, const std::string& name) {
   std::error_code error;
@@ -45,12 +55,13 @@ fs::path FindInDirectory(const fs::path& directory, const std::string& name) {
 
 std::unique_ptr<DynamicLibrary> DynamicLibrary::Load(std::string_view windowsName) {
   const auto names = SharedObjectNames(windowsName);
-  const fs::path ownDirectory = OwnModuleDirectory();
-  for (const auto& name : names) {
-    const fs::path beside = FindInDirectory(ownDirectory, name);
-    if (beside.empty()) continue;
-    if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
-      return std::make_unique<DynamicLibrary>(LoadedToken{}, handle, beside.string());
+  for (const fs::path& directory : SearchDirectories()) {
+    for (const auto& name : names) {
+      const fs::path found = FindInDirectory(directory, name);
+      if (found.empty()) continue;
+      if (void* handle = dlopen(found.c_str(), RTLD_NOW | RTLD_LOCAL))
+        return std::make_unique<DynamicLibrary>(LoadedToken{}, handle, found.string());
+    }
   }
   for (const auto& name : names)
     if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
@@ -63,15 +74,16 @@ DynamicLibrary::~DynamicLibrary() { dlclose(handle_); }
 void* DynamicLibrary::Symbol(std::string_view name) const { return dlsym(handle_, std::string(name).c_str()); }
 
 bool IsModuleLoaded(std::string_view windowsName) {
-  const fs::path ownDirectory = OwnModuleDirectory();
-  for (const auto& name : SharedObjectNames(windowsName)) {
-    const fs::path beside = FindInDirectory(ownDirectory, name);
-    for (const std::string& candidate : {beside.string(), name}) {
-      if (candidate.empty()) continue;
-      if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-        dlclose(handle);  // RTLD_NOLOAD took a reference of its own
-        return true;
-      }
+  const auto names = SharedObjectNames(windowsName);
+  std::vector<std::string> candidates;
+  for (const fs::path& directory : SearchDirectories())
+    for (const auto& name : names)
+      if (const fs::path found = FindInDirectory(directory, name); !found.empty()) candidates.push_back(found.string());
+  candidates.insert(candidates.end(), names.begin(), names.end());
+  for (const std::string& candidate : candidates) {
+    if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+      dlclose(handle);  // RTLD_NOLOAD took a reference of its own
+      return true;
     }
   }
   return false;

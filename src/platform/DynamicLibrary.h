@@ -1,9 +1,10 @@
 // Libraries of the station software named by their Windows file names ("Ravuzuve.dll").
 //
 // A Windows name "Base.dll" stands for the shared object "libBase.so" or "Base.so". It is looked
-// for, without regard to case, first in the directory of the module that holds this code (the
-// directory of libdezedaza.so, or of the program that links the library statically), then by
-// the dynamic loader's own search (LD_LIBRARY_PATH, the system directories).
+// for, without regard to case, first in the directory $DEZEDAZA_LIBRARY_DIR when that is set,
+// then in the directory of the module that holds this code (the directory of libdezedaza.so,
+// or of the program that links the library statically), then by the dynamic loader's own
+// search (LD_LIBRARY_PATH, the system directories).
 #pragma once
 
 #include <memory>

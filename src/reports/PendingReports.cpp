@@ -28,9 +28,6 @@ void CloseSmenaReport(int, int, const Variant&, int, int, const std::string&, bo
 void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
   NotAvailable("Отчет по бонусам и скидкам"_cp);
 }
-void TrkHistoryReport(const std::string&, int, bool, TDateTime, TDateTime, std::string&) {
-  NotAvailable("История продаж по ТРК"_cp);
-}
 void VdPeriodReport(const std::string&, const std::string&, const std::string&, const std::string&, int,
                     const std::string&, const Variant&, const std::string&, const std::string&, std::string&) {
   NotAvailable("Отчет по ведомостям за период"_cp);

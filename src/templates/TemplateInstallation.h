@@ -3,8 +3,13 @@
 
 namespace dz {
 
-// Puts missing default forms and templates in place. Called by InitReports after both form
-// directories exist. Reports its own failures to the log and swallows them.
+// The station's form library, loaded by name.
+inline constexpr const char* kFormLibraryName = "Ravuzuve.dll";
+
+// Puts missing default forms in place (InitReports calls it once both form directories
+// exist): copies missing text forms from the host's forms directory (host parameter 5), then
+// hands the text and HTML patterns to the form library's "Check" and "CheckEx". Writes its
+// messages to the library's log and swallows every failure.
 void InstallDefaultTemplates();
 
 }  // namespace dz

@@ -73,9 +73,9 @@ TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {
 
 TEST_F(DispatcherTest, ABuilderThatIsNotAvailableSaysSo) {
   std::string report;
-  EXPECT_TRUE(GetReportsInStringEx(10, Variant::ArrayOf({Variant("1"), Variant(0)}), report));
+  EXPECT_TRUE(GetReportsInStringEx(9, Variant::ArrayOf({Variant(1), Variant(0), Variant(true)}), report));
   EXPECT_EQ(Utf8(report),
-            kErrorPrefix + "Отчет \"История продаж по ТРК\" пока недоступен в этой версии библиотеки");
+            kErrorPrefix + "Отчет \"Отчет по бонусам и скидкам\" пока недоступен в этой версии библиотеки");
 }
 
 TEST_F(DispatcherTest, Code19WithAnotherSizeRunsNothing) {

@@ -1,0 +1,83 @@
+#include "templates/TemplateInstallation.h"
+
+#include <gtest/gtest.h>
+
+#include "api/FakeHost.h"
+#include "api/InitReports.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "support/TempDirectory.h"
+#include "templates/FormPatterns.h"
+#include "templates/WebFormPatterns.h"
+#include "util/LibraryLog.h"
+
+namespace dz {
+namespace {
+
+class TemplateInstallationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* dir : {"C:\\ZORI\\LogFiles", kTextFormsDirectory, kHtmlTemplatesDirectory, "D:\\SOURCE"})
+      ForceDirectories(dir);
+    CreateLibraryLog();
+    host_.Answer(hpFormsSourceDir, Variant("D:\\SOURCE\\"));
+  }
+  void TearDown() override { FreeLibraryLog(); }
+
+  std::string Log() { return Cp1251ToUtf8(ReadFileBytes("C:\\ZORI\\LogFiles\\Reports.log")); }
+  static std::string TextForm(const char* name) { return std::string(kTextFormsDirectory) + name + ".frm"; }
+  static std::string PatternText(const std::vector<CPattern>& patterns, std::string_view name) {
+    for (const CPattern& pattern : patterns)
+      if (pattern.Name == name) return std::string(pattern.Text);
+    ADD_FAILURE() << "no pattern " << name;
+    return {};
+  }
+
+  test::TempDirectory root_;
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", root_.path()};
+  test::ScopedEnv libraries_{"DEZEDAZA_LIBRARY_DIR", DZ_FORM_LIBRARY_DIR};
+  test::FakeHost host_;
+};
+
+TEST_F(TemplateInstallationTest, WithoutTheFormLibraryNothingIsTouched) {
+  test::ScopedEnv noLibrary("DEZEDAZA_LIBRARY_DIR", root_.path());
+  WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
+  WriteFileBytes(TextForm("Smena2"), "edited");
+  InstallDefaultTemplates();
+  EXPECT_NE(Log().find("[Dezedaza] Библиотека форм отчетов не найдена."), std::string::npos) << Log();
+  EXPECT_FALSE(FileExists(TextForm("Smena1")));
+  EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");
+  EXPECT_EQ(host_.Reads(hpFormsSourceDir), 0);
+}
+
+TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns) {
+  WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
+  WriteFileBytes(TextForm("Smena2"), "edited");
+  InstallDefaultTemplates();
+
+  EXPECT_EQ(ReadFileBytes(TextForm("Smena1")), "from the host");  // copied before the check
+  EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");         // an existing form is kept
+  EXPECT_EQ(ReadFileBytes(TextForm("history")), PatternText(FormPatterns(), "history"));  // written by the check
+  for (const CPattern& pattern : FormPatterns())
+    EXPECT_TRUE(FileExists(std::string(kTextFormsDirectory) + std::string(pattern.Name) + ".frm")) << pattern.Name;
+  for (const CPattern& pattern : WebFormPatterns()) {
+    const std::string path = std::string(kHtmlTemplatesDirectory) + std::string(pattern.Name) + ".html";
+    ASSERT_TRUE(FileExists(path)) << Cp1251ToUtf8(pattern.Name);
+    EXPECT_EQ(ReadFileBytes(path), pattern.Text);
+  }
+  // The host's directory is asked once for every form that was missing.
+  EXPECT_EQ(host_.Reads(hpFormsSourceDir), static_cast<int>(FormPatterns().size()) - 1);
+  EXPECT_EQ(Log().find("Ошибка"), std::string::npos) << Log();
+}
+
+TEST_F(TemplateInstallationTest, AHostFailureIsLoggedAndTheTemplatesAreStillChecked) {
+  host_.Fail(hpFormsSourceDir, "no directory");
+  InstallDefaultTemplates();
+  EXPECT_NE(Log().find("Ошибка при проверке форм отчетов."), std::string::npos) << Log();
+  EXPECT_FALSE(FileExists(TextForm("history")));
+  ASSERT_FALSE(WebFormPatterns().empty());
+  EXPECT_TRUE(FileExists(std::string(kHtmlTemplatesDirectory) + std::string(WebFormPatterns()[0].Name) + ".html"));
+}
+
+}  // namespace
+}  // namespace dz
