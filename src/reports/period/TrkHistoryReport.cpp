@@ -142,6 +142,11 @@ class TrkHistoryRenderer {
       Both("Op", query_.FieldByName("Client").AsString());
       text_.SetParam("Gsm", gsm);
       html_.SetParam("Gsm", THTML_Jet::NoBr(gsm));
+    } else {
+      // An event without fuel has no time, grade or amounts to show. The HTML row starts
+      // blank; the text form keeps its values between rows, so they are blanked here rather
+      // than repeating the previous event's.
+      for (const char* name : {"Time", "Date", "Op", "Gsm", "TipOtl", "Liter", "Summa"}) text_.SetParam(name, "");
     }
     Both("Oper", std::string(OperationText(query_.FieldByName("Operation").AsInteger())));
 
