@@ -12,19 +12,6 @@ namespace {
   throw EIniFileException("Unable to write to " + fileName);
 }
 
-// Reads a typed value: Default for an empty text or a conversion error.
-template <typename T, typename Convert>
-T ReadConverted(TCustomIniFile& ini, std::string_view section, std::string_view ident, T defaultValue,
-                Convert convert) {
-  const std::string text = ini.ReadString(section, ident, "");
-  if (text.empty()) return defaultValue;
-  try {
-    return convert(text);
-  } catch (const EConvertError&) {
-    return defaultValue;
-  }
-}
-
 }  // namespace
 
 int TCustomIniFile::ReadInteger(std::string_view section, std::string_view ident, int defaultValue) {
@@ -46,20 +33,20 @@ void TCustomIniFile::WriteBool(std::string_view section, std::string_view ident,
 }
 
 TDateTime TCustomIniFile::ReadDate(std::string_view section, std::string_view ident, TDateTime defaultValue) {
-  return ReadConverted(*this, section, ident, defaultValue, [](const std::string& t) { return StrToDate(t); });
+  return ReadConverted(section, ident, defaultValue, [](const std::string& t) { return StrToDate(t); });
 }
 
 TDateTime TCustomIniFile::ReadDateTime(std::string_view section, std::string_view ident, TDateTime defaultValue) {
-  return ReadConverted(*this, section, ident, defaultValue, [](const std::string& t) { return StrToDateTime(t); });
+  return ReadConverted(section, ident, defaultValue, [](const std::string& t) { return StrToDateTime(t); });
 }
 
 double TCustomIniFile::ReadFloat(std::string_view section, std::string_view ident, double defaultValue) {
-  return ReadConverted(*this, section, ident, defaultValue,
+  return ReadConverted(section, ident, defaultValue,
                        [](const std::string& t) { return static_cast<double>(StrToFloat(t)); });
 }
 
 TDateTime TCustomIniFile::ReadTime(std::string_view section, std::string_view ident, TDateTime defaultValue) {
-  return ReadConverted(*this, section, ident, defaultValue, [](const std::string& t) { return StrToTime(t); });
+  return ReadConverted(section, ident, defaultValue, [](const std::string& t) { return StrToTime(t); });
 }
 
 void TCustomIniFile::WriteDate(std::string_view section, std::string_view ident, TDateTime value) {

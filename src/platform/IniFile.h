@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/DateTime.h"
+#include "runtime/Exceptions.h"
 
 namespace dz {
 
@@ -54,6 +55,20 @@ class TCustomIniFile {
 
   bool SectionExists(std::string_view section);
   virtual bool ValueExists(std::string_view section, std::string_view ident);
+
+ protected:
+  // ReadString's text converted by `convert`; `defaultValue` for an empty text or one that
+  // `convert` rejects with EConvertError.
+  template <typename T, typename Convert>
+  T ReadConverted(std::string_view section, std::string_view ident, T defaultValue, Convert convert) {
+    const std::string text = ReadString(section, ident, "");
+    if (text.empty()) return defaultValue;
+    try {
+      return convert(text);
+    } catch (const EConvertError&) {
+      return defaultValue;
+    }
+  }
 
  private:
   std::string fileName_;

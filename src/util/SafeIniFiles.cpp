@@ -294,27 +294,11 @@ void TSafeIniFile::ReadHexString(std::string_view section, std::string_view iden
 
 // ---- typed values ---------------------------------------------------------------------------
 
-namespace {
-
-// ReadString's text converted by `convert`; Default for an empty text or a conversion error.
-template <typename T, typename Convert>
-T ReadTyped(TSafeIniFile& ini, std::string_view section, std::string_view ident, T defaultValue, Convert convert) {
-  const std::string text = ini.ReadString(section, ident, "");
-  if (text.empty()) return defaultValue;
-  try {
-    return convert(text);
-  } catch (const EConvertError&) {
-    return defaultValue;
-  }
-}
-
-}  // namespace
-
 TDateTime TSafeIniFile::ReadDate(std::string_view section, std::string_view ident, TDateTime defaultValue) {
   CheckSection(section);
   CheckIdent(ident);
   return Locked("ReadDate", [&] {
-    return ReadTyped(*this, section, ident, defaultValue, [&](const std::string& t) { return StrToDate(t, settings_); });
+    return ReadConverted(section, ident, defaultValue, [&](const std::string& t) { return StrToDate(t, settings_); });
   });
 }
 
@@ -322,7 +306,7 @@ TDateTime TSafeIniFile::ReadDateTime(std::string_view section, std::string_view 
   CheckSection(section);
   CheckIdent(ident);
   return Locked("ReadDateTime", [&] {
-    return ReadTyped(*this, section, ident, defaultValue,
+    return ReadConverted(section, ident, defaultValue,
                      [&](const std::string& t) { return StrToDateTime(t, settings_); });
   });
 }
@@ -331,7 +315,7 @@ double TSafeIniFile::ReadFloat(std::string_view section, std::string_view ident,
   CheckSection(section);
   CheckIdent(ident);
   return Locked("ReadFloat", [&] {
-    return ReadTyped(*this, section, ident, defaultValue,
+    return ReadConverted(section, ident, defaultValue,
                      [&](const std::string& t) { return static_cast<double>(StrToFloat(t, settings_)); });
   });
 }
@@ -340,7 +324,7 @@ TDateTime TSafeIniFile::ReadTime(std::string_view section, std::string_view iden
   CheckSection(section);
   CheckIdent(ident);
   return Locked("ReadTime", [&] {
-    return ReadTyped(*this, section, ident, defaultValue, [&](const std::string& t) { return StrToTime(t, settings_); });
+    return ReadConverted(section, ident, defaultValue, [&](const std::string& t) { return StrToTime(t, settings_); });
   });
 }
 
