@@ -80,7 +80,7 @@ class Formatter {
   }
 
  private:
-  struct Spec {
+  struct Directive {
     bool left = false;
     int width = 0;
     int precision = -1;  // -1: none
@@ -124,41 +124,41 @@ class Formatter {
 
   // Parses the rest of a specifier (pos_ is after its '%') and converts its argument.
   bool ConvertSpecifier() {
-    Spec spec;
+    Directive directive;
     char c = 0;
     if (!Next(c)) return false;
     int number = 0;
     for (;;) {  // ["index:"] repeats, each time with its own '-'
-      spec.left = c == '-';
-      if (spec.left && !Next(c)) return false;
+      directive.left = c == '-';
+      if (directive.left && !Next(c)) return false;
       if (!ReadNumber(c, number)) return false;
       if (c != ':') break;
       argIndex_ = static_cast<std::size_t>(std::max(number, 0));
       if (!Next(c)) return false;
     }
-    spec.width = std::max(number, 0);
+    directive.width = std::max(number, 0);
     if (c == '.') {
       if (!Next(c)) return false;
-      if (!ReadNumber(c, spec.precision)) return false;
+      if (!ReadNumber(c, directive.precision)) return false;
     }
-    spec.type = c;
-    Convert(spec);
+    directive.type = c;
+    Convert(directive);
     return true;
   }
 
-  void Convert(const Spec& spec) {
+  void Convert(const Directive& directive) {
     if (argIndex_ >= argCount_) ThrowMissing(Specifier());
     const FormatArg& arg = args_[argIndex_++];
     const std::size_t fieldStart = out_.size();
-    switch (spec.type) {
+    switch (directive.type) {
       case 'd': case 'D': case 'u': case 'U': case 'x': case 'X':
-        ConvertInteger(arg, spec);
+        ConvertInteger(arg, directive);
         break;
       case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'n': case 'N': case 'm': case 'M':
-        ConvertFloat(arg, spec);
+        ConvertFloat(arg, directive);
         break;
       case 's': case 'S':
-        ConvertString(arg, spec);
+        ConvertString(arg, directive);
         break;
       case 'p': case 'P':
         if (arg.kind() != FormatArg::Kind::Pointer) ThrowInvalid(Specifier());
@@ -167,11 +167,11 @@ class Formatter {
       default:
         ThrowInvalid(Specifier());
     }
-    Pad(fieldStart, spec);
+    Pad(fieldStart, directive);
   }
 
-  void ConvertInteger(const FormatArg& arg, const Spec& spec) {
-    const char type = static_cast<char>(spec.type & ~0x20);
+  void ConvertInteger(const FormatArg& arg, const Directive& directive) {
+    const char type = static_cast<char>(directive.type & ~0x20);
     std::uint64_t magnitude = 0;
     bool negative = false;
     switch (arg.kind()) {
@@ -202,14 +202,14 @@ class Formatter {
         ThrowInvalid(Specifier());
     }
     if (negative) out_ += '-';
-    AppendUnsigned(out_, magnitude, type == 'X' ? 16 : 10, spec.precision);
+    AppendUnsigned(out_, magnitude, type == 'X' ? 16 : 10, directive.precision);
   }
 
-  void ConvertFloat(const FormatArg& arg, const Spec& spec) {
-    const char type = static_cast<char>(spec.type & ~0x20);
+  void ConvertFloat(const FormatArg& arg, const Directive& directive) {
+    const char type = static_cast<char>(directive.type & ~0x20);
     // Like FloatToText, which takes at most 18 digits and decimals.
-    const bool hasPrecision = spec.precision >= 0;
-    const int givenPrecision = std::min(spec.precision, kMaxFloatPrecision);
+    const bool hasPrecision = directive.precision >= 0;
+    const int givenPrecision = std::min(directive.precision, kMaxFloatPrecision);
     TFloatFormat format = TFloatFormat::ffGeneral;
     int precision = kMaxFloatPrecision;
     int digits = 0;
@@ -241,7 +241,7 @@ class Formatter {
     }
   }
 
-  void ConvertString(const FormatArg& arg, const Spec& spec) {
+  void ConvertString(const FormatArg& arg, const Directive& directive) {
     std::string_view text;
     char ch = 0;
     if (arg.kind() == FormatArg::Kind::String) {
@@ -252,17 +252,17 @@ class Formatter {
     } else {
       ThrowInvalid(Specifier());
     }
-    if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size())
-      text = text.substr(0, static_cast<std::size_t>(spec.precision));
+    if (directive.precision >= 0 && static_cast<std::size_t>(directive.precision) < text.size())
+      text = text.substr(0, static_cast<std::size_t>(directive.precision));
     out_.append(text);
   }
 
   // Blanks up to the width: before the field, or after it for '-'.
-  void Pad(std::size_t fieldStart, const Spec& spec) {
+  void Pad(std::size_t fieldStart, const Directive& directive) {
     const std::size_t length = out_.size() - fieldStart;
-    const auto width = static_cast<std::size_t>(spec.width);
+    const auto width = static_cast<std::size_t>(directive.width);
     if (length >= width) return;
-    if (spec.left)
+    if (directive.left)
       out_.append(width - length, ' ');
     else
       out_.insert(fieldStart, width - length, ' ');
