@@ -16,7 +16,7 @@ namespace {
 
 int TCustomIniFile::ReadInteger(std::string_view section, std::string_view ident, int defaultValue) {
   std::string text = ReadString(section, ident, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text = "$" + text.substr(2);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.replace(0, 2, "$");
   return StrToIntDef(text, defaultValue);
 }
 
