@@ -1,3 +1,4 @@
+// The default HTML templates: the texts a fresh station starts from, one per HTML report.
 #include "templates/WebFormPatterns.h"
 
 #include <string>
@@ -157,10 +158,11 @@ const TWebPatternSource kWebPatternSources[] = {
 </head>
 <body bgcolor="#ffffff" leftmargin=5 topmargin=5 rightmargin=5 bottommargin=5>
 <font size=3 color="#000000" face="Times New Roman">
-<div align=center><font size=4><b>Отчет о возврате денежных сумм покупателям по неиспользованным кассовым чекам</b></font></div>
 <div align=left><font size=2>&lt;#OrgName&gt;, ИНН &lt;#INN&gt;</font></div>
 <div align=left><font size=2>&lt;#SubOrgName&gt;, &lt;#Address&gt;</font></div>
 <div align=left><font size=2>ККМ &lt;#KKMModel&gt;, заводской № &lt;#KKMNum&gt;, регистрационный № &lt;#KKMRNum&gt; (№ &lt;#NKKM&gt;)</font></div>
+<br>
+<div align=center><font size=4><b>Отчет о возврате денежных сумм покупателям по неиспользованным кассовым чекам</b></font></div>
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <div align=center><font size=2>Смены № &lt;#SmNum&gt;, с &lt;#BegTime&gt; по &lt;#EndTime&gt;</font></div>
 <div align=left><font size=2><b>Вид оплаты: &lt;#VidOpl&gt;</b></font></div>
@@ -237,15 +239,15 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Резервуар</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Номер документа</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Примечание</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Объем, л</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Плотность</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Масса, кг</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Температура</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Резервуар</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Номер документа</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Примечание</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Объем, л</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Плотность</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Масса, кг</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Температура</font></div></td>
 </tr>
 <tr>
 <td valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата и время</font></div></td>
@@ -301,15 +303,15 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Резервуар</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Номер документа</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Примечание</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Объем, л</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Плотность</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Масса, кг</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Температура</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Резервуар</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Номер документа</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Примечание</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Объем, л</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Плотность</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Масса, кг</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Температура</font></div></td>
 </tr>
 <tr>
 <td valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата и время</font></div></td>
@@ -479,15 +481,15 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=left><font size=2><b>Контрагент: &lt;#Organization&gt;</b>, лимит &lt;#AllLimit&gt; л</font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Время</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Водитель</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Ведомость</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Литры</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Кг</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Сумма</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Время</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Автомобиль</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Водитель</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Ведомость</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Топливо</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Литры</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Кг</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Сумма</font></div></td>
 </tr>
 <tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
 <tr>
@@ -735,7 +737,6 @@ const TWebPatternSource kWebPatternSources[] = {
 &lt;#paramrep PrintCategory=<font color="#000000">Trk</font>&gt;
 &lt;#paramrep PrintTovar=GSM&gt;
 &lt;#paramrep PrintDepName=???&gt;
-<div align=center><font size=4><b>АКТ N &lt;#SmNum&gt;<br>О ВОЗВРАТЕ ДЕНЕЖНЫХ СУММ ПОКУПАТЕЛЯМ<br>ПО НЕИСПОЛЬЗОВАННЫМ КАССОВЫМ ЧЕКАМ</b></font></div>
 <div align=left><font size=2>&lt;#OrgName&gt;</font></div>
 <div align=left><font size=2>ККМ &lt;#KKMModel&gt;, заводской № &lt;#KKMNum&gt;, регистрационный № &lt;#KKMRNum&gt;</font></div>
 <div align=right><font size=2>УТВЕРЖДАЮ<br>Директор _______________</font></div>
@@ -743,20 +744,22 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=left><font size=2>Дата и время открытия смены &lt;#BegTime&gt;</font></div>
 <div align=left><font size=2>Дата и время закрытия смены &lt;#EndTime&gt;</font></div>
 <br>
-<div align=center><font color="#000000">&lt;#Group&gt;</font></div>
+<div align=center><font size=4><b>АКТ N &lt;#SmNum&gt;<br>О ВОЗВРАТЕ ДЕНЕЖНЫХ СУММ ПОКУПАТЕЛЯМ<br>ПО НЕИСПОЛЬЗОВАННЫМ КАССОВЫМ ЧЕКАМ</b></font></div>
 <div align=center><font size=2>контрольно-кассовая машина N &lt;#NKKM&gt;</font></div>
+<br>
+<div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <div align=left><font size=2><b>Вид оплаты: &lt;#VidOpl&gt;</b></font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>N п/п</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>N чека</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Время</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Название отдела</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Товар</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Кол-во</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Цена</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Сумма</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>N п/п</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>N чека</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Дата</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Время</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Название отдела</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Товар</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Кол-во</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Цена</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Сумма</font></div></td>
 </tr>
 <tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
 <tr>
@@ -944,8 +947,8 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="50%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Показатель</font></div></td>
-<td width="50%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Операция №&lt;#OpNum&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Показатель</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Операция №&lt;#OpNum&gt;</font></div></td>
 </tr>
 <tr><td colspan=2 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
 <tr>
@@ -1071,8 +1074,8 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="50%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Показатель</font></div></td>
-<td width="50%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Операция №&lt;#OpNum&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Показатель</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Операция №&lt;#OpNum&gt;</font></div></td>
 </tr>
 <tr><td colspan=2 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
 <tr>
@@ -1384,7 +1387,7 @@ const TWebPatternSource kWebPatternSources[] = {
 <br>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="33%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Покупатель</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Покупатель</font></div></td>
 <td colspan=2 valign=middle style="border-color: #000000;"><div align=center><font size=2>&lt;#GSM&gt;</font></div></td>
 </tr>
 <tr>
@@ -1423,11 +1426,11 @@ const TWebPatternSource kWebPatternSources[] = {
 <br>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Контрагент</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на день, л</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на неделю, л</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на месяц, л</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит общий, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Контрагент</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на день, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на неделю, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит на месяц, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Лимит общий, л</font></div></td>
 <td colspan=4 valign=middle style="border-color: #000000;"><div align=center><font size=2>&lt;#GSM&gt;</font></div></td>
 </tr>
 <tr>
@@ -1530,15 +1533,15 @@ const TWebPatternSource kWebPatternSources[] = {
 <br>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>ККМ</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Отдел</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Наличные</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 1</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 2</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 3</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 4</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 5</font></div></td>
-<td width="11%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 6</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>ККМ</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Отдел</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Наличные</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 1</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 2</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 3</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 4</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 5</font></div></td>
+<td width="10%" valign=middle style="border-color: #000000;"><div align=center><font size=2>Тип оплаты 6</font></div></td>
 </tr>
 <tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Group&gt;</font></td></tr>
 <tr><td colspan=9 bgcolor="#e0e0e0" valign=middle style="border-color: #000000; background-color: #e0e0e0;"><font size=2><b>ККМ № &lt;#KKM&gt;</b></font></td></tr>

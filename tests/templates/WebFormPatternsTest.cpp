@@ -11,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "runtime/DateTime.h"
 #include "runtime/StrUtils.h"
 #include "templates/HTMLTestSupport.h"
 
@@ -366,6 +367,53 @@ TEST_F(WebFormPatterns_, RenderedWithSampleValuesIsCompleteSelfContainedHtml) {
     if (const char* dump = std::getenv("DZ_WEBFORMS_DUMP"))
       WriteFileBytes(std::string(dump) + "/" + std::string(pattern.Name) + ".html", html);
   }
+}
+
+TEST_F(WebFormPatterns_, SalesHistoryRendersAsItsBuilderDrivesIt) {
+  auto jet = Prepared(*FindPattern("История продаж по ТРК"_cp));
+  EXPECT_EQ(jet->ParamRep().Value("MaxVidOplLength"), "16");
+  jet->SetParam("AZS", "АЗС №3"_cp);
+  jet->SetParam("TrkN", "ТРК 2"_cp);
+  jet->SetDateParam("BegTime", "dd.mm.yyyy hh:nn:ss", EncodeDate(2024, 3, 1));
+  jet->SetDateParam("EndTime", "dd.mm.yyyy hh:nn:ss", EncodeDate(2024, 3, 2));
+  const double liters[] = {12.5, 30};
+  for (const double liter : liters) {
+    jet->SetDateParam("Time", "hh:nn:ss", EncodeDate(2024, 3, 1) + 0.5);
+    jet->SetDateParam("Date", "dd:mm", EncodeDate(2024, 3, 1) + 0.5);
+    jet->SetParam("Op", "7");
+    jet->SetParam("GSM", THTML_Jet::NoBr("АИ-95"_cp));
+    jet->SetParam("Oper", "   Отлито   "_cp);
+    jet->SetParam("VidOpl", "Наличные"_cp);
+    jet->SetParam("TipOtl", "Литры"_cp);
+    jet->SetNumParam("Liter", "%.2n", liter);
+    jet->SetNumParam("Summa", "%.2n", liter * 50);
+    jet->SetParam("AutoMobil", "А123ВС"_cp);
+    jet->AddRow();
+  }
+  jet->EndTable();
+  jet->Finish();
+  const std::string html = jet->GetResult();
+  EXPECT_NE(html.find("История продаж по ТРК ТРК 2"_cp), std::string::npos);
+  EXPECT_NE(html.find("01.03.2024 00:00:00"), std::string::npos);
+  EXPECT_NE(html.find("<nobr>12,50</nobr>"), std::string::npos);
+  EXPECT_NE(html.find("<nobr>1 500,00</nobr>"), std::string::npos);
+  EXPECT_EQ(Count(html, "   Отлито   "_cp), 2u);
+  EXPECT_EQ(Count(html, "<table"), 1u);
+  EXPECT_EQ(html.find("&lt;#"), std::string::npos);
+}
+
+TEST(WebFormPatternsCatalogue, FuelReceiptFollowsTheHouseLayout) {
+  const std::string_view text = FindPattern("Расшифровка поступления топлива"_cp)->Text;
+  EXPECT_NE(text.find("<div align=center><font color=\"#000000\">&lt;#Group&gt;</font></div>\r\n<table width=\"100%\" "
+                      "border=1 cellpadding=0 bordercolor=\"#000000\" cellspacing=-1 style=\"border-collapse: collapse;\">"),
+            std::string_view::npos);
+  EXPECT_GE(Count(text, "<td width=\"10%\" valign=middle style=\"border-color: #000000;\">"), 9u);
+  EXPECT_NE(text.find("<td colspan=9 valign=middle style=\"border-color: #000000;\"><font size=2>&lt;#Repeat&gt;"),
+            std::string_view::npos);
+  EXPECT_NE(text.find("<td colspan=5 bgcolor=\"#c0c0c0\""), std::string_view::npos);
+  EXPECT_LT(text.find("&lt;#iVol&gt;"), text.find("&lt;#iMass&gt;"));
+  EXPECT_LT(text.find("&lt;#AllItog&gt;"), text.find("&lt;#iVol&gt;"));
+  EXPECT_LT(text.find("&lt;#iMass&gt;"), text.find("&lt;#EndAllItog&gt;"));
 }
 
 }  // namespace
