@@ -363,7 +363,7 @@ const TWebPatternSource kWebPatternSources[] = {
 </head>
 <body bgcolor="#ffffff" leftmargin=5 topmargin=5 rightmargin=5 bottommargin=5>
 <font size=3 color="#000000" face="Times New Roman">
-<div align=center><font size=4><b>Финансовый отчет</b></font></div>
+<div align=center><font size=4><b>Финансовый отчет нестандартный</b></font></div>
 <div align=center><font size=2>Смена № &lt;#SmNum&gt;, с &lt;#BegTime&gt; по &lt;#EndTime&gt;, оператор &lt;#Operator&gt;</font></div>
 <br>
 <div align=center><font color="#000000">&lt;#Group&gt;</font></div>
