@@ -526,6 +526,7 @@ const TWebPatternSource kWebPatternSources[] = {
 <font size=3 color="#000000" face="Times New Roman">
 <div align=center><font size=4><b>Отчет по талонам</b></font></div>
 <div align=center><font size=2>с &lt;#BDate&gt; по &lt;#EDate&gt;</font></div>
+<div align=center><font size=2><b>&lt;#Otliv&gt;</b></font></div>
 <br>
 <div align=center><font color="#000000">&lt;#Group1&gt;</font></div>
 <div align=left><font size=2><b>Вид оплаты: &lt;#VidOplName&gt;</b></font></div>
@@ -552,7 +553,6 @@ const TWebPatternSource kWebPatternSources[] = {
 <tr><td colspan=4 valign=middle style="border-color: #000000;"><font size=2>&lt;#EndGroup&gt;</font></td></tr>
 <tr><td colspan=4 valign=middle style="border-color: #000000;"><font size=2>&lt;#AllItog&gt;</font></td></tr>
 <tr><td colspan=2 bgcolor="#c0c0c0" valign=middle style="border-color: #000000; background-color: #c0c0c0;"><font size=2><b>Всего:</b></font></td><td bgcolor="#c0c0c0" valign=middle style="border-color: #000000; background-color: #c0c0c0;"><div align=right><font size=2>&lt;#AllLitre&gt;</font></div></td><td bgcolor="#c0c0c0" valign=middle style="border-color: #000000; background-color: #c0c0c0;"><div align=right><font size=2>&lt;#AllUse&gt;</font></div></td></tr>
-<tr><td colspan=3 bgcolor="#c0c0c0" valign=middle style="border-color: #000000; background-color: #c0c0c0;"><font size=2><b>Отлив, л:</b></font></td><td bgcolor="#c0c0c0" valign=middle style="border-color: #000000; background-color: #c0c0c0;"><div align=right><font size=2>&lt;#Otliv&gt;</font></div></td></tr>
 <tr><td colspan=4 valign=middle style="border-color: #000000;"><font size=2>&lt;#EndAllItog&gt;</font></td></tr>
 </table>
 <br>
