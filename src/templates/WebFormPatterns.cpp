@@ -1273,6 +1273,14 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=left><font size=2>Вторая касса: принято, руб.: &lt;#Prin2&gt;; выдано, руб.: &lt;#Sdano2&gt;; сдано, руб.: &lt;#Peredano2&gt;</font></div>
 <div align=left><font size=2><b>Сдано, руб.: &lt;#Peredano&gt;</b> (с учетом переливов: &lt;#PeredanoEl&gt;; с учетом расхождений: &lt;#PeredanoEp&gt;)</font></div>
 <div align=left><font size=2><b>Итого по смене, руб.: &lt;#AllItog2&gt;</b></font></div>
+<br>
+<div align=left><font size=2>Вид оплаты 0: топливо &lt;#IGSMSVO0&gt; руб. (&lt;#IGSMLVO0&gt; л, &lt;#IGSMKVO0&gt; кг), товары &lt;#ITovSVO0&gt; руб. (&lt;#ITovKVO0&gt;), всего &lt;#IAllSVO0&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 2: топливо &lt;#IGSMSVO2&gt; руб. (&lt;#IGSMLVO2&gt; л, &lt;#IGSMKVO2&gt; кг), товары &lt;#ITovSVO2&gt; руб. (&lt;#ITovKVO2&gt;), всего &lt;#IAllSVO2&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 4: топливо &lt;#IGSMSVO4&gt; руб. (&lt;#IGSMLVO4&gt; л, &lt;#IGSMKVO4&gt; кг), товары &lt;#ITovSVO4&gt; руб. (&lt;#ITovKVO4&gt;), всего &lt;#IAllSVO4&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 5: топливо &lt;#IGSMSVO5&gt; руб. (&lt;#IGSMLVO5&gt; л, &lt;#IGSMKVO5&gt; кг), товары &lt;#ITovSVO5&gt; руб. (&lt;#ITovKVO5&gt;), всего &lt;#IAllSVO5&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 8: топливо &lt;#IGSMSVO8&gt; руб. (&lt;#IGSMLVO8&gt; л, &lt;#IGSMKVO8&gt; кг), товары &lt;#ITovSVO8&gt; руб. (&lt;#ITovKVO8&gt;), всего &lt;#IAllSVO8&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 9: топливо &lt;#IGSMSVO9&gt; руб. (&lt;#IGSMLVO9&gt; л, &lt;#IGSMKVO9&gt; кг), товары &lt;#ITovSVO9&gt; руб. (&lt;#ITovKVO9&gt;), всего &lt;#IAllSVO9&gt; руб.</font></div>
+<div align=left><font size=2>Вид оплаты 10: топливо &lt;#IGSMSVO10&gt; руб. (&lt;#IGSMLVO10&gt; л, &lt;#IGSMKVO10&gt; кг), товары &lt;#ITovSVO10&gt; руб. (&lt;#ITovKVO10&gt;), всего &lt;#IAllSVO10&gt; руб.</font></div>
 </font>
 </body></html>
 )html"_cp},
