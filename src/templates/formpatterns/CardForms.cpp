@@ -1,5 +1,4 @@
 // Coupons, cards, bonuses and discounts.
-// Generated layout: tables are drawn so that each value sits in its cell.
 #include "runtime/Cp1251.h"
 #include "templates/formpatterns/FormTexts.h"
 
@@ -12,7 +11,7 @@ constexpr std::string_view kCouponRep = R"(@Page
           за период с ~BDate~@ по ~EDate~@
 @Group
 
-~VidOplName~@, ГСМ: ~GSM~@
+ГСМ: ~GSM~@   ~VidOplName~@
 +--------------+---------------------+----------+----------+
 | Номер талона | Дата использования  | Номинал, |Отпущено, |
 |              |                     |    л     |    л     |

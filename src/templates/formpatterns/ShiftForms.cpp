@@ -7,7 +7,7 @@ namespace dz::formpatterns {
 constexpr std::string_view kSmenaBeg = R"(@Page
 ~OrgName~@
 ~AZS~@
-ККМ ~KKMModel~@ N ~KKMNum~@, рег. N ~KKMRNum~@
+ККМ: ~KKMModel~@ ~KKMNum~@ ~KKMRNum~@
 
                                 СМЕННЫЙ ОТЧЕТ N ~SmNum~@
                      за период с ~Beg~@ ~BegT~@ по ~End~@ ~EndT~@
@@ -27,8 +27,6 @@ constexpr std::string_view kSmenaEnd = R"(@Page
 Смену сдал    ____________________ ~Operator~@
 Смену принял  ____________________ ~Operator2~@
 Администратор ____________________ ~Operator3~@
-
-ККМ ~KKMModel~@ N ~KKMNum~@, рег. N ~KKMRNum~@
 @EndPage
 )"_cp;
 
@@ -169,7 +167,6 @@ constexpr std::string_view kSmena3 = R"(@Page
 constexpr std::string_view kSmena4 = R"(@Page
 
                               ПОСТУПЛЕНИЕ НЕФТЕПРОДУКТОВ
-Смена N ~SmNum~@ с ~BegTime~@ по ~EndTime~@
 +----------+----------+----------+-------+------------------+---------+--------+---------+--------+
 |Резервуар |   ГСМ    |   Дата   |N док. |    Поставщик     |  Объем  | Плотн. |  Масса  | Темп.  |
 |  N рез.  |Автомобиль|  Время   |  Код  |   Дата и время   |  Факт   |  Факт  |  Факт   | Разн.  |
@@ -193,7 +190,6 @@ constexpr std::string_view kSmena4 = R"(@Page
 constexpr std::string_view kSmenaSink = R"(@Page
 
                               ОТКАЧКА НЕФТЕПРОДУКТОВ
-Смена N ~SmNum~@ с ~BegTime~@ по ~EndTime~@
 +----------+----------+----------+-------+------------------+---------+--------+---------+--------+
 |Резервуар |   ГСМ    |   Дата   |N док. |    Поставщик     |  Объем  | Плотн. |  Масса  | Темп.  |
 |  N рез.  |Автомобиль|  Время   |  Код  |   Дата и время   |  Факт   |  Факт  |  Факт   | Разн.  |

@@ -1,5 +1,4 @@
 // Statements: by contractor, by car or driver, by period; contract sales.
-// Generated layout: tables are drawn so that each value sits in its cell.
 #include "runtime/Cp1251.h"
 #include "templates/formpatterns/FormTexts.h"
 
