@@ -295,6 +295,15 @@ TEST(FormPatterns, AktVozvrKeepsItsTraditionalLayout) {
   EXPECT_NE(std::string(akt->Text).find("\t\t\t\t\t\t\t" + std::string("УТВЕРЖДАЮ"_cp)), std::string::npos);
 }
 
+// The printed width of a form line: "~R~" prints a one-digit value in place of its three
+// characters, "~N~" a two-character one.
+std::size_t PrintedWidth(std::string_view line) {
+  std::size_t width = line.size();
+  for (std::size_t at = line.find("~R~"); at != std::string_view::npos; at = line.find("~R~", at + 3)) width -= 2;
+  for (std::size_t at = line.find("~N~"); at != std::string_view::npos; at = line.find("~N~", at + 3)) width -= 1;
+  return width;
+}
+
 // Every drawn table row is as wide as the rule above it, so borders line up on paper
 // whenever the values fit their cells.
 TEST(FormPatterns, TableRowsAreAsWideAsTheirRules) {
@@ -306,10 +315,39 @@ TEST(FormPatterns, TableRowsAreAsWideAsTheirRules) {
       if (line.front() == '+' && line.back() == '+') ruleWidth = line.size();
       if (line.front() == '|' && line.back() == '|' && line.find("~@") == std::string_view::npos) {
         ASSERT_GT(ruleWidth, 0u) << line;
-        EXPECT_EQ(line.size(), ruleWidth) << Cp1251ToUtf8(line);
+        EXPECT_EQ(PrintedWidth(line), ruleWidth) << Cp1251ToUtf8(line);
       }
     }
   }
+}
+
+TEST_F(FormPatternsFixture, TankAndDispenserNumbersKeepTheCombinedSheetAligned) {
+  const CPattern* sheet = FindPattern("SMENA2_1");
+  ASSERT_NE(sheet, nullptr);
+  const std::string path = "C:\\FORMS\\SMENA2_1.frm";
+  WriteFileBytes(path, sheet->Text);
+  std::ostringstream out;
+  TRepGen gen(path, out, 0, 1);
+  gen.SetParam("R", "2");
+  gen.SetParam("GSM", "АИ-95"_cp);
+  gen.SetParam("N", " 7");
+  gen.SetParam("Trk", "120.50");
+  gen.PrintRepeat();
+  gen.EndReport();
+  const std::string output = out.str();
+  std::size_t ruleWidth = 0;
+  bool rowSeen = false;
+  for (const std::string_view line : SplitLines(output)) {
+    if (line.empty()) continue;
+    if (line.front() == '+') ruleWidth = line.size();
+    if (line.find("АИ-95"_cp) != std::string_view::npos) {
+      rowSeen = true;
+      EXPECT_EQ(line.size(), ruleWidth) << Cp1251ToUtf8(line);
+      EXPECT_EQ(line.substr(0, 7), "|2    |");
+      EXPECT_NE(line.find("|  7|"), std::string_view::npos) << Cp1251ToUtf8(line);
+    }
+  }
+  EXPECT_TRUE(rowSeen);
 }
 
 // Forms with one column block per grade or per operation, laid out three times.

@@ -92,6 +92,8 @@ constexpr std::string_view kSmena2 = R"(@Page
 @EndPage
 )"_cp;
 
+// "~R~" prints its value in place of the three characters of the field and "~N~" pads it to
+// two, so their cells give the room the value takes: one digit of a tank, two of a dispenser.
 constexpr std::string_view kSmena2_1 = R"(@Page
 
                                         ФИНАНСОВЫЙ ОТЧЕТ (НЕСТАНДАРТНЫЙ)
@@ -103,7 +105,7 @@ constexpr std::string_view kSmena2_1 = R"(@Page
 +-----+----------+--------+--------+--------+---------+--------+--------+---------+---------+--------+--------+---------+----------+--------+---+--------+------------+------------+---------+
 @Group
 @Repeat
-|~R~  |~GSM~     | ~SBegM~|   ~BSm~|   ~SPr~|  ~SPrxF~| ~SEndM~|   ~OSm~|    ~CEL~| ~SiloSm~|   ~Pog~|  ~Plt~ | ~NalL~  | ~Summa~  |   ~SmM~|~N~|   ~Trk~| ~TrkBeg~   | ~TrkEnd~   | ~TrkRsx~|
+|~R~    |~GSM~     | ~SBegM~|   ~BSm~|   ~SPr~|  ~SPrxF~| ~SEndM~|   ~OSm~|    ~CEL~| ~SiloSm~|   ~Pog~|  ~Plt~ | ~NalL~  | ~Summa~  |   ~SmM~| ~N~|   ~Trk~| ~TrkBeg~   | ~TrkEnd~   | ~TrkRsx~|
 |~Ol~ |~G~       | ~SBegL~|  ~CBl~ |  ~SPrx~|  ~SPrkF~| ~SEndL~|~Wt~    |    ~CEK~|~SiloSmK~|  ~Pog+~|  ~PltB~|    ~NL0~|      ~SK~|    ~Mr~|   |~TrkSmM~|  ~TrkBegEl~|  ~TrkEndEl~|         |
 |     |     ~Pri~| ~SBegK~|   ~CB0~|  ~SPrk~|  ~BL~   | ~SEndK~|~LvW~   |  ~REndL~|    ~SSm~|  ~Pog-~|  ~PltE~|   ~Card~|   ~BNSum~|    ~Cd~|   |   ~PL~ |            |            |         |
 @EndRepeat
