@@ -24,7 +24,11 @@ class TemplateInstallationTest : public ::testing::Test {
   }
   void TearDown() override { FreeLibraryLog(); }
 
-  std::string Log() { return Cp1251ToUtf8(ReadFileBytes("C:\\ZORI\\LogFiles\\Reports.log")); }
+  // The library log so far; none at all when nothing was logged.
+  std::string Log() {
+    const char* log = "C:\\ZORI\\LogFiles\\Reports.log";
+    return FileExists(log) ? Cp1251ToUtf8(ReadFileBytes(log)) : std::string();
+  }
   static std::string TextForm(const char* name) { return std::string(kTextFormsDirectory) + name + ".frm"; }
   static std::string PatternText(const std::vector<CPattern>& patterns, std::string_view name) {
     for (const CPattern& pattern : patterns)
