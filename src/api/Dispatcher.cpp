@@ -68,27 +68,38 @@ void ShiftReport(const Args& a, std::string& text) {
   const int smEnd = a.Int(1);
   const Variant& selection = a.P(2);
   if (h == 2) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, -1, 0, "", false, Variant(), 0, text);
-  if (h == 3) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), 0, "", false, Variant(), 0, text);
-  if (h == 4) return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), "", false, Variant(), 0, text);
+  if (h == 3)
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), 0, "", false, Variant(), 0, text);
+  if (h == 4)
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), "", false, Variant(), 0,
+                                             text);
   if (h == 5 || h == 6)
-    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), Variant(), 0, text);
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6),
+                                             Variant(), 0, text);
   if (h == 7)
-    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), 0, text);
-  ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), a.Int(8), text);
+    return ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7),
+                                             0, text);
+  ReportBuilders().CloseSmenaReport(smBeg, smEnd, selection, a.Int(3), a.Int(4), a.Str(5), a.Bool(6), a.P(7), a.Int(8),
+                                    text);
 }
 
 void StatementsByShifts(const Args& a, std::string& text) {  // code 14
   const int h = a.H();
-  if (h == 3) return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.Str(2), Variant(), "", "", text);
-  if (h == 4) return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), Variant(), "", "", text);
+  if (h == 3)
+    return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), 1, a.Str(2), Variant(), "", "",
+                                           text);
+  if (h == 4)
+    return ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), Variant(), "", "",
+                                           text);
   ReportBuilders().VdPeriodReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), -1, a.Str(4), a.P(5), "", "", text);
 }
 
 void ContractorByShifts(const Args& a, std::string& text) {  // code 15
   if (a.H() == 4)
-    return ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), Variant(), 1, false, false, true, "", text);
-  ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), a.P(6), -1, a.Bool(7), a.Bool(8), a.Bool(9),
-                a.Str(5), text);
+    return ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), Variant(), 1, false, false,
+                                          true, "", text);
+  ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), a.Str(4), a.P(6), -1, a.Bool(7), a.Bool(8),
+                                 a.Bool(9), a.Str(5), text);
 }
 
 void ContractorCurrentShift(const Args& a, std::string& text) {  // code 17
@@ -102,7 +113,8 @@ void ContractorCurrentShift(const Args& a, std::string& text) {  // code 17
   const std::string end = SystemDateTimeText(Now());
   const std::string shift = CurrentShiftText();
   const std::string op = ReadHostParam(hpOperator).AsString();
-  ReportBuilders().VdAgentReport(begin, end, contractor, shift, op, selection, 2, byDriver, byCar, driverFirst, "", text);
+  ReportBuilders().VdAgentReport(begin, end, contractor, shift, op, selection, 2, byDriver, byCar, driverFirst, "",
+                                 text);
 }
 
 // Code 19. Returns false when the array's size selects no builder.
@@ -189,7 +201,8 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       break;
     }
     case 4:
-      ReportBuilders().CloseSmenaReport(a.Int(0), a.Int(1), Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
+      ReportBuilders().CloseSmenaReport(a.Int(0), a.Int(1), Variant::Array(0, -1), -1, 0, "", false, Variant(), 0,
+                                        text);
       break;
     case 3:
       ReportBuilders().CloseSmenaReport(-1, -1, Variant::Array(0, -1), -1, 0, "", false, Variant(), 0, text);
@@ -219,8 +232,8 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       break;
     }
     case 12:
-      ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), "", "", a.OptionalP(a.H() >= 6, 6), 0, a.Bool(3), a.Bool(4),
-                    a.Bool(5), "", text);
+      ReportBuilders().VdAgentReport(a.Str(0), a.Str(1), a.Str(2), "", "", a.OptionalP(a.H() >= 6, 6), 0, a.Bool(3),
+                                     a.Bool(4), a.Bool(5), "", text);
       break;
     case 15:
       ContractorByShifts(a, text);
@@ -230,7 +243,8 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       break;
     case 13:
     case 53:
-      ReportBuilders().VdMobilReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), code == 53, a.OptionalP(a.H() >= 4, 4), text);
+      ReportBuilders().VdMobilReport(a.Str(0), a.Str(1), a.Str(2), a.Str(3), code == 53, a.OptionalP(a.H() >= 4, 4),
+                                     text);
       break;
     case 19:
       if (!BackCardClosed(a, text)) return true;  // the report stays as the host passed it
