@@ -5,7 +5,8 @@
 //   dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME]
 //                 [--init-only] CODE [ARGS.json]
 //     CODE             the report code (0..255)
-//     ARGS.json        the report's argument array as JSON text (see HostValues.h), default []
+//     ARGS.json        the report's argument array (see HostValues.h): JSON text, or the name of a
+//                      file holding it; default []
 //     --lib PATH       the library to load (default: libdezedaza.so built beside this program)
 //     --profile FILE   the host profile, a JSON object:
 //                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
@@ -63,6 +64,19 @@ Library library;
 json profile = json::object();
 std::vector<DzPaymentKind> paymentKinds;
 DzPaymentKindList paymentKindList{};
+
+// A variant built for the library, released by the library's allocator on every path.
+class LibraryVariant {
+ public:
+  LibraryVariant() = default;
+  ~LibraryVariant() { library.variantClear(&value_); }
+  LibraryVariant(const LibraryVariant&) = delete;
+  LibraryVariant& operator=(const LibraryVariant&) = delete;
+  DzVariant& get() { return value_; }
+
+ private:
+  DzVariant value_{};
+};
 
 template <class Function>
 void Bind(Function& target, const char* name) {
@@ -168,11 +182,10 @@ void FillRows(int32_t kind, DzDataSet* dataSet) {
     if (!row.is_object()) throw std::runtime_error("dataset rows must be JSON objects");
     library.append(dataSet);
     for (const auto& [name, cell] : row.items()) {
-      DzVariant value{};
-      dzhost::ToVariant(cell, library.allocator(), value);
-      if (library.setField(dataSet, dzhost::ToCp1251(name).c_str(), &value) != 0)
+      LibraryVariant value;
+      dzhost::ToVariant(cell, library.allocator(), value.get());
+      if (library.setField(dataSet, dzhost::ToCp1251(name).c_str(), &value.get()) != 0)
         std::cerr << "dezedaza-host: dataset " << kind << " has no field " << name << " for that value\n";
-      library.variantClear(&value);
     }
     library.post(dataSet);
   }
@@ -224,13 +237,21 @@ std::string Take(DzString& text) {
 
 // Requests report `code`; returns whether it was handled, with the text in `text`.
 bool Request(int code, const json& arguments, std::string& text) {
-  DzVariant params{};
-  dzhost::ToVariant(arguments, library.allocator(), params);
+  LibraryVariant params;
+  dzhost::ToVariant(arguments, library.allocator(), params.get());
   DzString report{};
-  const bool handled = library.getReports(static_cast<uint8_t>(code), &params, &report) != 0;
-  library.variantClear(&params);
+  const bool handled = library.getReports(static_cast<uint8_t>(code), &params.get(), &report) != 0;
   text = Take(report);
   return handled;
+}
+
+// The argument array: JSON text as given, or the content of the file it names.
+json ReadArguments(const std::string& given) {
+  const std::size_t first = given.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos && (given[first] == '[' || given[first] == '{')) return json::parse(given);
+  std::ifstream in(given);
+  if (!in) throw std::runtime_error("ARGS must be a JSON array or a file holding one: " + given);
+  return json::parse(in);
 }
 
 int Usage() {
@@ -275,7 +296,7 @@ int Run(int argc, char** argv) {
       std::stoi(codeText) > 255)
     throw std::runtime_error("the report code must be a number from 0 to 255");
   const int code = std::stoi(codeText);
-  const json arguments = positional.size() > 1 ? json::parse(positional[1]) : json::array();
+  const json arguments = positional.size() > 1 ? ReadArguments(positional[1]) : json::array();
   if (!arguments.is_array() && !(arguments.is_object() && arguments.contains("$array")))
     throw std::runtime_error("ARGS must be a JSON array");
 

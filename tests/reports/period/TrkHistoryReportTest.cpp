@@ -82,10 +82,15 @@ class TrkHistoryReportTest : public ::testing::Test {
     delete root_;
   }
 
-  // Runs the reference host for code 10 with `args`; compares text and HTML with the golden
-  // files of `name`.
-  void ExpectReport(const std::string& name, const std::string& args) {
+  // Runs the reference host for code 10 with `args` (JSON text, or with `viaFile` a file
+  // holding it); compares text and HTML with the golden files of `name`.
+  void ExpectReport(const std::string& name, std::string args, bool viaFile = false) {
     const std::string html = root_->path() + "/" + name + ".html";
+    if (viaFile) {
+      const std::string file = root_->path() + "/" + name + "-args.json";
+      std::ofstream(file) << args;
+      args = file;
+    }
     const std::string command = "DEZEDAZA_LIBRARY_DIR='" + std::string(DZ_FORM_LIBRARY_DIR) + "' '" +
                                 DZ_HOST_PROGRAM + "' --profile '" + root_->path() + "/profile.json'" +
                                 " --now '2024-03-02 21:30:00' --cp1251 --html '" + html + "' 10 '" + args + "'";
@@ -123,7 +128,7 @@ TEST_F(TrkHistoryReportTest, ListsTheCurrentShift) {
 
 TEST_F(TrkHistoryReportTest, PagesThroughTheNewestEvents) {
   ExpectReport("page-20", R"(["ТРК-1", 20])");
-  ExpectReport("page-0", R"(["ТРК-2", 0, 0, 0])");
+  ExpectReport("page-0", R"(["ТРК-2", 0, 0, 0])", true);
 }
 
 TEST_F(TrkHistoryReportTest, ShowsEveryKindOfEventAndPaymentKind) {
