@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "support/TempDirectory.h"
 #include "runtime/StrUtils.h"
 #include "templates/RepGen.h"
 
@@ -53,23 +51,7 @@ bool HasField(std::string_view text, std::string_view name) {
 // Each test gets its own drive C: under a temporary directory.
 class FormPatternsFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    root_ = std::filesystem::temp_directory_path() /
-            ("dz-formpatterns-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS");
-    if (const char* previous = std::getenv("DEZEDAZA_DRIVES")) previousDrives_ = previous;
-    setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
-  }
-
-  void TearDown() override {
-    if (previousDrives_)
-      setenv("DEZEDAZA_DRIVES", previousDrives_->c_str(), 1);
-    else
-      unsetenv("DEZEDAZA_DRIVES");
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  void SetUp() override { std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS"); }
 
   // Renders a pattern as a builder would: every field of the text set (column-block fields
   // also under their numbered names), two groups of two detail blocks each, then the end.
@@ -92,10 +74,10 @@ class FormPatternsFixture : public ::testing::Test {
     return out.str();
   }
 
-  std::filesystem::path root_;
+  test::TempDirectory temp_;
+  std::filesystem::path root_{temp_.path()};
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", temp_.path() + "/drives"};
 
- private:
-  std::optional<std::string> previousDrives_;
 };
 
 TEST(FormPatterns, CatalogueNamesInOrder) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "support/TempDirectory.h"
 #include "runtime/Exceptions.h"
 #include "templates/RepGen.h"
 
@@ -31,24 +30,9 @@ std::string Join(const Lines& lines) {
 // Each test gets its own drive C: under a temporary directory.
 class RepGenFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    root_ = std::filesystem::temp_directory_path() /
-            ("dz-repgen-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS");
-    if (const char* previous = std::getenv("DEZEDAZA_DRIVES")) previousDrives_ = previous;
-    setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
-  }
+  void SetUp() override { std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS"); }
 
-  void TearDown() override {
-    TFileRepGen::UseAlternativeForms = false;
-    if (previousDrives_)
-      setenv("DEZEDAZA_DRIVES", previousDrives_->c_str(), 1);
-    else
-      unsetenv("DEZEDAZA_DRIVES");
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  void TearDown() override { TFileRepGen::UseAlternativeForms = false; }
 
   // Writes "C:\FORMS\<name>" and returns its library path.
   std::string WriteForm(const Lines& lines, std::string_view name = "test.frm") {
@@ -67,10 +51,10 @@ class RepGenFixture : public ::testing::Test {
     return out.str();
   }
 
-  std::filesystem::path root_;
+  test::TempDirectory temp_;
+  std::filesystem::path root_{temp_.path()};
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", temp_.path() + "/drives"};
 
- private:
-  std::optional<std::string> previousDrives_;
 };
 
 // Splits output at CR LF, requiring every line to end with it.
