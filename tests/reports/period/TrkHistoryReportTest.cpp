@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -57,7 +58,7 @@ std::string ReadBinary(const std::string& path) {
 class TrkHistoryReportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = new test::TempDirectory();
+    root_ = std::make_unique<test::TempDirectory>();
     setenv("DEZEDAZA_DRIVES", (root_->path() + "/drives").c_str(), 1);
     gen::GenOptions options;
     options.seed = 7;
@@ -79,7 +80,7 @@ class TrkHistoryReportTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     unsetenv("DEZEDAZA_DRIVES");
-    delete root_;
+    root_.reset();
   }
 
   // Runs the reference host for code 10 with `args` (JSON text, or with `viaFile` a file
@@ -113,10 +114,10 @@ class TrkHistoryReportTest : public ::testing::Test {
     EXPECT_EQ(Cp1251ToUtf8(actual), Cp1251ToUtf8(expected)) << file;
   }
 
-  static test::TempDirectory* root_;
+  static std::unique_ptr<test::TempDirectory> root_;
 };
 
-test::TempDirectory* TrkHistoryReportTest::root_ = nullptr;
+std::unique_ptr<test::TempDirectory> TrkHistoryReportTest::root_;
 
 TEST_F(TrkHistoryReportTest, ListsAPeriodOldestFirst) {
   ExpectReport("period", R"(["ТРК-1", -1, {"$date": "2024-03-01T00:00:00"}, {"$date": "2024-03-01T12:00:00"}])");
