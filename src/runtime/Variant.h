@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,8 @@ class Variant {
   struct ArrayData;
   const ArrayData& Items() const;  // throws EVariantInvalidArgError on a non-array
   ArrayData& Items();
+  // The number of a numeric, Boolean, date or Empty value; nothing for strings, Null and arrays.
+  std::optional<double> NumericValue() const;
 
   // Only the member of type_ is meaningful; the others stay zero.
   VarType type_ = VarType::Empty;

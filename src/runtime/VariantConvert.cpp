@@ -1,6 +1,7 @@
 // Variant conversions to numbers, Booleans and date-times.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "runtime/Variant.h"
 #include "runtime/VariantInternal.h"
@@ -83,7 +84,7 @@ std::int32_t Variant::AsInteger() const {
   ThrowCastError(type_, VarType::Integer);
 }
 
-double Variant::AsDouble() const {
+std::optional<double> Variant::NumericValue() const {
   switch (type_) {
     case VarType::Empty: return 0.0;
     case VarType::Boolean: return bool_ ? -1.0 : 0.0;
@@ -92,14 +93,20 @@ double Variant::AsDouble() const {
     case VarType::Double:
     case VarType::Date: return double_;
     case VarType::Currency: return currency_.ToDouble();
-    case VarType::String: {
-      const long double value = variant_detail::TextToNumber(string_, VarType::Double);
-      // A text beyond the range of a double is an overflow, not an infinity.
-      if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max())) ThrowOverflowError(type_, VarType::Double);
-      return static_cast<double>(value);
-    }
+    case VarType::String:
     case VarType::Null:
     case VarType::Array: break;
+  }
+  return std::nullopt;
+}
+
+double Variant::AsDouble() const {
+  if (const std::optional<double> value = NumericValue()) return *value;
+  if (type_ == VarType::String) {
+    const long double value = variant_detail::TextToNumber(string_, VarType::Double);
+    // A text beyond the range of a double is an overflow, not an infinity.
+    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max())) ThrowOverflowError(type_, VarType::Double);
+    return static_cast<double>(value);
   }
   ThrowCastError(type_, VarType::Double);
 }
@@ -146,18 +153,8 @@ bool Variant::AsBoolean() const {
 }
 
 TDateTime Variant::AsDateTime() const {
-  switch (type_) {
-    case VarType::Empty: return 0.0;
-    case VarType::Boolean: return bool_ ? -1.0 : 0.0;
-    case VarType::Integer:
-    case VarType::Int64: return static_cast<double>(int_);
-    case VarType::Double:
-    case VarType::Date: return double_;
-    case VarType::Currency: return currency_.ToDouble();
-    case VarType::String: return variant_detail::TextToDate(string_);
-    case VarType::Null:
-    case VarType::Array: break;
-  }
+  if (const std::optional<double> value = NumericValue()) return *value;
+  if (type_ == VarType::String) return variant_detail::TextToDate(string_);
   ThrowCastError(type_, VarType::Date);
 }
 
