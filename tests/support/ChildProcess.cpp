@@ -57,36 +57,8 @@ int ChildProcess::Wait(int timeoutMs) {
   }
 }
 
-namespace {
-const char* const kVariables[3] = {"DEZEDAZA_DRIVES", "DEZEDAZA_RUNTIME_DIR", "TMPDIR"};
-}
-
 ScratchDirectory::ScratchDirectory() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/dz-test-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  const std::string values[3] = {path_ + "/drives", path_ + "/run", path_ + "/tmp"};
-  for (int i = 0; i < 3; ++i) {
-    const char* old = std::getenv(kVariables[i]);
-    had_[i] = old != nullptr;
-    if (old) saved_[i] = old;
-    std::filesystem::create_directories(values[i]);
-    ::setenv(kVariables[i], values[i].c_str(), 1);
-  }
-  std::filesystem::create_directories(DriveC());
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  for (int i = 0; i < 3; ++i) {
-    if (had_[i]) {
-      ::setenv(kVariables[i], saved_[i].c_str(), 1);
-    } else {
-      ::unsetenv(kVariables[i]);
-    }
-  }
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  for (const char* sub : {"/drives/c", "/run", "/tmp"}) std::filesystem::create_directories(Path() + sub);
 }
 
 SignalPipe::SignalPipe() {

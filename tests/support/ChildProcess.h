@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "support/TempDirectory.h"
+
 namespace dz::test {
 
 // A forked child running `body`; the child ends with _exit(body()), or 99 when body throws.
@@ -31,18 +33,16 @@ class ChildProcess {
 class ScratchDirectory {
  public:
   ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return directory_.path(); }
   // The native directory that drive C: maps to.
-  std::string DriveC() const { return path_ + "/drives/c"; }
+  std::string DriveC() const { return Path() + "/drives/c"; }
 
  private:
-  std::string path_;
-  std::string saved_[3];
-  bool had_[3] = {false, false, false};
+  TempDirectory directory_;
+  ScopedEnv drives_{"DEZEDAZA_DRIVES", Path() + "/drives"};
+  ScopedEnv runtime_{"DEZEDAZA_RUNTIME_DIR", Path() + "/run"};
+  ScopedEnv tmp_{"TMPDIR", Path() + "/tmp"};
 };
 
 // A pipe for one-byte signals between a parent and its child.
