@@ -2,7 +2,7 @@
 // Unload needs no code of its own: the library-wide state (data module and its connection,
 // the log, payment kinds, the last HTML report) is held by static objects whose destructors
 // release it when the host unloads the library.
-#include "api/LibraryState.h"
+#include "host/LibraryState.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "api/HostParams.h"
-#include "api/LibraryState.h"
-#include "api/PaymentTypes.h"
-#include "api/ReportSettings.h"
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/PaymentTypes.h"
+#include "host/ReportSettings.h"
 #include "db/XMDataModule.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "api/Dispatcher.h"
-#include "api/HostVariant.h"
+#include "host/HostVariant.h"
 #include "api/InitReports.h"
-#include "api/PaymentTypes.h"
+#include "host/PaymentTypes.h"
 #include "dezedaza/dezedaza.h"
 #include "runtime/Exceptions.h"
 

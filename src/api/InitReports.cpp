@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "api/HostParams.h"
-#include "api/LibraryState.h"
-#include "api/PaymentTypes.h"
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/PaymentTypes.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "templates/TemplateDirectories.h"
 #include "templates/TemplateInstallation.h"
 
 namespace dz {
@@ -41,7 +42,7 @@ void InitReportsImpl(HostFillDataSetFunc fillFunc, HostParamFunc paramFunc, Host
   UpdateVidOpl();
   CreateDirectory(kTextFormsDirectory);
   CreateDirectory(kHtmlTemplatesDirectory);
-  InstallDefaultTemplates();
+  InstallDefaultTemplates([] { return ReadHostParam(hpFormsSourceDir).AsString(); });
 }
 
 }  // namespace dz

@@ -5,9 +5,6 @@
 
 namespace dz {
 
-inline constexpr const char* kTextFormsDirectory = "C:\\ZORI\\FORMS\\REPORT\\";
-inline constexpr const char* kHtmlTemplatesDirectory = "C:\\ZORI\\FORMS\\WEBREP\\";
-
 // Stores each callback that is not null, sets TradeOfficeMode from host parameter 46 (its
 // failures swallowed), reloads the payment kinds, creates both template directories and
 // installs missing default templates. Throws Exception "Ошибка создания каталога <dir>" when

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/Clock.h"
+#include "runtime/Clock.h"
 #include "runtime/Exceptions.h"
 
 namespace dz {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <optional>
 
-#include "api/RepFormatSettings.h"
+#include "templates/RepFormatSettings.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"

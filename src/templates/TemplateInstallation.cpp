@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "api/HostParams.h"
-#include "api/InitReports.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "templates/FormLibraryAbi.h"
 #include "templates/FormPatterns.h"
+#include "templates/TemplateDirectories.h"
 #include "templates/WebFormPatterns.h"
 #include "util/LibraryLog.h"
 
@@ -51,17 +50,17 @@ class PatternList {
 };
 
 // A text form missing from the form directory is copied from the host's forms directory
-// when it is there. The host parameter is read again for every missing form.
-void CopyMissingTextForms() {
+// when it is there. The directory is read again for every missing form.
+void CopyMissingTextForms(const std::function<std::string()>& formsSourceDirectory) {
   for (const CPattern& pattern : FormPatterns()) {
     const std::string fileName = std::string(pattern.Name) + ".frm";
     if (FileExists(kTextFormsDirectory + fileName)) continue;
-    const std::string source = ReadHostParam(hpFormsSourceDir).AsString() + fileName;
+    const std::string source = formsSourceDirectory() + fileName;
     if (FileExists(source)) CopyFile(source, kTextFormsDirectory + fileName, false);
   }
 }
 
-void CheckTextForms(const DynamicLibrary& library) {
+void CheckTextForms(const DynamicLibrary& library, const std::function<std::string()>& formsSourceDirectory) {
   const auto check = reinterpret_cast<FormCheckFunc>(library.Symbol("Check"));
   if (check == nullptr) {
     LogLibraryMessage("Функция библиотеки форм отчетов не найдена."_cp, kError);
@@ -69,7 +68,7 @@ void CheckTextForms(const DynamicLibrary& library) {
   }
   try {
     const PatternList patterns(FormPatterns());
-    CopyMissingTextForms();
+    CopyMissingTextForms(formsSourceDirectory);
     if (check(nullptr, patterns.get(), kTextFormsDirectory, "FormPatterns") != 0)
       LogLibraryMessage("Ошибка при проверке форм отчетов."_cp, kError);
   } catch (const std::exception&) {
@@ -94,14 +93,14 @@ void CheckHtmlTemplates(const DynamicLibrary& library) {
 
 }  // namespace
 
-void InstallDefaultTemplates() {
+void InstallDefaultTemplates(const std::function<std::string()>& formsSourceDirectory) {
   try {
     const std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Load(kFormLibraryName);
     if (!library) {
       LogLibraryMessage("Библиотека форм отчетов не найдена."_cp, kWarning);
       return;
     }
-    CheckTextForms(*library);
+    CheckTextForms(*library, formsSourceDirectory);
     CheckHtmlTemplates(*library);
   } catch (const std::exception&) {
     // Nothing of the installation may reach InitReports' caller.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "api/FakeHost.h"
-#include "api/LibraryState.h"
-#include "api/PaymentTypes.h"
+#include "support/FakeHost.h"
+#include "host/LibraryState.h"
+#include "host/PaymentTypes.h"
 #include "db/XMDataModule.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -1,12 +1,13 @@
 #include "api/InitReports.h"
+#include "templates/TemplateDirectories.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "api/FakeHost.h"
-#include "api/LibraryState.h"
-#include "api/PaymentTypes.h"
+#include "support/FakeHost.h"
+#include "host/LibraryState.h"
+#include "host/PaymentTypes.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"

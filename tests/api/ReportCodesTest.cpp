@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "api/FakeHost.h"
-#include "api/HostVariant.h"
-#include "api/LibraryState.h"
+#include "support/FakeHost.h"
+#include "host/HostVariant.h"
+#include "host/LibraryState.h"
 #include "dezedaza/dezedaza.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Cp1251.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/RepFormatSettings.h"
+#include "templates/RepFormatSettings.h"
 #include "platform/Files.h"
 #include "runtime/FormatSettings.h"
 #include "templates/HTMLJet.h"

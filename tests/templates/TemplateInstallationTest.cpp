@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "api/FakeHost.h"
-#include "api/InitReports.h"
+#include "support/FakeHost.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "support/TempDirectory.h"
 #include "templates/FormPatterns.h"
+#include "templates/TemplateDirectories.h"
 #include "templates/WebFormPatterns.h"
 #include "util/LibraryLog.h"
 
@@ -29,6 +29,8 @@ class TemplateInstallationTest : public ::testing::Test {
     const char* log = "C:\\ZORI\\LogFiles\\Reports.log";
     return FileExists(log) ? Cp1251ToUtf8(ReadFileBytes(log)) : std::string();
   }
+  // The host's forms directory, read through the host like InitReports does.
+  static std::string ReadFormsSourceDirectory() { return ReadHostParam(hpFormsSourceDir).AsString(); }
   static std::string TextForm(const char* name) { return std::string(kTextFormsDirectory) + name + ".frm"; }
   static std::string PatternText(const std::vector<CPattern>& patterns, std::string_view name) {
     for (const CPattern& pattern : patterns)
@@ -47,7 +49,7 @@ TEST_F(TemplateInstallationTest, WithoutTheFormLibraryNothingIsTouched) {
   test::ScopedEnv noLibrary("DEZEDAZA_LIBRARY_DIR", root_.path());
   WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
   WriteFileBytes(TextForm("Smena2"), "edited");
-  InstallDefaultTemplates();
+  InstallDefaultTemplates(ReadFormsSourceDirectory);
   EXPECT_NE(Log().find("[Dezedaza] Библиотека форм отчетов не найдена."), std::string::npos) << Log();
   EXPECT_FALSE(FileExists(TextForm("Smena1")));
   EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");
@@ -57,7 +59,7 @@ TEST_F(TemplateInstallationTest, WithoutTheFormLibraryNothingIsTouched) {
 TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns) {
   WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
   WriteFileBytes(TextForm("Smena2"), "edited");
-  InstallDefaultTemplates();
+  InstallDefaultTemplates(ReadFormsSourceDirectory);
 
   EXPECT_EQ(ReadFileBytes(TextForm("Smena1")), "from the host");  // copied before the check
   EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");         // an existing form is kept
@@ -76,7 +78,7 @@ TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns)
 
 TEST_F(TemplateInstallationTest, AHostFailureIsLoggedAndTheTemplatesAreStillChecked) {
   host_.Fail(hpFormsSourceDir, "no directory");
-  InstallDefaultTemplates();
+  InstallDefaultTemplates(ReadFormsSourceDirectory);
   EXPECT_NE(Log().find("Ошибка при проверке форм отчетов."), std::string::npos) << Log();
   EXPECT_FALSE(FileExists(TextForm("history")));
   ASSERT_FALSE(WebFormPatterns().empty());

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "api/HostParams.h"
-#include "api/LibraryState.h"
-#include "api/LoadTextFile.h"
-#include "api/PaymentTypes.h"
-#include "api/ReportSettings.h"
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/LoadTextFile.h"
+#include "host/PaymentTypes.h"
+#include "host/ReportSettings.h"
 #include "db/XMDataModule.h"
 #include "platform/TempFiles.h"
 #include "platform/UserFeedback.h"

@@ -1,4 +1,4 @@
-#include "api/HostVariant.h"
+#include "host/HostVariant.h"
 
 #include <cstring>
 #include <string>

@@ -1,10 +1,10 @@
-#include "api/PaymentTypes.h"
+#include "host/PaymentTypes.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "api/HostParams.h"
+#include "host/HostParams.h"
 #include "dezedaza/dezedaza.h"
 #include "platform/UserFeedback.h"
 #include "runtime/Cp1251.h"

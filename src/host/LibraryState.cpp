@@ -1,4 +1,4 @@
-#include "api/LibraryState.h"
+#include "host/LibraryState.h"
 
 #include "db/XMDataModule.h"
 #include "util/LibraryLog.h"

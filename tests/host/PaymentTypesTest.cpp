@@ -1,8 +1,8 @@
-#include "api/PaymentTypes.h"
+#include "host/PaymentTypes.h"
 
 #include <gtest/gtest.h>
 
-#include "api/FakeHost.h"
+#include "support/FakeHost.h"
 #include "runtime/Cp1251.h"
 
 namespace dz {

@@ -1,4 +1,4 @@
-#include "api/LoadTextFile.h"
+#include "host/LoadTextFile.h"
 
 #include <gtest/gtest.h>
 

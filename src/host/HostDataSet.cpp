@@ -1,7 +1,7 @@
-#include "api/HostDataSet.h"
+#include "host/HostDataSet.h"
 
-#include "api/HostParams.h"
-#include "api/HostVariant.h"
+#include "host/HostParams.h"
+#include "host/HostVariant.h"
 #include "runtime/Exceptions.h"
 
 namespace dz {

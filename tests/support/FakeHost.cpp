@@ -1,6 +1,6 @@
-#include "api/FakeHost.h"
+#include "support/FakeHost.h"
 
-#include "api/HostVariant.h"
+#include "host/HostVariant.h"
 
 namespace dz::test {
 namespace {

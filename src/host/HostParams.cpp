@@ -1,6 +1,6 @@
-#include "api/HostParams.h"
+#include "host/HostParams.h"
 
-#include "api/HostVariant.h"
+#include "host/HostVariant.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"

@@ -1,10 +1,10 @@
-#include "api/ReportSettings.h"
+#include "host/ReportSettings.h"
 
 #include <array>
 #include <string_view>
 
-#include "api/HostParams.h"
-#include "api/RepFormatSettings.h"
+#include "host/HostParams.h"
+#include "templates/RepFormatSettings.h"
 #include "platform/Paths.h"
 #include "runtime/DateTime.h"
 #include "templates/HTMLJet.h"

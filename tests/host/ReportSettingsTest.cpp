@@ -1,11 +1,11 @@
-#include "api/ReportSettings.h"
+#include "host/ReportSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "api/FakeHost.h"
-#include "api/RepFormatSettings.h"
+#include "support/FakeHost.h"
+#include "templates/RepFormatSettings.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "api/HostParams.h"
+#include "host/HostParams.h"
 #include "runtime/Variant.h"
 
 namespace dz::test {

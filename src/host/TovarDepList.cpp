@@ -1,9 +1,9 @@
-#include "api/TovarDepList.h"
+#include "host/TovarDepList.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "api/HostParams.h"
+#include "host/HostParams.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"

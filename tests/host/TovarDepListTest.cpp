@@ -1,8 +1,8 @@
-#include "api/TovarDepList.h"
+#include "host/TovarDepList.h"
 
 #include <gtest/gtest.h>
 
-#include "api/FakeHost.h"
+#include "support/FakeHost.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "support/TempDirectory.h"

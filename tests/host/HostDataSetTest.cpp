@@ -1,9 +1,9 @@
-#include "api/HostDataSet.h"
+#include "host/HostDataSet.h"
 
 #include <gtest/gtest.h>
 
-#include "api/HostParams.h"
-#include "api/HostVariant.h"
+#include "host/HostParams.h"
+#include "host/HostVariant.h"
 
 namespace dz {
 namespace {
