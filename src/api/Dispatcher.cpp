@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/CurrentShift.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
@@ -37,14 +38,6 @@ class Args {
  private:
   const Variant& params_;
 };
-
-// A moment as the current-shift adapters pass it: system short date and long time.
-std::string SystemDateTimeText(TDateTime moment) {
-  const TFormatSettings& system = SystemFormatSettings();
-  return FormatDateTime(system.ShortDateFormat + " " + system.LongTimeFormat, moment);
-}
-
-std::string CurrentShiftText() { return IntToStr(ReadHostParam(hpCurSmNum).AsInteger()); }
 
 // Host parameter 56 = 0 selects the alternative templates; when 56 fails, parameter 8 as a
 // Boolean; when that fails too, the normal ones.
@@ -109,11 +102,9 @@ void ContractorCurrentShift(const Args& a, std::string& text) {  // code 17
   const bool byDriver = full && a.Bool(2);
   const bool byCar = full && a.Bool(3);
   const bool driverFirst = full ? a.Bool(4) : true;
-  const std::string begin = SystemDateTimeText(ReadHostParam(hpCurSmBegTime).AsDateTime());
-  const std::string end = SystemDateTimeText(Now());
-  const std::string shift = CurrentShiftText();
-  const std::string op = ReadHostParam(hpOperator).AsString();
-  ReportBuilders().VdAgentReport(begin, end, contractor, shift, op, selection, 2, byDriver, byCar, driverFirst, "",
+  const TCurrentShift shift = ReadCurrentShift();
+  ReportBuilders().VdAgentReport(SystemDateTimeText(shift.BegTime), SystemDateTimeText(Now()), contractor,
+                                 IntToStr(shift.SmNum), shift.Operator, selection, 2, byDriver, byCar, driverFirst, "",
                                  text);
 }
 
@@ -127,10 +118,8 @@ bool BackCardClosed(const Args& a, std::string& text) {
 }
 
 void BackCardCurrentShift(std::string& text) {  // code 18
-  const int shift = ReadHostParam(hpCurSmNum).AsInteger();
-  const std::string op = ReadHostParam(hpOperator).AsString();
-  const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
-  ReportBuilders().BackCardReport(shift, 0, op, begin, Now(), ReadHostParam(hpCurSmNum).AsInteger(), "", "", text);
+  const TCurrentShift shift = ReadCurrentShift();
+  ReportBuilders().BackCardReport(shift.SmNum, 0, shift.Operator, shift.BegTime, Now(), shift.SmNum, "", "", text);
 }
 
 void OldRefundAct(const Args& a, std::string& text) {  // code 21
@@ -141,22 +130,17 @@ void OldRefundAct(const Args& a, std::string& text) {  // code 21
 }
 
 void OldRefundActCurrentShift(const Args& a, std::string& text) {  // code 22
-  const int shift = ReadHostParam(hpCurSmNum).AsInteger();
-  const std::string op = ReadHostParam(hpOperator).AsString();
+  const TCurrentShift shift = ReadCurrentShift();
   const int client = a.Int(0);
-  const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
-  const TDateTime end = Now() + 1;
   const int clientMode = a.H() == 0 ? -1 : a.Int(1);
-  ReportBuilders().AktVozvrOldReport(shift, op, client, begin, end, clientMode, text);
+  ReportBuilders().AktVozvrOldReport(shift.SmNum, shift.Operator, client, shift.BegTime, Now() + 1, clientMode, text);
 }
 
 void ContractsCurrentShift(const Args& a, std::string& text) {  // code 26
   const Variant selection = a.OptionalP(a.H() >= 1, 1);
-  const std::string begin = SystemDateTimeText(ReadHostParam(hpCurSmBegTime).AsDateTime());
-  const std::string end = SystemDateTimeText(Now());
-  const std::string shift = CurrentShiftText();
-  const std::string op = ReadHostParam(hpOperator).AsString();
-  ReportBuilders().BneReport(begin, end, shift, op, 2, selection, text);
+  const TCurrentShift shift = ReadCurrentShift();
+  ReportBuilders().BneReport(SystemDateTimeText(shift.BegTime), SystemDateTimeText(Now()), IntToStr(shift.SmNum),
+                             shift.Operator, 2, selection, text);
 }
 
 void BonusByShifts(const Args& a, std::string& text) {  // code 9
@@ -224,11 +208,9 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       break;
     case 16: {
       const Variant selection = a.OptionalP(a.H() == 0, 0);
-      const std::string begin = SystemDateTimeText(ReadHostParam(hpCurSmBegTime).AsDateTime());
-      const std::string end = SystemDateTimeText(Now());
-      const std::string shift = CurrentShiftText();
-      const std::string op = ReadHostParam(hpOperator).AsString();
-      ReportBuilders().VdPeriodReport(begin, end, shift, op, 2, "", selection, "", "", text);
+      const TCurrentShift shift = ReadCurrentShift();
+      ReportBuilders().VdPeriodReport(SystemDateTimeText(shift.BegTime), SystemDateTimeText(Now()),
+                                      IntToStr(shift.SmNum), shift.Operator, 2, "", selection, "", "", text);
       break;
     }
     case 12:

@@ -13,6 +13,7 @@
 
 #include "templates/RepFormatSettings.h"
 #include "platform/Files.h"
+#include "support/Golden.h"
 #include "runtime/FormatSettings.h"
 #include "templates/HTMLJet.h"
 
@@ -64,11 +65,9 @@ class HTMLTestBase : public ::testing::Test {
     jet->Prepare();
     return jet;
   }
-  // Compares with tests/golden/html_results/<name>; DZ_UPDATE_GOLDEN=1 rewrites the file instead.
+  // Compares with tests/golden/html_results/<name> (see support/Golden.h).
   static void ExpectGolden(const std::string& actual, std::string_view name) {
-    const std::string path = std::string(DZ_TEST_DATA_DIR) + "/golden/html_results/" + std::string(name);
-    if (std::getenv("DZ_UPDATE_GOLDEN") != nullptr) WriteFileBytes(path, actual);
-    EXPECT_EQ(actual, ReadFileBytes(path)) << name;
+    test::ExpectGolden("html_results/" + std::string(name), actual);
   }
 
   std::filesystem::path root_;

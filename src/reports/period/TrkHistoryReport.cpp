@@ -5,29 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include "db/XMDataModule.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
-#include "host/LoadTextFile.h"
 #include "host/PaymentTypes.h"
 #include "host/ReportSettings.h"
-#include "db/XMDataModule.h"
-#include "platform/TempFiles.h"
 #include "platform/UserFeedback.h"
+#include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
-#include "templates/HTMLJet.h"
-#include "templates/RepGen.h"
+#include "templates/TemplateDirectories.h"
 
 namespace dz {
 namespace {
 
-constexpr std::string_view kFormFile = "C:\\ZORI\\FORMS\\REPORT\\history.frm";
-constexpr std::string_view kTemplateFile = "C:\\ZORI\\FORMS\\WEBREP\\История продаж по ТРК.html"_cp;
 constexpr int kPageRows = 20;
 constexpr int kNoPaymentKind = 999;
 constexpr std::size_t kTextVidOplLength = 12;
 constexpr int kDefaultHtmlVidOplLength = 20;
+
+TReportLayout HistoryLayout() {
+  return {TextFormPath("history.frm"), HtmlTemplatePath("История продаж по ТРК.html"_cp)};
+}
 
 // What an event did (Operation, low 7 bits); each text is 12 characters wide.
 constexpr std::array<std::string_view, 8> kOperations = {
@@ -82,108 +83,53 @@ int ChooseRows(TQuery& query, int startRecNo) {
   return kPageRows;
 }
 
-class TrkHistoryRenderer {
- public:
-  TrkHistoryRenderer(const std::string& outFile, TQuery& query)
-      : text_(kFormFile, outFile, true, 0, 1), html_(kTemplateFile, outFile, false, 0), query_(query) {
-    html_.Prepare();
+void Header(TReportFrame& frame, TQuery& query, const std::string& trkName, int startRecNo, TDateTime dateFrom,
+            TDateTime dateTo) {
+  SetCommonFields(&frame.Text(), &frame.Html(), -1);
+  frame.SetText("TrkN", trkName);
+  if (startRecNo < 0) {
+    frame.Text().SetParam("BegTime", DateTimeToStr(dateFrom));
+    frame.Html().SetDateParam("BegTime", "dd.mm.yyyy hh:nn:ss", dateFrom);
+    frame.Text().SetParam("EndTime", DateTimeToStr(dateTo));
+    frame.Html().SetDateParam("EndTime", "dd.mm.yyyy hh:nn:ss", dateTo);
+    frame.Text().SetParam("Data", DateTimeToStr(dateFrom));
+  } else {
+    TField& time = query.FieldByName("Time");
+    frame.Text().SetParam("BegTime", FieldDateTimeText(time));
+    frame.Html().SetDateParam("BegTime", "hh:nn:ss", time.AsDateTime());
+    frame.Text().SetParam("Data", FieldDateTimeText(time));
   }
+}
 
-  void Header(const std::string& trkName, int startRecNo, TDateTime dateFrom, TDateTime dateTo) {
-    SetCommonFields(&text_, &html_, -1);
-    text_.SetParam("TrkN", trkName);
-    html_.SetParam("TrkN", trkName);
-    if (startRecNo < 0) {
-      text_.SetParam("BegTime", DateTimeToStr(dateFrom));
-      html_.SetDateParam("BegTime", "dd.mm.yyyy hh:nn:ss", dateFrom);
-      text_.SetParam("EndTime", DateTimeToStr(dateTo));
-      html_.SetDateParam("EndTime", "dd.mm.yyyy hh:nn:ss", dateTo);
-      text_.SetParam("Data", DateTimeToStr(dateFrom));
-    } else {
-      TField& time = query_.FieldByName("Time");
-      text_.SetParam("BegTime", FieldDateTimeText(time));
-      html_.SetDateParam("BegTime", "hh:nn:ss", time.AsDateTime());
-      text_.SetParam("Data", FieldDateTimeText(time));
-    }
+void Row(TReportFrame& frame, TQuery& query, int htmlVidOplLength) {
+  const std::string gsm = query.FieldByName("Gsm").AsString();
+  const bool fuel = !gsm.empty();
+  if (fuel) {
+    const TDateTime time = query.FieldByName("Time").AsDateTime();
+    frame.SetDate("Time", "hh:nn:ss", "hh:nn:ss", time);
+    frame.SetDate("Date", "dd:mm", "dd:mm", time);
+    frame.SetText("Op", query.FieldByName("Client").AsString());
+    frame.SetNoBrText("Gsm", gsm);
+  } else {
+    // An event without fuel has no time, grade or amounts to show. The HTML row starts
+    // blank; the text form keeps its values between rows, so they are blanked here rather
+    // than repeating the previous event's.
+    for (const char* name : {"Time", "Date", "Op", "Gsm", "TipOtl", "Liter", "Summa"}) frame.Text().SetParam(name, "");
   }
+  frame.SetText("Oper", OperationText(query.FieldByName("Operation").AsInteger()));
 
-  // Lists rows from the current one towards the newest while the budget lasts.
-  void Rows(int budget) {
-    const int htmlVidOplLength = HtmlVidOplLength(html_);
-    while (!query_.Bof() && budget > 0) {
-      --budget;
-      Row(htmlVidOplLength);
-      query_.Prior();
-    }
+  const std::string vidOpl = PaymentKindName(query.FieldByName("Op1").AsInteger());
+  frame.Html().SetParam("VidOpl", vidOpl.substr(0, static_cast<std::size_t>(std::max(htmlVidOplLength, 0))));
+  frame.Text().SetParam("VidOpl", vidOpl.substr(0, kTextVidOplLength));
+
+  if (fuel) {
+    frame.SetText("TipOtl", FuellingKindText(query.FieldByName("Op2").AsInteger()));
+    frame.SetNum("Liter", "%7.2n", "%.2n", query.FieldByName("Liters").AsFloat());
+    frame.SetNum("Summa", "%8.2n", "%.2n", query.FieldByName("Summa").AsFloat());
   }
-
-  std::string Finish() {
-    text_.EndReport();
-    html_.EndTable();
-    html_.Finish();
-    return html_.GetResult();
-  }
-
- private:
-  void Both(std::string_view name, const std::string& value) {
-    text_.SetParam(name, value);
-    html_.SetParam(name, value);
-  }
-
-  void Row(int htmlVidOplLength) {
-    const std::string gsm = query_.FieldByName("Gsm").AsString();
-    const bool fuel = !gsm.empty();
-    if (fuel) {
-      const TDateTime time = query_.FieldByName("Time").AsDateTime();
-      text_.SetParam("Time", FormatDateTime("hh:nn:ss", time));
-      html_.SetDateParam("Time", "hh:nn:ss", time);
-      text_.SetParam("Date", FormatDateTime("dd:mm", time));
-      html_.SetDateParam("Date", "dd:mm", time);
-      Both("Op", query_.FieldByName("Client").AsString());
-      text_.SetParam("Gsm", gsm);
-      html_.SetParam("Gsm", THTML_Jet::NoBr(gsm));
-    } else {
-      // An event without fuel has no time, grade or amounts to show. The HTML row starts
-      // blank; the text form keeps its values between rows, so they are blanked here rather
-      // than repeating the previous event's.
-      for (const char* name : {"Time", "Date", "Op", "Gsm", "TipOtl", "Liter", "Summa"}) text_.SetParam(name, "");
-    }
-    Both("Oper", std::string(OperationText(query_.FieldByName("Operation").AsInteger())));
-
-    const std::string vidOpl = PaymentKindName(query_.FieldByName("Op1").AsInteger());
-    html_.SetParam("VidOpl", vidOpl.substr(0, static_cast<std::size_t>(std::max(htmlVidOplLength, 0))));
-    text_.SetParam("VidOpl", vidOpl.substr(0, kTextVidOplLength));
-
-    if (fuel) {
-      Both("TipOtl", std::string(FuellingKindText(query_.FieldByName("Op2").AsInteger())));
-      const double liters = query_.FieldByName("Liters").AsFloat();
-      const double summa = query_.FieldByName("Summa").AsFloat();
-      text_.SetParam("Liter", Format("%7.2n", {liters}));
-      html_.SetNumParam("Liter", "%.2n", liters);
-      text_.SetParam("Summa", Format("%8.2n", {summa}));
-      html_.SetNumParam("Summa", "%.2n", summa);
-    }
-    Both("AutoMobil", query_.FieldByName("AutoMobil").AsString());
-    text_.PrintRepeat();
-    html_.AddRow();
-  }
-
-  TFileRepGen text_;
-  THTML_Jet html_;
-  TQuery& query_;
-};
-
-// Closes the shared query on every path.
-class QueryCloser {
- public:
-  explicit QueryCloser(TQuery& query) : query_(query) {}
-  ~QueryCloser() { query_.Close(); }
-  QueryCloser(const QueryCloser&) = delete;
-  QueryCloser& operator=(const QueryCloser&) = delete;
-
- private:
-  TQuery& query_;
-};
+  frame.SetText("AutoMobil", query.FieldByName("AutoMobil").AsString());
+  frame.AddRow();
+}
 
 }  // namespace
 
@@ -202,19 +148,21 @@ void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift,
   query.ParamByName("pBegDate").SetAsDateTime(DateFrom);
   query.ParamByName("pEndDate").SetAsDateTime(DateTo);
   query.ParamByName("pTrkName").SetAsString(TrkName);
-  const QueryCloser closer(query);
-  query.Open();
-  const int budget = ChooseRows(query, StartRecNo);
+  TDataSetScope scope{};
+  scope.Open(query);
+  int budget = ChooseRows(query, StartRecNo);
 
-  const TempFileGuard outFile(CreateTempFile("XM"));
-  {
-    const WaitCursor waitCursor;
-    TrkHistoryRenderer renderer(outFile.path(), query);
-    renderer.Header(TrkName, StartRecNo, DateFrom, DateTo);
-    renderer.Rows(budget);
-    LastHTMLReport = renderer.Finish();
+  const WaitCursor waitCursor;
+  TReportFrame frame(HistoryLayout());
+  Header(frame, query, TrkName, StartRecNo, DateFrom, DateTo);
+  // From the current row towards the newest while the budget lasts.
+  const int htmlVidOplLength = HtmlVidOplLength(frame.Html());
+  for (; !query.Bof() && budget > 0; --budget) {
+    Row(frame, query, htmlVidOplLength);
+    query.Prior();
   }
-  LoadTextFile(outFile.path(), Text);
+  frame.Html().EndTable();
+  frame.Finish(Text);
 }
 
 }  // namespace dz

@@ -1,0 +1,59 @@
+#include "reports/PaymentSelection.h"
+
+#include <algorithm>
+
+#include "db/Query.h"
+#include "host/PaymentTypes.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Format.h"
+
+namespace dz {
+namespace {
+
+constexpr int kDefaultSelectedRow = 4;
+constexpr std::string_view kStatementKindText = "4";
+
+std::string CodeParamName(std::size_t index) { return "pVidOpl" + std::to_string(index); }
+
+// The selection an unassigned one stands for: one element per table row, row 4 alone set.
+Variant DefaultSelection() {
+  Variant selection = Variant::Array(0, VidOplCount - 1);
+  for (int i = 0; i < VidOplCount; ++i) selection[i] = Variant(i == kDefaultSelectedRow ? 1 : 0);
+  return selection;
+}
+
+}  // namespace
+
+std::vector<int> SelectedStatementCodes(const Variant& Selection) {
+  const Variant selection = Selection.IsEmpty() ? DefaultSelection() : Selection;
+  std::vector<int> codes;
+  if (VidOplCount == 0) return codes;
+  const int last = std::min(VarArrayHighBound(selection, 1), VidOplCount - 1);
+  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row) {
+    const Variant& tableRow = VidOplTable[row];
+    if (tableRow[2].AsString() != kStatementKindText || !(selection[row] == 1)) continue;
+    codes.push_back(StrToInt(tableRow[1].AsString()));
+  }
+  return codes;
+}
+
+std::string PaymentCondition(std::string_view column, const std::vector<int>& codes) {
+  std::string condition = "and ";
+  condition.append(column);
+  if (codes.empty()) return condition.append(" = 999");
+  condition.append(" in (");
+  for (std::size_t i = 0; i < codes.size(); ++i) condition.append(i ? ", :" : ":").append(CodeParamName(i));
+  return condition.append(")");
+}
+
+void BindPaymentCodes(TQuery& query, const std::vector<int>& codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) query.ParamByName(CodeParamName(i)).SetAsInteger(codes[i]);
+}
+
+std::string PaymentTypeName(int code) {
+  const int row = FindVidOplRow(code, VidOplTable, -1);
+  if (row >= 0) return VidOplTable[row][0].AsString();
+  return std::string("Вид оплаты: "_cp) + IntToStr(code);
+}
+
+}  // namespace dz

@@ -1,0 +1,74 @@
+#include "reports/ReportFrame.h"
+
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/LoadTextFile.h"
+#include "host/ReportSettings.h"
+#include "runtime/Format.h"
+#include "runtime/FormatSettings.h"
+
+namespace dz {
+
+TReportFrame::TReportFrame(const TReportLayout& layout)
+    : outFile_(CreateTempFile("XM")),
+      text_(layout.FormFile, outFile_.path(), true, layout.PageLength, layout.TextColCount),
+      html_(layout.TemplateFile, outFile_.path(), layout.HtmlColRepeat, layout.HtmlColCount) {
+  html_.Prepare();
+}
+
+void TReportFrame::SetText(std::string_view name, std::string_view value) {
+  text_.SetParam(name, value);
+  html_.SetParam(name, value);
+}
+
+void TReportFrame::SetNoBrText(std::string_view name, std::string_view value) {
+  text_.SetParam(name, value);
+  html_.SetParam(name, THTML_Jet::NoBr(value));
+}
+
+void TReportFrame::SetNum(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
+                          double value) {
+  text_.SetParam(name, Format(textFormat, {value}));
+  html_.SetNumParam(name, htmlFormat, value);
+}
+
+void TReportFrame::SetDate(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
+                           TDateTime value) {
+  text_.SetParam(name, FormatDateTime(textFormat, value));
+  html_.SetDateParam(name, htmlFormat, value);
+}
+
+void TReportFrame::SetLiteral(std::string_view name, std::string_view value) {
+  text_.SetParam(name, value);
+  html_.SetDateParam(name, value, -1);
+}
+
+void TReportFrame::SetHeaderFields(bool withTime) {
+  SetCommonFields(&text_, &html_, -1);
+  SetText("AZS", ReadHostParam(hpAZSName).AsString());
+  const TDateTime now = Now();
+  const TFormatSettings& system = SystemFormatSettings();
+  text_.SetParam("Data", FormatDateTime(system.ShortDateFormat, now));
+  if (withTime) text_.SetParam("Time", FormatDateTime(system.LongTimeFormat, now));
+  html_.SetDateParam("CurDate", "dd.mm.yyyy", now);
+  html_.SetDateParam("CurTime", "hh:nn:ss", now);
+}
+
+void TReportFrame::AddRow() {
+  text_.PrintRepeat();
+  html_.AddRow();
+}
+
+void TReportFrame::EndGroup() {
+  text_.EndGroup();
+  html_.EndGroup();
+}
+
+void TReportFrame::Finish(std::string& text) {
+  text_.EndReport();
+  html_.Finish();
+  LastHTMLReport = html_.GetResult();
+  LoadTextFile(outFile_.path(), text);
+}
+
+}  // namespace dz

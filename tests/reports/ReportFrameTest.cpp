@@ -1,0 +1,117 @@
+// The shared report frame on a tiny report of its own: both renderings, the header, and the
+// temporary file gone on every path.
+#include "reports/ReportFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "host/LibraryState.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "support/FakeHost.h"
+#include "support/TempDirectory.h"
+#include "templates/RepFormatSettings.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* kForm = "C:\\ZORI\\FORMS\\REPORT\\tiny.frm";
+constexpr const char* kTemplate = "C:\\ZORI\\FORMS\\WEBREP\\tiny.html";
+
+class ReportFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(kForm,
+              "~AZS~@ ~Data~@ ~Time~@\r\n"
+              "@Page\r\n"
+              "@Group\r\n"
+              "@Repeat\r\n"
+              "|~Name~     |~Num~    |~When~     |~Head~@\r\n"
+              "@EndRepeat\r\n");
+    WriteFile(kTemplate,
+              "<p>&lt;#AZS&gt; &lt;#CurDate&gt; &lt;#CurTime&gt; &lt;#OrgName&gt;</p><p>&lt;#Group&gt;</p><table>"
+              "<tr><td>&lt;#Repeat&gt;</td></tr>"
+              "<tr><td>&lt;#Name&gt;</td><td>&lt;#Num&gt;</td><td>&lt;#When&gt;</td><td>&lt;#Head&gt;</td></tr>"
+              "<tr><td>&lt;#EndRepeat&gt;</td></tr></table><p>&lt;#EndGroup&gt;</p>");
+    host_.Answer(hpAZSName, Variant("АЗС №1"_cp));
+    host_.Answer(hpOrgName, Variant("ООО"_cp));
+    SetFixedNow(EncodeDate(2024, 3, 2) + EncodeTime(21, 30, 5, 0));
+    RepFormatSettings().ThousandSeparator = ' ';  // the HTML's own, unlike the text's
+  }
+  void TearDown() override {
+    SetClock({});
+    RepFormatSettings() = SystemFormatSettings();
+  }
+
+  static void WriteFile(const std::string& path, const std::string& text) {
+    ForceDirectories(path.substr(0, path.rfind('\\')));
+    WriteFileBytes(path, text);
+  }
+  // The report files left in the temporary directory.
+  int TemporaryFiles() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp_.path())) count += entry.is_regular_file();
+    return count;
+  }
+
+  test::TempDirectory drives_;
+  test::ScopedEnv drivesEnv_{"DEZEDAZA_DRIVES", drives_.path()};
+  test::TempDirectory tmp_;
+  test::ScopedEnv tmpEnv_{"TMPDIR", tmp_.path()};
+  test::FakeHost host_;
+};
+
+TEST_F(ReportFrameTest, BothRenderingsGetEachValueInTheirOwnFormat) {
+  std::string text = "old";
+  {
+    TReportFrame frame({kForm, kTemplate});
+    frame.SetHeaderFields(true);
+    frame.SetNoBrText("Name", "АИ-95"_cp);
+    frame.SetNum("Num", "%9.2n", "%.2n", 12345.678);
+    frame.SetDate("When", "dd.mm.yy", "dd.mm.yyyy", EncodeDate(2024, 3, 1));
+    frame.SetLiteral("Head", "Период"_cp);
+    frame.AddRow();
+    frame.SetText("Name", "ДТ"_cp);
+    frame.SetLiteral("Head", "");
+    frame.AddRow();
+    frame.Html().EndTable();
+    frame.Finish(text);
+    EXPECT_EQ(TemporaryFiles(), 1);  // the frame's own, until it is destroyed
+  }
+  EXPECT_EQ(Cp1251ToUtf8(text),
+            "АЗС №1 02.03.2024 21:30:05\r\n"
+            "|АИ-95      |12\u00a0345,68|01.03.24   |Период\r\n"  // the system's thousand separator
+            "|ДТ         |12\u00a0345,68|01.03.24   |\r\n");
+  EXPECT_EQ(Cp1251ToUtf8(LastHTMLReport),
+            "<p>АЗС №1 02.03.2024 21:30:05 ООО</p><table>"
+            "<tr><td><nobr>АИ-95</nobr></td><td><nobr>12 345,68</nobr></td><td>01.03.2024</td><td>Период</td></tr>"
+            "<tr><td>ДТ</td><td>&nbsp;</td><td>&nbsp;</td><td></td></tr></table>");
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+TEST_F(ReportFrameTest, AReportFailingHalfWayLeavesNoTemporaryFile) {
+  std::string text = "before";
+  EXPECT_THROW(
+      {
+        TReportFrame frame({kForm, kTemplate});
+        frame.SetText("Name", "x");
+        frame.AddRow();
+        ASSERT_EQ(TemporaryFiles(), 1);
+        throw EConvertError("mid-report");
+      },
+      EConvertError);
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_EQ(text, "before");
+}
+
+TEST_F(ReportFrameTest, ABrokenFormLeavesNoTemporaryFile) {
+  WriteFile(kForm, "@Bogus\r\n");
+  EXPECT_THROW(TReportFrame({kForm, kTemplate}), Exception);
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+}  // namespace
+}  // namespace dz
