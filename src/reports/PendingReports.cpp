@@ -22,9 +22,6 @@ void PrxExReport(int, int, bool Prihod, std::string&) {
 void SmenaPrxReport(int, int, bool Prihod, std::string&) {
   NotAvailable(Prihod ? "Журнал прихода топлива за смену"_cp : "Журнал откачки топлива за смену"_cp);
 }
-void CloseSmenaReport(int, int, const Variant&, int, int, const std::string&, bool, const Variant&, int, std::string&) {
-  NotAvailable("Сменный отчет"_cp);
-}
 void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
   NotAvailable("Отчет по бонусам и скидкам"_cp);
 }

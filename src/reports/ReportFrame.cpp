@@ -10,9 +10,17 @@
 namespace dz {
 
 TReportFrame::TReportFrame(const TReportLayout& layout)
-    : outFile_(CreateTempFile("XM")),
-      text_(layout.FormFile, outFile_.path(), true, layout.PageLength, layout.TextColCount),
-      html_(layout.TemplateFile, outFile_.path(), layout.HtmlColRepeat, layout.HtmlColCount) {
+    : ownFile_(std::in_place, CreateTempFile("XM")),
+      outFile_(ownFile_->path()),
+      text_(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount),
+      html_(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount) {
+  html_.Prepare();
+}
+
+TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile)
+    : outFile_(outFile),
+      text_(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount),
+      html_(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount) {
   html_.Prepare();
 }
 
@@ -64,11 +72,13 @@ void TReportFrame::EndGroup() {
   html_.EndGroup();
 }
 
-void TReportFrame::Finish(std::string& text) {
+void TReportFrame::Finish(std::string& text) { Finish(text, LastHTMLReport); }
+
+void TReportFrame::Finish(std::string& text, std::string& html) {
   text_.EndReport();
   html_.Finish();
-  LastHTMLReport = html_.GetResult();
-  LoadTextFile(outFile_.path(), text);
+  html_.GetResult(html);
+  LoadTextFile(outFile_, text);
 }
 
 }  // namespace dz

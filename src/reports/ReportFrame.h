@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class TReportFrame {
   // Reserves the temporary file, opens the text engine on it (rewriting it) and prepares the
   // HTML engine. Throws what the engines throw for a broken form or template.
   explicit TReportFrame(const TReportLayout& layout);
+  // The same on an output file the caller owns (the shift report's sections share one).
+  TReportFrame(const TReportLayout& layout, std::string_view outFile);
   TReportFrame(const TReportFrame&) = delete;
   TReportFrame& operator=(const TReportFrame&) = delete;
 
@@ -67,9 +70,13 @@ class TReportFrame {
   // LastHTMLReport and the text read back from the temporary file to `text` (LoadTextFile's
   // rules). The builder calls EndTable itself where its report ends a table.
   void Finish(std::string& text);
+  // The same with the HTML going to `html`.
+  void Finish(std::string& text, std::string& html);
 
  private:
-  TempFileGuard outFile_;  // first: destroyed after the engines have closed it
+  // First: destroyed after the engines have closed the file.
+  std::optional<TempFileGuard> ownFile_;
+  std::string outFile_;
   TFileRepGen text_;
   THTML_Jet html_;
 };

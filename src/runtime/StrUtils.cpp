@@ -106,4 +106,37 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+std::vector<std::string> SplitCommaText(std::string_view text) {
+  std::vector<std::string> items;
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  std::size_t i = 0;
+  while (i < text.size() && blank(text[i])) ++i;
+  while (i < text.size()) {
+    std::string item;
+    if (text[i] == '"') {
+      for (++i; i < text.size(); ++i) {
+        if (text[i] != '"') {
+          item += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+          item += '"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    } else {
+      while (i < text.size() && text[i] != ',' && !blank(text[i])) item += text[i++];
+    }
+    items.push_back(std::move(item));
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i < text.size() && text[i] == ',') {
+      // A separating comma with nothing after it ends the list with an empty item.
+      for (++i; i < text.size() && blank(text[i]);) ++i;
+      if (i == text.size()) items.emplace_back();
+    }
+  }
+  return items;
+}
+
 }  // namespace dz

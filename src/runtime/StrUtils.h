@@ -33,4 +33,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // does not start another line. The views point into `text`.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The items of a TStrings comma text: separated by commas or blanks (characters up to ' '),
+// an item in double quotes may hold both ("" stands for a quote); empty quoted items stay.
+std::vector<std::string> SplitCommaText(std::string_view text);
+
 }  // namespace dz

@@ -1,0 +1,217 @@
+#include "reports/shift/CloseSmenaRep.h"
+
+#include "db/XMDataModule.h"
+#include "host/HostDataSet.h"
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/ReportSettings.h"
+#include "host/TovarDepList.h"
+#include "platform/UserFeedback.h"
+#include "reports/ReportBuilders.h"
+#include "reports/shift/ModelRows.h"
+#include "reports/shift/SectionSelection.h"
+#include "reports/shift/ShiftSections.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/StrUtils.h"
+#include "util/LibraryLog.h"
+#include "util/SafeIniFiles.h"
+
+namespace dz {
+namespace {
+
+constexpr std::uint8_t kError = 2;
+
+std::string WithoutTrailingDelimiter(std::string path) {
+  if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  return path;
+}
+
+// Copies the rows of shifts first..last of a station table into `memory`.
+void CopyRange(TDataSet& table, TMemTable& memory, int first, int last) {
+  table.Open();
+  memory.CopyStructure(table);
+  table.SetFilter("SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));
+  table.SetFiltered(true);
+  memory.LoadFromDataSet(table);
+  table.SetFiltered(false);
+  table.Close();
+}
+
+}  // namespace
+
+TCloseSmenaRep::TCloseSmenaRep(int SmBeg, int SmEnd, Variant SectionSelection, int KKMNum, int TankPrecisionFlags,
+                               std::string GoodsPath, bool OfficeMode, Variant ExtraArgument, int TankOrderMode)
+    : SmBeg(SmBeg),
+      SmEnd(SmEnd),
+      SectionSelection(std::move(SectionSelection)),
+      ExtraArgument(std::move(ExtraArgument)),
+      KKMNum(KKMNum),
+      TankPrecisionFlags(TankPrecisionFlags),
+      TankOrderMode(TankOrderMode),
+      GoodsPath(WithoutTrailingDelimiter(std::move(GoodsPath))),
+      OfficeMode(OfficeMode) {}
+
+void TCloseSmenaRep::Build(std::string& text) {
+  struct DataRelease {
+    TCloseSmenaRep& report;
+    ~DataRelease() { report.ClearData(); }
+  } release{*this};
+  std::string textResult;
+  try {
+    LoadRange();
+    tempFile_.emplace(CreateTempFile("XM"));
+    HtmlResult.clear();
+    const WaitCursor waitCursor;
+    for (const TSectionRequest& request : ReadSectionSelection(SectionSelection)) {
+      std::string sectionText;
+      BuildSection(request.Number, request.Form, request.Html, sectionText);
+      textResult += sectionText;
+    }
+  } catch (const std::exception& e) {
+    WrapException("Формирование сменного отчета"_cp, e, true);
+  }
+  LastHTMLReport = std::move(HtmlResult);
+  text = std::move(textResult);
+}
+
+void TCloseSmenaRep::LoadRange() {
+  IsCurrentShift = false;
+  ReadConfigData();
+  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
+  FillTovarDepList(DepartmentList, OfficeMode);
+
+  const bool openShift = SmBeg == -1 || (SmBeg == ReadHostParam(hpCurSmNum).AsInteger() &&
+                                         !XMData->SmLogTable.Locate("SmNum", Variant(SmBeg)));
+  XMData->SmLogTable.Close();
+  if (openShift)
+    FillFromHostDataSets();
+  else
+    CopyStationRows();
+
+  BegTime = SmLogMem.Locate("SmNum", Variant(SmBeg)) ? SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
+  EndTime = SmLogMem.Locate("SmNum", Variant(SmEnd)) ? SmLogMem.FieldByName("EndTime").AsDateTime() : 0;
+}
+
+void TCloseSmenaRep::ReadConfigData() {
+  try {
+    TSafeIniFile ini(GetCnfIniPath());
+    PutTovarSalesToFinReport = ini.ReadBool("REPORTS", "PutTovarSalesToFinReport", false);
+    KKMSectionNameList = SplitCommaText(ini.ReadString("REPORTS", "KKMSectionNames", ""));
+  } catch (const std::exception& e) {
+    LogLibraryMessage("ReadConfigData -> " + ExceptionMessage(e), kError);
+  }
+}
+
+// The tables take the station tables' columns; the host appends the open shift's rows.
+void TCloseSmenaRep::FillFromHostDataSets() {
+  IsCurrentShift = true;
+  const struct {
+    TDataSet& station;
+    TMemTable& memory;
+    int kind;
+  } tables[] = {{XMData->SmLogTable, SmLogMem, hdsSmLog},
+                {XMData->SmTrkTable, SmTrkMem, hdsSmTrk},
+                {XMData->SmSiloTable, SmSiloMem, hdsSmSilo},
+                {XMData->SiloVOTable, SiloVOMem, hdsSiloVO}};
+  for (const auto& table : tables) {
+    table.station.Open();
+    table.memory.CopyStructure(table.station);
+    table.station.Close();
+    table.memory.Open();
+  }
+  if (StoredCallbacks().fill == nullptr) return;
+  for (const auto& table : tables) FillFromHost(table.kind, table.memory);
+  SmBeg = SmEnd = ReadHostParam(hpCurSmNum).AsInteger();
+}
+
+void TCloseSmenaRep::CopyStationRows() {
+  CopyRange(XMData->SmTrkTable, SmTrkMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmSiloTable, SmSiloMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmLogTable, SmLogMem, SmBeg, SmEnd);
+  CopyRange(XMData->SiloVOTable, SiloVOMem, SmBeg, SmEnd);
+}
+
+void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std::string& html, std::string& text) {
+  if (number < 0 || number >= kShiftSectionCount) return;
+  const TShiftSection& section = ShiftSection(number);
+  if (section.NeedsTrkList) TrkList();
+  if (section.NeedsSiloList) SiloList();
+  if (section.NeedsGsmList) GsmList();
+  if (section.NeedsGsmList2) GsmList2();
+  if (section.HostBuilt) return section.Build(*this, form, html, text);
+  try {
+    if (section.Build == nullptr)
+      throw Exception(std::string("Раздел \""_cp).append(section.Name).append(
+          "\" сменного отчета пока недоступен в этой версии библиотеки"_cp));
+    section.Build(*this, form, html, text);
+  } catch (const std::exception& e) {
+    const std::string line = std::string(section.ErrorPrefix) + ExceptionMessage(e);
+    HtmlResult += "<br><br>" + line + "<br><br>";
+    // The line ends like every section's last line, so the next section starts a line of its own.
+    text = line + "\r\n";
+  }
+}
+
+TShiftRange TCloseSmenaRep::Range() {
+  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SiloVOMem})
+    if (!table->Active()) table->Open();
+  return {SmTrkMem, SmSiloMem, &SiloVOMem, SmBeg, SmEnd, OfficeReportsType(), RepSmType};
+}
+
+TTrkList& TCloseSmenaRep::TrkList() {
+  if (!trkList_) FillTrkList(Range(), trkList_.emplace());
+  return *trkList_;
+}
+
+TSiloList& TCloseSmenaRep::SiloList() {
+  if (!siloList_) FillSiloList(Range(), siloList_.emplace());
+  return *siloList_;
+}
+
+TGsmList& TCloseSmenaRep::GsmList() {
+  if (!gsmList_) FillGsmList(Range(), gsmList_.emplace());
+  return *gsmList_;
+}
+
+TGsmList& TCloseSmenaRep::GsmList2() {
+  if (!gsmList2_) FillGsmList2(GsmList(), {1, 2, 3, 4, 5}, gsmList2_.emplace());
+  return *gsmList2_;
+}
+
+bool TCloseSmenaRep::OfficeReportsType() const {
+  if (!OfficeMode) return ReadHostParam(hpOfficeReports).AsBoolean();
+  TSafeIniFile ini(GetCnfIniPath());
+  return ini.ReadBool("Misc", "OfficeReportsType", false);
+}
+
+std::string TCloseSmenaRep::RangeOperator() {
+  if (SmBeg != SmEnd || !SmLogMem.Locate("SmNum", Variant(SmBeg))) return {};
+  return SmLogMem.FieldByName("Operator").AsString();
+}
+
+void TCloseSmenaRep::ClearData() noexcept {
+  KKMSectionNameList.clear();
+  DepartmentList.clear();
+  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
+  trkList_.reset();
+  siloList_.reset();
+  gsmList_.reset();
+  gsmList2_.reset();
+  tempFile_.reset();
+}
+
+void CloseSmenaReport(int SmBeg, int SmEnd, const Variant& SectionSelection, int KKMNum, int TankPrecisionFlags,
+                      const std::string& GoodsPath, bool OfficeMode, const Variant& ExtraArgument, int TankOrderMode,
+                      std::string& Text) {
+  try {
+    TCloseSmenaRep report(SmBeg, SmEnd, SectionSelection, KKMNum, TankPrecisionFlags, GoodsPath, OfficeMode,
+                          ExtraArgument, TankOrderMode);
+    report.Build(Text);
+  } catch (const std::exception& e) {
+    WrapException("СменныйОтчет"_cp, e, true);
+  }
+}
+
+}  // namespace dz

@@ -1,0 +1,95 @@
+// TCloseSmenaRep: the shift report of one shift or a range of shifts, put together from the
+// sections the request selects. The range's rows of SmLog, SmTrk, SmSilo and SiloVO are copied
+// into memory (or, for the open shift, filled by the host), the station model is built on
+// first need, and every section renders into one temporary file whose text and HTML are joined
+// into the report. A failing section leaves its error line and the next section is built.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/MemTable.h"
+#include "platform/TempFiles.h"
+#include "reports/shift/ShiftModel.h"
+#include "runtime/Currency.h"
+#include "runtime/DateTime.h"
+#include "runtime/Variant.h"
+
+namespace dz {
+
+class TCloseSmenaRep {
+ public:
+  TCloseSmenaRep(int SmBeg, int SmEnd, Variant SectionSelection, int KKMNum, int TankPrecisionFlags,
+                 std::string GoodsPath, bool OfficeMode, Variant ExtraArgument, int TankOrderMode);
+  TCloseSmenaRep(const TCloseSmenaRep&) = delete;
+  TCloseSmenaRep& operator=(const TCloseSmenaRep&) = delete;
+
+  // Builds the report: its text into `text`, its HTML into LastHTMLReport. Failures outside
+  // the sections' own builders end the run, raised again in the context
+  // "Формирование сменного отчета".
+  void Build(std::string& text);
+
+  // The request and the range, as the sections read them.
+  int SmBeg;
+  int SmEnd;
+  TDateTime BegTime = 0;
+  TDateTime EndTime = 0;
+  Variant SectionSelection;
+  Variant ExtraArgument;
+  int KKMNum;
+  int TankPrecisionFlags;
+  int TankOrderMode;
+  std::string GoodsPath;  // without a trailing path delimiter
+  bool OfficeMode;
+  bool IsCurrentShift = false;
+
+  // Settings read by ReadConfigData, and the trade departments ("name=directory").
+  bool PutTovarSalesToFinReport = false;
+  std::vector<std::string> KKMSectionNameList;
+  std::vector<std::string> DepartmentList;
+
+  // Running totals the financial section keeps across the sections of one run.
+  Currency TotalLitres, TotalKg, TotalSumma;
+
+  // The range's rows.
+  TMemTable SmTrkMem{"SmTrkMem"};
+  TMemTable SmLogMem{"SmLogMem"};
+  TMemTable SmSiloMem{"SmSiloMem"};
+  TMemTable SiloVOMem{"SiloVOMem"};
+
+  // The file every section renders its text into.
+  const std::string& TempFile() const { return tempFile_->path(); }
+  // The HTML of the sections so far; a section appends its own.
+  std::string HtmlResult;
+
+  // The station model, built on first call.
+  TTrkList& TrkList();
+  TSiloList& SiloList();
+  TGsmList& GsmList();
+  TGsmList& GsmList2();
+
+  // "OfficeReportsType": [Misc] of cnf.ini in office mode, host parameter 8 otherwise; read
+  // afresh on every call.
+  bool OfficeReportsType() const;
+
+  // The operator of the range: Operator of shift SmBeg when the range is that one shift.
+  std::string RangeOperator();
+
+ private:
+  void LoadRange();
+  void ReadConfigData();
+  void CopyStationRows();
+  void FillFromHostDataSets();
+  void BuildSection(int number, const std::string& form, const std::string& html, std::string& text);
+  TShiftRange Range();
+  void ClearData() noexcept;
+
+  std::optional<TempFileGuard> tempFile_;
+  std::optional<TTrkList> trkList_;
+  std::optional<TSiloList> siloList_;
+  std::optional<TGsmList> gsmList_;
+  std::optional<TGsmList> gsmList2_;
+};
+
+}  // namespace dz

@@ -1,0 +1,114 @@
+// Section 2 of the shift report, "Информация о ТРК": one row per nozzle with its counters,
+// the volume, mass and money dispensed, the permitted error and the counter discrepancies.
+#include <string>
+
+#include "host/ReportSettings.h"
+#include "reports/ReportFrame.h"
+#include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/ShiftFields.h"
+#include "reports/shift/ShiftSections.h"
+#include "runtime/Format.h"
+#include "util/DecimalRounding.h"
+
+namespace dz {
+namespace {
+
+constexpr double kPermittedErrorPercent = 0.25;
+
+double R(double x, int decimals) { return static_cast<double>(RoundN(static_cast<std::int8_t>(decimals), x)); }
+
+struct TTrkFormats {
+  std::string TextVolume, TextMass, HtmlVolume, HtmlMass, TextPL, HtmlPL;
+};
+
+TTrkFormats Formats() {
+  const std::string l = IntToStr(DecL2), kg = IntToStr(DecKg2);
+  return {"%8." + l + "n", "%8." + kg + "n", "%." + l + "n", "%." + kg + "n", "%5." + l + "f", "%." + l + "f"};
+}
+
+struct TTrkTotals {
+  double M0 = 0, M1 = 0, M2 = 0, M3 = 0, V = 0, K = 0, CM = 0, P = 0;
+};
+
+void NozzleRow(TReportFrame& f, const TTRKInfo& n, const TTrkFormats& fmt, TTrkTotals& totals) {
+  TRepGen& text = f.Text();
+  THTML_Jet& html = f.Html();
+  text.SetParam("TrkN", IntToStr(n.TrkIndex));
+  text.SetParam("TN", IntToStr(n.TrkIndex));
+  html.SetIntParam("TN", n.TrkIndex);
+  text.SetParam("RN", Format("%4.d", {n.SiloNum}));
+  html.SetIntParam("RN", n.SiloNum);
+  text.SetParam("GN", Format("%4.d", {n.Pistolet}));
+  html.SetIntParam("GN", n.Pistolet);
+  f.SetNoBrText("Gsm", n.GsmName);
+  f.SetNum("Price", "%8.2n", "%.2n", n.GsmPrice);
+  f.SetNum("Den", "%5.4n", "%.4n", n.UdVes);
+  const auto counter = [&](const char* name, const char* shortName, const char* width0, const char* width2,
+                           double value) {
+    f.SetNum(name, width0, "%.0n", value);
+    text.SetParam(shortName, Format(width2, {value}));
+  };
+  counter("TrkBeg", "TrkB", "%9.0n", "%9.2n", n.TrkBeg);
+  counter("TrkEnd", "TrkE", "%9.0n", "%9.2n", n.TrkEnd);
+  counter("TrkBegEl", "TrkBEl", "%10.0n", "%10.2n", n.BegElCounter);
+  counter("TrkEndEl", "TrkEEl", "%10.0n", "%10.2n", n.EndElCounter);
+  f.SetNum("TrkAll", "%8.2n", "%.2n", n.TrkEnd - n.TrkBeg);
+  f.SetNum("TrkSm", fmt.TextVolume, fmt.HtmlVolume, R(n.SmenaL, DecL2));
+  f.SetNum("TrkSmK", fmt.TextMass, fmt.HtmlMass, R(n.SmenaKg, DecKg2));
+  f.SetNum("TrkSmM", fmt.TextVolume, fmt.HtmlVolume, R(n.SmenaM, DecL2));
+  f.SetNum("TrkSmSum", fmt.TextVolume, fmt.HtmlVolume, R(n.SmenaL + n.SmenaM, DecL2));
+  f.SetNum("PP", "%5.2f", "%.2n", kPermittedErrorPercent);
+  f.SetNum("PL", fmt.TextPL, fmt.HtmlPL, R(n.SmenaL, DecL2) * kPermittedErrorPercent / 100);
+  const double money = R(n.SmenaSum, 2);
+  f.SetNum("TrkSmenaR", "%11.2n", "%.2n", money);
+  f.SetNum("TrkEl", "%8.2n", "%.2n", n.OverPerelivL > 0 ? n.ElL : n.TrkEnd - n.TrkBeg);
+  f.SetNum("BalEl", fmt.TextVolume, fmt.HtmlVolume, R(n.OverPerelivL, DecL2));
+  f.SetNum("BalEp", fmt.TextVolume, fmt.HtmlVolume, R(n.OverL, DecL2));
+  f.SetNum("Bal", fmt.TextVolume, fmt.HtmlVolume, R(n.ElMechL, DecL2));
+  f.SetNum("TrkSmenaREL", "%11.2n", "%.2n", money + R(n.OverPerelivSum, 2));
+  f.SetNum("TrkSmenaREP", "%11.2n", "%.2n", money + R(n.OverSum, 2));
+  f.SetNum("Flow", "%8.2n", "%.2n", n.PerelivL);
+
+  totals.M0 += money;
+  totals.M1 += money + R(n.OverPerelivSum, 2);
+  totals.M2 += money + R(n.OverSum, 2);
+  totals.M3 += money + R(n.ElMechSum, 2);
+  totals.V += n.SmenaL;
+  totals.K += n.SmenaKg;
+  totals.CM += n.SmenaM;
+  totals.P += n.OverPerelivL;
+
+  text.PrintRepeat();
+  text.ClearParams();
+  html.AddRow();
+}
+
+void TextTotals(TRepGen& text, const TTrkTotals& t, const TTrkFormats& fmt) {
+  text.SetParam("ItogoRub", Format("%14.2n", {t.M0}));
+  text.SetParam("ItogoRubEl", Format("%14.2n", {t.M1}));
+  text.SetParam("ItogoRubEp", Format("%14.2n", {t.M2}));
+  text.SetParam("ItogoRubE", Format("%14.2n", {t.M3}));
+  text.SetParam("ItogoBalEl", Format(fmt.TextVolume, {R(t.P, DecL2)}));
+  text.SetParam("STrkSm", Format(fmt.TextVolume, {R(t.V, DecL2)}));
+  text.SetParam("STrkSmM", Format(fmt.TextVolume, {R(t.CM, DecL2)}));
+  text.SetParam("STrkSmSum", Format(fmt.TextVolume, {R(t.V + t.CM, DecL2)}));
+  text.SetParam("STrkSmK", Format(fmt.TextMass, {R(t.K, DecKg2)}));
+}
+
+}  // namespace
+
+void TrkSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                std::string& sectionText) {
+  const TTrkFormats formats = Formats();
+  TReportFrame frame(SectionLayout(formName, "Smena1.FRM", htmlName), report.TempFile());
+  SetShiftFields(report, &frame.Text(), nullptr);
+  TTrkTotals totals;
+  for (const auto& [key, nozzle] : report.TrkList()) NozzleRow(frame, *nozzle, formats, totals);
+  TextTotals(frame.Text(), totals, formats);
+  frame.Html().ApplyTotals("%.2n");
+  frame.Html().SumColumns();
+  frame.Html().EndTable();
+  FinishSection(frame, report, sectionText);
+}
+
+}  // namespace dz
