@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Generator.h"
 #include "db/XMDataModule.h"
 #include "host/HostParams.h"
 #include "host/HostVariant.h"
@@ -113,6 +114,23 @@ TEST_F(ShiftReportInProcessTest, AHostWithoutAReportCallbackEndsTheRunWithTheCon
     EXPECT_NE(std::string(e.what()).find(" <# Exception #>"), std::string::npos);
   }
   EXPECT_EQ(text, "untouched");
+}
+
+// Every shift of a generated month renders its dispensers and tanks without an error line.
+TEST_F(ShiftReportInProcessTest, EveryShiftOfAGeneratedMonthRenders) {
+  gen::GenOptions options;
+  options.seed = 2024;
+  options.days = 30;
+  options.startYear = 2026, options.startMonth = 11, options.startDay = 1;
+  const gen::GenSummary summary = gen::GenerateStation(options, "C:\\ZORI\\DB\\");
+  ASSERT_EQ(summary.shifts, 60);
+  for (int shift = 1; shift <= summary.shifts; ++shift) {
+    std::string text;
+    CloseSmenaReport(shift, shift, Variant::ArrayOf({Variant(1), Variant(4), Variant(2), Variant(3)}), -1, 0, "",
+                     false, Variant(), 0, text);
+    EXPECT_EQ(Cp1251ToUtf8(text).find("Ошибка"), std::string::npos) << "shift " << shift << "\n" << Cp1251ToUtf8(text);
+    EXPECT_NE(Cp1251ToUtf8(text).find("ИНФОРМАЦИЯ О РЕЗЕРВУАРАХ"), std::string::npos) << shift;
+  }
 }
 
 }  // namespace
