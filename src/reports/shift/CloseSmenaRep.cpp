@@ -7,6 +7,7 @@
 #include "host/ReportSettings.h"
 #include "host/TovarDepList.h"
 #include "platform/UserFeedback.h"
+#include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/shift/ModelRows.h"
 #include "reports/shift/SectionSelection.h"
@@ -82,16 +83,23 @@ void TCloseSmenaRep::LoadRange() {
   for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
   FillTovarDepList(DepartmentList, OfficeMode);
 
-  const bool openShift = SmBeg == -1 || (SmBeg == ReadHostParam(hpCurSmNum).AsInteger() &&
-                                         !XMData->SmLogTable.Locate("SmNum", Variant(SmBeg)));
-  XMData->SmLogTable.Close();
-  if (openShift)
+  if (IsOpenShift())
     FillFromHostDataSets();
   else
     CopyStationRows();
 
   BegTime = SmLogMem.Locate("SmNum", Variant(SmBeg)) ? SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
   EndTime = SmLogMem.Locate("SmNum", Variant(SmEnd)) ? SmLogMem.FieldByName("EndTime").AsDateTime() : 0;
+}
+
+// The open shift is asked for by -1, or by its number while the shift log has no row of it.
+bool TCloseSmenaRep::IsOpenShift() {
+  if (SmBeg == -1) return true;
+  if (SmBeg != ReadHostParam(hpCurSmNum).AsInteger()) return false;
+  TTable& smLog = XMData->SmLogTable;
+  const TDataSetScope scope{&smLog};
+  smLog.Open();
+  return !smLog.Locate("SmNum", Variant(SmBeg));
 }
 
 void TCloseSmenaRep::ReadConfigData() {

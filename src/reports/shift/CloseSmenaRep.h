@@ -78,6 +78,7 @@ class TCloseSmenaRep {
 
  private:
   void LoadRange();
+  bool IsOpenShift();
   void ReadConfigData();
   void CopyStationRows();
   void FillFromHostDataSets();
