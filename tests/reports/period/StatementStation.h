@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "db/Schema.h"
 #include "support/TestStation.h"
 
 namespace dz::test {
@@ -25,6 +26,13 @@ inline constexpr const char* kHostileDriver = R"(O'Neil \"Тёма\" 50%)";
 // Selections: the element of row 4 alone, and rows 4 and 13.
 inline constexpr const char* kFirstStatement = "[0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
 inline constexpr const char* kBothStatements = "[0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1]";
+
+// Every optional table and column of the schema: the statement reports need none of them.
+inline std::set<std::string, std::less<>> AllOptionalParts() {
+  std::set<std::string, std::less<>> parts;
+  for (const std::string_view part : OptionalParts()) parts.emplace(part);
+  return parts;
+}
 
 inline std::string StatementProfile() {
   std::string profile = TestStation::DefaultProfile();

@@ -35,7 +35,7 @@ void ExpectInOrder(const std::string& text, const std::vector<const char*>& part
 
 class VdAgentReportTest : public ::testing::Test {
  protected:
-  test::TestStation station_;
+  test::TestStation station_{test::AllOptionalParts()};
   void SetUp() override { test::FillStatementStation(station_); }
 };
 

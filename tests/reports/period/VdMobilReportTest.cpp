@@ -23,7 +23,7 @@ bool Contains(const std::string& cp1251, const char* utf8) {
 
 class VdMobilReportTest : public ::testing::Test {
  protected:
-  test::TestStation station_;
+  test::TestStation station_{test::AllOptionalParts()};
   void SetUp() override { test::FillStatementStation(station_); }
 };
 

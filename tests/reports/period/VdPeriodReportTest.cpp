@@ -31,7 +31,7 @@ std::string RowLines(const std::string& text, const char* contractor) {
 
 class VdPeriodReportTest : public ::testing::Test {
  protected:
-  test::TestStation station_{{"vdLimits"}};
+  test::TestStation station_{test::AllOptionalParts()};
   void SetUp() override { test::FillStatementStation(station_); }
 };
 
