@@ -1,5 +1,6 @@
 -- The statements by period (code 11) with the values it binds written in: the grade columns,
--- the section of code 4, the contractor list and, per contractor, its four vdLimits rules.
+-- the section of code 4, the contractor list and, per contractor of the station (five), its four
+-- vdLimits rules.
 select GSMName
 from LogTran a
 where ('2025-01-01 00:00:00.000' < Data) and (Data < '2026-01-01 00:00:00.000')
@@ -34,15 +35,3 @@ SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 0 AND CID = 5 AND
 SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 1 AND CID = 5 AND CarID IS NULL AND DriverID IS NULL;
 SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 2 AND CID = 5 AND CarID IS NULL AND DriverID IS NULL;
 SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 3 AND CID = 5 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 0 AND CID = 6 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 1 AND CID = 6 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 2 AND CID = 6 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 3 AND CID = 6 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 0 AND CID = 7 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 1 AND CID = 7 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 2 AND CID = 7 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 3 AND CID = 7 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 0 AND CID = 8 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 1 AND CID = 8 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 2 AND CID = 8 AND CarID IS NULL AND DriverID IS NULL;
-SELECT Min(Liters) AS LimLiter FROM vdLimits WHERE LimitType = 3 AND CID = 8 AND CarID IS NULL AND DriverID IS NULL;
