@@ -40,18 +40,18 @@ std::string OrderBy(bool byDriver, bool byCar, bool driverFirst) {
   return keys;
 }
 
-void OpenSales(TQuery& query, const TReportPeriod& period, const std::string& contractor,
-               const std::vector<int>& codes, const std::string& orderBy) {
+void OpenSales(TQuery& query, const TReportPeriod& period, const std::string& contractor, const std::vector<int>& codes,
+               const std::string& orderBy) {
   const std::string condition = PaymentCondition("a.VidOpl", codes);
   // Sales of one day and grade keep their time order.
-  SetStatementSql(query, {"select A.GSMName as GSM, a.Gsmprice as price, a.Data, date(a.Data) AS DDate, "
-                          "A.Pokupatel as Number,D.Name as DriverName, A.PListNum as ListNumber, A.Liter, "
-                          "A.Summa, A.GSMPrice as Price, a.VidOpl",
-                          "from LogTran a",
-                          "LEFT JOIN VDContractor O ON a.IDCnt = O.ID LEFT JOIN VDDriver D ON  a.IDDrv=D.ID and "
-                          "a.IDCnt=D.CID",
-                          kStatementPeriod, "  and (o.Name = :pContractor)", condition, "", orderBy,
-                          "DDate, GSM, a.Data"});
+  SetStatementSql(query,
+                  {"select A.GSMName as GSM, a.Gsmprice as price, a.Data, date(a.Data) AS DDate, "
+                   "A.Pokupatel as Number,D.Name as DriverName, A.PListNum as ListNumber, A.Liter, "
+                   "A.Summa, A.GSMPrice as Price, a.VidOpl",
+                   "from LogTran a",
+                   "LEFT JOIN VDContractor O ON a.IDCnt = O.ID LEFT JOIN VDDriver D ON  a.IDDrv=D.ID and "
+                   "a.IDCnt=D.CID",
+                   kStatementPeriod, "  and (o.Name = :pContractor)", condition, "", orderBy, "DDate, GSM, a.Data"});
   BindPeriod(query, period);
   query.ParamByName("pContractor").SetAsString(contractor);
   BindPaymentCodes(query, codes);
@@ -71,8 +71,10 @@ struct TAmount {
 // The amounts of one sale under the summa calculation mode: the stored sum, or the price
 // times the litres.
 TAmount SaleAmount(TQuery& query) {
-  const double liter = static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), query.FieldByName("Liter").AsFloat()));
-  const double summa = RepSmType == 1 ? query.FieldByName("Price").AsFloat() * liter : query.FieldByName("Summa").AsFloat();
+  const double liter =
+      static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), query.FieldByName("Liter").AsFloat()));
+  const double summa =
+      RepSmType == 1 ? query.FieldByName("Price").AsFloat() * liter : query.FieldByName("Summa").AsFloat();
   return {liter, static_cast<double>(RoundN(2, summa))};
 }
 

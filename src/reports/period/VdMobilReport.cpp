@@ -13,8 +13,8 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
 #include "reports/period/StatementQuery.h"
-#include "runtime/DateTime.h"
 #include "runtime/Cp1251.h"
+#include "runtime/DateTime.h"
 #include "runtime/Format.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/StrUtils.h"
@@ -71,7 +71,8 @@ struct TAmount {
 // The amounts of one sale under the summa calculation mode: the stored sum, or the price
 // times the litres in whole kopecks, half to even.
 TAmount SaleAmount(TQuery& query) {
-  const double liter = static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), query.FieldByName("Liter").AsFloat()));
+  const double liter =
+      static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), query.FieldByName("Liter").AsFloat()));
   if (RepSmType == 1) return {liter, std::nearbyint(query.FieldByName("Price").AsFloat() * liter * 100) / 100};
   return {liter, static_cast<double>(RoundN(2, query.FieldByName("Summa").AsFloat()))};
 }

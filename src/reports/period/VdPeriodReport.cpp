@@ -103,13 +103,12 @@ std::vector<std::string> GradeColumns(TQuery& query, const TReportPeriod& period
 
 // The statement sales of payment type `code` by contractor name and grade.
 TSection ReadSection(TQuery& query, const TReportPeriod& period, int code) {
-  SetStatementSql(query,
-                  {"select O.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName as GSM, "
-                   "sum(liter) as Liter, SUM(Summa) as Summa, SUM(Liter*Plotn) as Kg, a.IDCnt",
-                   "from LogTran a", "LEFT JOIN VDContractor O  ON (a.IDCnt = O.ID)", kStatementPeriod,
-                   "and a.VidOpl=:pVidOpl", "",
-                   "GROUP BY o.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName, a.IDCnt",
-                   "ORDER BY o.Name, A.GSMName", ""});
+  SetStatementSql(query, {"select O.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName as GSM, "
+                          "sum(liter) as Liter, SUM(Summa) as Summa, SUM(Liter*Plotn) as Kg, a.IDCnt",
+                          "from LogTran a", "LEFT JOIN VDContractor O  ON (a.IDCnt = O.ID)", kStatementPeriod,
+                          "and a.VidOpl=:pVidOpl", "",
+                          "GROUP BY o.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName, a.IDCnt",
+                          "ORDER BY o.Name, A.GSMName", ""});
   BindPeriod(query, period);
   query.ParamByName("pVidOpl").SetAsInteger(code);
   query.Open();
@@ -207,8 +206,7 @@ class TSectionWriter {
  private:
   void Limits(const TContractorSales& sales) {
     for (std::size_t i = 0; i < kLimitKinds.size(); ++i) {
-      const double limit =
-          limits_ != nullptr ? limits_->Value(static_cast<int>(i), sales.IDCnt) : sales.Limits[i];
+      const double limit = limits_ != nullptr ? limits_->Value(static_cast<int>(i), sales.IDCnt) : sales.Limits[i];
       if (limit == kNoLimit) continue;
       frame_.Text().SetParam(kLimitKinds[i].Field, Format("%.2f", {limit}));
       frame_.Html().SetNumParam(kLimitKinds[i].Field, "%.2n", limit);

@@ -45,16 +45,18 @@ TEST_F(VdAgentReportTest, DriverFirstPutsTheCarSubtotalBeforeTheDriverSubtotal) 
   // В002ВВ 17.25 / 983.03; driver Иванов 27.25 / 1483.03; car А001АА 15.5 / 775; car
   // "В002ВВ " 20 / 1200; driver "Петров " 35.5 / 1975. Total 62.75 l, 3458.03; per grade АИ-95
   // 30.75 / 1538.03, ДТ 32 / 1920.
-  station_.ExpectReport(kGolden, {"driver-first", 12, Args("АвтоТранс", "true, true, true", test::kBothStatements).c_str()});
+  station_.ExpectReport(kGolden,
+                        {"driver-first", 12, Args("АвтоТранс", "true, true, true", test::kBothStatements).c_str()});
 }
 
 TEST_F(VdAgentReportTest, WithoutGroupsThereAreNoSubtotalsAndTheOrderIsDayAndGrade) {
-  station_.ExpectReport(kGolden, {"plain", 12, Args("АвтоТранс", "false, false, false", test::kBothStatements).c_str()});
+  station_.ExpectReport(kGolden,
+                        {"plain", 12, Args("АвтоТранс", "false, false, false", test::kBothStatements).c_str()});
   const test::HostRun run = station_.Run(12, Args("АвтоТранс", "false, false, false", test::kBothStatements));
   EXPECT_FALSE(Contains(run.text, "Итого:"));
-  ExpectInOrder(run.text, {"|    1|01.03.2024|08:00  |АИ-95", "|    2|01.03.2024|12:15  |АИ-95",
-                           "|    3|01.03.2024|09:30  |ДТ", "|    4|02.03.2024|07:45  |АИ-95",
-                           "|    5|02.03.2024|11:00  |ДТ", "|Итого|"});
+  ExpectInOrder(run.text,
+                {"|    1|01.03.2024|08:00  |АИ-95", "|    2|01.03.2024|12:15  |АИ-95", "|    3|01.03.2024|09:30  |ДТ",
+                 "|    4|02.03.2024|07:45  |АИ-95", "|    5|02.03.2024|11:00  |ДТ", "|Итого|"});
 }
 
 TEST_F(VdAgentReportTest, CarFirstPutsTheDriverSubtotalBeforeTheCarSubtotal) {
@@ -66,8 +68,9 @@ TEST_F(VdAgentReportTest, CarFirstPutsTheDriverSubtotalBeforeTheCarSubtotal) {
     return std::string(subtotal) + liters + "|" + std::string(names);
   };
   const std::vector<std::string> expected = {
-      line("    10,00", "      500,00"),   line("    15,50", "      775,00"),  line("    25,50", "    1\u00A0275,00"),
-      line("    17,25", "      983,03"),   line("    20,00", "    1\u00A0200,00"),  line("    37,25", "    2\u00A0183,03")};
+      line("    10,00", "      500,00"),      line("    15,50", "      775,00"),
+      line("    25,50", "    1\u00A0275,00"), line("    17,25", "      983,03"),
+      line("    20,00", "    1\u00A0200,00"), line("    37,25", "    2\u00A0183,03")};
   std::vector<const char*> parts;
   for (const std::string& part : expected) parts.push_back(part.c_str());
   ExpectInOrder(run.text, parts);
@@ -78,7 +81,8 @@ TEST_F(VdAgentReportTest, CarFirstPutsTheDriverSubtotalBeforeTheCarSubtotal) {
 }
 
 TEST_F(VdAgentReportTest, GradeTotalsTreatNamesDifferingInCaseAsOneGradeInOrderOfFirstAppearance) {
-  station_.Exec(R"(INSERT INTO LogTran (Data, GSMName, Pokupatel, GSMPrice, Liter, Summa, Plotn, VidOpl, IDCnt, IDCar, IDDrv)
+  station_.Exec(
+      R"(INSERT INTO LogTran (Data, GSMName, Pokupatel, GSMPrice, Liter, Summa, Plotn, VidOpl, IDCnt, IDCar, IDDrv)
                    VALUES ('2024-03-02 09:00:00.000', 'аи-95', 'А001АА', 50, 1.5, 75, 0.75, 4, 1, 1, 1);)");
   const test::HostRun run = station_.Run(12, Args("АвтоТранс", "false, false, false", test::kFirstStatement));
   ASSERT_EQ(run.status, 0);
@@ -91,7 +95,8 @@ TEST_F(VdAgentReportTest, GradeTotalsTreatNamesDifferingInCaseAsOneGradeInOrderO
 
 TEST_F(VdAgentReportTest, HostileContractorNameIsAValue) {
   // O'Brien: ДТ 30 l 1800 (02.03 10:00), АИ-95 8.333 l 416.65 (02.03 18:00): 38.33 l, 2216.65.
-  station_.ExpectReport(kGolden, {"hostile", 12, Args(test::kHostileContractor, "true, true, true", test::kFirstStatement).c_str()});
+  station_.ExpectReport(
+      kGolden, {"hostile", 12, Args(test::kHostileContractor, "true, true, true", test::kFirstStatement).c_str()});
   for (const char* name : {R"(O'Brien \"Груз\" 100)", "%", "АвтоТранс') OR ('1'='1", "O''Brien \\\"Груз\\\" 100%"}) {
     const test::HostRun run = station_.Run(12, Args(name, "false, false, false", test::kFirstStatement));
     EXPECT_EQ(run.status, 0);
@@ -116,8 +121,10 @@ TEST_F(VdAgentReportTest, SummaModeRecomputesTheSumFromPriceAndLitres) {
   const std::string agent = Args("Скидка", "false, false, false", test::kFirstStatement);
   const char* mobil = R"(["01.03.2024", "03.03.2024", "Скидка", "Е999ЕЕ"])";
   const SummaModeCase cases[] = {
-      {0, 12, agent.c_str(), "        4,00|"}, {1, 12, agent.c_str(), "        5,13|"},
-      {0, 13, mobil, "        4,00|"},         {1, 13, mobil, "        5,12|"},
+      {0, 12, agent.c_str(), "        4,00|"},
+      {1, 12, agent.c_str(), "        5,13|"},
+      {0, 13, mobil, "        4,00|"},
+      {1, 13, mobil, "        5,12|"},
   };
   for (const SummaModeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " mode " + std::to_string(c.repSmType));
@@ -132,7 +139,8 @@ TEST_F(VdAgentReportTest, SummaModeRecomputesTheSumFromPriceAndLitres) {
 
 TEST_F(VdAgentReportTest, ShiftCodesHeadTheReportWithTheShift) {
   const test::HostRun byShifts = station_.Run(
-      15, R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00", "АвтоТранс", "5", "Сидоров", "5", [0,0,0,0,1], true, false, true])");
+      15,
+      R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00", "АвтоТранс", "5", "Сидоров", "5", [0,0,0,0,1], true, false, true])");
   ASSERT_EQ(byShifts.status, 0);
   EXPECT_TRUE(Contains(byShifts.text, "Смена №5 c 01.03.2024 00:00:00 по 03.03.2024 00:00:00"));
   EXPECT_TRUE(Contains(byShifts.html, "Смена №5 c 01.03.2024 00:00:00 по 03.03.2024 00:00:00"));

@@ -47,8 +47,8 @@ TEST_F(VdMobilReportTest, HostileNamesAreValues) {
   EXPECT_TRUE(Contains(driver.text, "|    2|02.03.2024|10:00 |ДТ"));
   EXPECT_TRUE(Contains(driver.html, "Водитель: O'Neil \"Тёма\" 50%"));
 
-  for (const auto& [contractor, subject] : {std::pair{"АвтоТранс') OR ('1'='1", "А001АА"},
-                                            std::pair{"АвтоТранс", "%"}, std::pair{"%", "А001АА"}}) {
+  for (const auto& [contractor, subject] :
+       {std::pair{"АвтоТранс') OR ('1'='1", "А001АА"}, std::pair{"АвтоТранс", "%"}, std::pair{"%", "А001АА"}}) {
     const test::HostRun run = station_.Run(13, Args(contractor, subject));
     ASSERT_EQ(run.status, 0);
     EXPECT_FALSE(Contains(run.text, "|    1|")) << contractor << " / " << subject;

@@ -46,8 +46,10 @@ TEST_F(VdPeriodReportTest, ShowsOneSectionPerStatementTypeWithContractorLimits) 
 TEST_F(VdPeriodReportTest, LimitsOf999999999PrintNothingInVDContractor) {
   const test::HostRun run = station_.Run(11, Args(""));
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(RowLines(run.text, "АвтоТранс").find("|сут500,00     нед            |"), std::string::npos) << RowLines(run.text, "АвтоТранс");
-  EXPECT_NE(RowLines(run.text, "O'Brien").find("|сут100,00     нед700,00      |"), std::string::npos) << RowLines(run.text, "O'Brien");
+  EXPECT_NE(RowLines(run.text, "АвтоТранс").find("|сут500,00     нед            |"), std::string::npos)
+      << RowLines(run.text, "АвтоТранс");
+  EXPECT_NE(RowLines(run.text, "O'Brien").find("|сут100,00     нед700,00      |"), std::string::npos)
+      << RowLines(run.text, "O'Brien");
   const std::string rest = run.text.substr(run.text.find(Utf8ToCp1251("|O'Brien")));
   EXPECT_TRUE(Contains(rest, "|мес             общ          |")) << Cp1251ToUtf8(rest);
 }
@@ -77,20 +79,22 @@ TEST_F(VdPeriodReportTest, MissingGradesAreEmptyInTextAndZeroWithTheConfiguredDe
   }
   EXPECT_NE(cells.find(";0,000;0,0;0,00;0,00;12,000;10,1;720,00;60,00;12,000;10,1;720,00;60,00;"), std::string::npos)
       << cells;
-  EXPECT_TRUE(Contains(run.text, "|АвтоТранс                    |         |            |   12,000|      720,00|   12,000|"))
+  EXPECT_TRUE(
+      Contains(run.text, "|АвтоТранс                    |         |            |   12,000|      720,00|   12,000|"))
       << Cp1251ToUtf8(run.text);
 }
 
 struct HeadingCase {
   int code;
   const char* args;
-  const char* heading;   // UTF-8
+  const char* heading;       // UTF-8
   const char* operatorName;  // empty: no operator shown
 };
 
 TEST_F(VdPeriodReportTest, HeadingModes) {
   const HeadingCase cases[] = {
-      {11, R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00"])", "Период с 01.03.2024 00:00:00 по 03.03.2024 00:00:00", ""},
+      {11, R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00"])", "Период с 01.03.2024 00:00:00 по 03.03.2024 00:00:00",
+       ""},
       {11, R"(["2024-03-01", "2024-03-03"])", "Период с 2024-03-01 по 2024-03-03", ""},
       {14, R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00", "5", "Сидоров"])",
        "Смена №5 c 01.03.2024 00:00:00 по 03.03.2024 00:00:00", "Сидоров"},
@@ -109,7 +113,8 @@ TEST_F(VdPeriodReportTest, HeadingModes) {
     EXPECT_TRUE(Contains(run.text, c.heading)) << Cp1251ToUtf8(run.text);
     EXPECT_TRUE(Contains(run.html, c.heading));
     EXPECT_TRUE(Contains(run.text, (std::string("Оператор: ") + c.operatorName + "\r\n").c_str()));
-    EXPECT_TRUE(Contains(run.html, (std::string("Оператор: ") + (*c.operatorName ? c.operatorName : "&nbsp;")).c_str()));
+    EXPECT_TRUE(
+        Contains(run.html, (std::string("Оператор: ") + (*c.operatorName ? c.operatorName : "&nbsp;")).c_str()));
   }
 }
 
@@ -131,8 +136,10 @@ class VdPeriodLimitsTableTest : public ::testing::Test {
 TEST_F(VdPeriodLimitsTableTest, ContractorRulesOfVdLimitsWin999999999AndNoRuleReadAsZero) {
   station_.ExpectReport(kGolden, {"limits-table", 11, Args("").c_str()});
   const test::HostRun run = station_.Run(11, Args(""));
-  EXPECT_NE(RowLines(run.text, "АвтоТранс").find("|сут450,00     нед0,00        |"), std::string::npos) << RowLines(run.text, "АвтоТранс");
-  EXPECT_NE(RowLines(run.text, "O'Brien").find("|сут0,00       нед0,00        |"), std::string::npos) << RowLines(run.text, "O'Brien");
+  EXPECT_NE(RowLines(run.text, "АвтоТранс").find("|сут450,00     нед0,00        |"), std::string::npos)
+      << RowLines(run.text, "АвтоТранс");
+  EXPECT_NE(RowLines(run.text, "O'Brien").find("|сут0,00       нед0,00        |"), std::string::npos)
+      << RowLines(run.text, "O'Brien");
 }
 
 }  // namespace
