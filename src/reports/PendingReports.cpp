@@ -25,18 +25,6 @@ void SmenaPrxReport(int, int, bool Prihod, std::string&) {
 void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
   NotAvailable("Отчет по бонусам и скидкам"_cp);
 }
-void VdPeriodReport(const std::string&, const std::string&, const std::string&, const std::string&, int,
-                    const std::string&, const Variant&, const std::string&, const std::string&, std::string&) {
-  NotAvailable("Отчет по ведомостям за период"_cp);
-}
-void VdAgentReport(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-                   const Variant&, int, bool, bool, bool, const std::string&, std::string&) {
-  NotAvailable("Ведомость по контрагенту"_cp);
-}
-void VdMobilReport(const std::string&, const std::string&, const std::string&, const std::string&, bool ByDriver,
-                   const Variant&, std::string&) {
-  NotAvailable(ByDriver ? "Ведомость по водителю"_cp : "Ведомость по автомобилю"_cp);
-}
 void BackCardReport(int, int, const std::string&, TDateTime, TDateTime, int, const std::string&, const std::string&,
                     std::string&) {
   NotAvailable("Непроизведенные возвраты на терминал"_cp);

@@ -1453,7 +1453,7 @@ const TWebPatternSource kWebPatternSources[] = {
 <td valign=middle style="border-color: #000000;"><div align=center><font size=2>Цена</font></div></td>
 </tr>
 <tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Group&gt;</font></td></tr>
-<tr><td colspan=9 bgcolor="#e0e0e0" valign=middle style="border-color: #000000; background-color: #e0e0e0;"><font size=2><b>Вид оплаты: &lt;#VidOplName&gt;</b></font></td></tr>
+<tr><td colspan=100 bgcolor="#e0e0e0" valign=middle style="border-color: #000000; background-color: #e0e0e0;"><font size=2><b>Вид оплаты: &lt;#VidOplName&gt;</b></font></td></tr>
 <tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
 <tr>
 <td valign=middle style="border-color: #000000;"><font size=2>&lt;#Organization&gt;</font></td>

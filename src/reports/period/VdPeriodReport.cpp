@@ -1,0 +1,293 @@
+// The statements by period: one row per contractor, one column block per fuel grade sold on
+// statement plus a total column, one section per selected statement payment type, with the
+// contractors' limits.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/XMDataModule.h"
+#include "host/LibraryState.h"
+#include "host/ReportSettings.h"
+#include "reports/DataSetScope.h"
+#include "reports/ItogReport.h"
+#include "reports/PaymentSelection.h"
+#include "reports/PeriodHeading.h"
+#include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportPeriod.h"
+#include "reports/period/StatementQuery.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Format.h"
+#include "templates/RepFormatSettings.h"
+#include "templates/TemplateDirectories.h"
+#include "util/DecimalRounding.h"
+
+namespace dz {
+namespace {
+
+// A limit of this many litres is no limit at all.
+constexpr double kNoLimit = 999999999;
+
+// The limit kinds in the order of their LimitType codes, with their fields in VDContractor.
+struct TLimitKind {
+  std::string_view Field;   // the report field
+  std::string_view Column;  // the VDContractor column read without the limits table
+};
+constexpr std::array<TLimitKind, 4> kLimitKinds = {{
+    {"DayLimit", "LimitDay"},
+    {"WeekLimit", "LimitWeek"},
+    {"MonthLimit", "LimitMonth"},
+    {"AllLimit", "LimitVolume"},
+}};
+
+// The text and HTML formats of the figures of one cell, with the configured decimals.
+struct TCellFormats {
+  std::string TextLiter, TextKg, HtmlLiter, HtmlKg;
+
+  static TCellFormats Configured() {
+    const std::string litre = std::to_string(std::max(DecL2, 0));
+    const std::string kg = std::to_string(std::max(DecKg2, 0));
+    return {"%9." + litre + "n", "%9." + kg + "n", "%." + litre + "n", "%." + kg + "n"};
+  }
+};
+
+// The figures of one matrix cell.
+struct TCell {
+  long double Liter = 0;
+  long double Kg = 0;
+  long double Summa = 0;
+
+  // The average price; 0 for no litres.
+  long double Price() const { return Liter == 0 ? 0 : RoundN(2, Summa / Liter); }
+};
+
+// A contractor's statement sales of one payment type: the first section row of its name
+// (its id and VDContractor limits) and, per grade, the first row of that grade.
+struct TContractorSales {
+  DbValue IDCnt;
+  std::array<double, 4> Limits{};
+  std::map<std::string, TCell, std::less<>> Grades;
+};
+using TSection = std::map<std::string, TContractorSales, std::less<>>;
+
+TReportLayout PeriodLayout(const std::string& formFile, const std::string& htmlFile, std::size_t columns) {
+  TReportLayout layout;
+  layout.FormFile = formFile.empty() ? TextFormPath("vdPeriod.frm") : formFile;
+  layout.TemplateFile = htmlFile.empty() ? HtmlTemplatePath("Отчет по ведомостям за период.html"_cp) : htmlFile;
+  layout.TextColCount = static_cast<std::uint8_t>(std::min<std::size_t>(columns, 255));
+  layout.HtmlColRepeat = true;
+  layout.HtmlColCount = static_cast<int>(columns) - 1;
+  return layout;
+}
+
+// The grades sold on the selected statement types in the period, then "ИТОГО".
+std::vector<std::string> GradeColumns(TQuery& query, const TReportPeriod& period, const std::vector<int>& codes) {
+  std::vector<std::string> columns;
+  if (!codes.empty()) {
+    const std::string condition = PaymentCondition("a.VidOpl", codes);
+    SetStatementSql(query, {"select GSMName", "from LogTran a", "", kStatementPeriod, condition, "",
+                            "GROUP BY A.GSMName", "ORDER BY a.GSMName", ""});
+    BindPeriod(query, period);
+    BindPaymentCodes(query, codes);
+    query.Open();
+    for (TField& grade = query.FieldByName("GSMName"); !query.Eof(); query.Next()) columns.push_back(grade.AsString());
+    query.Close();
+  }
+  columns.emplace_back("ИТОГО"_cp);
+  return columns;
+}
+
+// The statement sales of payment type `code` by contractor name and grade.
+TSection ReadSection(TQuery& query, const TReportPeriod& period, int code) {
+  SetStatementSql(query, {"select O.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName as GSM, "
+                          "sum(liter) as Liter, SUM(Summa) as Summa, SUM(Liter*Plotn) as Kg, a.IDCnt",
+                          "from LogTran a", "LEFT JOIN VDContractor O  ON (a.IDCnt = O.ID)", kStatementPeriod,
+                          "and a.VidOpl=:pVidOpl", "",
+                          "GROUP BY o.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName, a.IDCnt",
+                          "ORDER BY o.Name, A.GSMName", ""});
+  BindPeriod(query, period);
+  query.ParamByName("pVidOpl").SetAsInteger(code);
+  query.Open();
+  TField& name = query.FieldByName("Name");
+  TField& grade = query.FieldByName("GSM");
+  TField& liter = query.FieldByName("Liter");
+  TField& kg = query.FieldByName("Kg");
+  TField& summa = query.FieldByName("Summa");
+  TField& idCnt = query.FieldByName("IDCnt");
+  TSection section;
+  for (; !query.Eof(); query.Next()) {
+    // Sales whose contractor is unknown have no name that a contractor of the list could match.
+    if (name.IsNull()) continue;
+    const auto [sales, first] = section.try_emplace(name.AsString());
+    if (first) {
+      sales->second.IDCnt = idCnt.Value();
+      for (std::size_t i = 0; i < kLimitKinds.size(); ++i)
+        sales->second.Limits[i] = query.FieldByName(kLimitKinds[i].Column).AsFloat();
+    }
+    sales->second.Grades.try_emplace(grade.AsString(), TCell{liter.AsFloat(), kg.AsFloat(), summa.AsFloat()});
+  }
+  query.Close();
+  return section;
+}
+
+// The per-driver and per-car rules of vdLimits aside, a contractor's own limit of each kind.
+class TLimitsQuery {
+ public:
+  TLimitsQuery() : query_("qrVdLimits", XMData->Database2) {
+    query_.SQL().SetText(
+        "SELECT Min(Liters) AS LimLiter\r\nFROM vdLimits\r\nWHERE LimitType = :pLimitType\r\n"
+        "AND CID = :pCID AND CarID IS NULL AND DriverID IS NULL");
+  }
+
+  // The smallest limit of that kind; a "no limit" rule, like no rule, reads as 0.
+  double Value(int limitType, const DbValue& contractorId) {
+    query_.ParamByName("pLimitType").SetAsInteger(limitType);
+    query_.ParamByName("pCID").SetValue(contractorId);
+    TDataSetScope scope{};
+    const double liters = scope.Open(query_).FieldByName("LimLiter").AsFloat();
+    return liters == kNoLimit ? 0 : liters;
+  }
+
+ private:
+  TQuery query_;
+};
+
+// Writes one payment type's rows into both renderings, adding the cells to `totals`.
+class TSectionWriter {
+ public:
+  TSectionWriter(TReportFrame& frame, const std::vector<std::string>& columns, std::vector<TItogReport>& totals,
+                 TLimitsQuery* limits)
+      : frame_(frame), columns_(columns), totals_(totals), limits_(limits), formats_(TCellFormats::Configured()) {}
+
+  void Contractor(const std::string& name, const TContractorSales& sales) {
+    for (std::vector<std::string>* list : {&liters_, &kgs_, &summas_, &prices_}) list->clear();
+    frame_.SetNoBrText("Organization", name);
+    Limits(sales);
+    TCell row;
+    const std::size_t gradeCount = columns_.size() - 1;
+    for (std::size_t k = 0; k < gradeCount; ++k) {
+      const auto cell = sales.Grades.find(columns_[k]);
+      if (cell == sales.Grades.end()) {
+        EmptyCell();
+        continue;
+      }
+      Cell(k, cell->second);
+      row.Liter += cell->second.Liter;
+      row.Kg += cell->second.Kg;
+      row.Summa += cell->second.Summa;
+    }
+    Cell(gradeCount, row);
+
+    frame_.Text().PrintRepeat();
+    frame_.Text().ClearParams();
+    THTML_Jet& html = frame_.Html();
+    html.SetListParam("Liter", liters_);
+    html.SetListParam("Kg", kgs_);
+    html.SetListParam("Summa", summas_);
+    html.SetListParam("Price", prices_);
+    html.AddRow();
+  }
+
+  // The column totals into the form's footer fields.
+  void Totals() {
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const std::string n = std::to_string(k + 1);
+      const TItogReport& total = totals_[k];
+      frame_.Text().SetParam("LiterA" + n, Format(formats_.TextLiter, {total.Liter}));
+      frame_.Text().SetParam("KgA" + n, Format(formats_.TextKg, {total.Kg}));
+      frame_.Text().SetParam("Itogo" + n, Format("%12.2n", {total.Summa.ToExtended()}));
+    }
+  }
+
+ private:
+  void Limits(const TContractorSales& sales) {
+    for (std::size_t i = 0; i < kLimitKinds.size(); ++i) {
+      const double limit = limits_ != nullptr ? limits_->Value(static_cast<int>(i), sales.IDCnt) : sales.Limits[i];
+      if (limit == kNoLimit) continue;
+      frame_.Text().SetParam(kLimitKinds[i].Field, Format("%.2f", {limit}));
+      frame_.Html().SetNumParam(kLimitKinds[i].Field, "%.2n", limit);
+    }
+  }
+
+  // Column k (from 0) of the row.
+  void Cell(std::size_t k, const TCell& cell) {
+    const std::string n = std::to_string(k + 1);
+    const long double price = cell.Price();
+    TFileRepGen& text = frame_.Text();
+    text.SetParam("Liter" + n, Format(formats_.TextLiter, {cell.Liter}));
+    text.SetParam("Kg" + n, Format(formats_.TextKg, {cell.Kg}));
+    text.SetParam("Summa" + n, Format("%12.2n", {cell.Summa}));
+    text.SetParam("Price" + n, Format("%7.2n", {price}));
+    liters_.push_back(HtmlNumber(formats_.HtmlLiter, cell.Liter));
+    kgs_.push_back(HtmlNumber(formats_.HtmlKg, cell.Kg));
+    summas_.push_back(HtmlNumber("%.2n", cell.Summa));
+    prices_.push_back(HtmlNumber("%.2n", price));
+    totals_[k].Add(cell.Liter, cell.Kg, cell.Summa);
+  }
+
+  // A grade the contractor took none of: no text, zeros in the HTML.
+  void EmptyCell() {
+    liters_.push_back(HtmlNumber(formats_.HtmlLiter, 0));
+    kgs_.push_back(HtmlNumber(formats_.HtmlKg, 0));
+    summas_.push_back(HtmlNumber("%.2n", 0));
+    prices_.push_back(HtmlNumber("%.2n", 0));
+  }
+
+  static std::string HtmlNumber(std::string_view format, long double value) {
+    return Format(format, {value}, RepFormatSettings());
+  }
+
+  TReportFrame& frame_;
+  const std::vector<std::string>& columns_;
+  std::vector<TItogReport>& totals_;
+  TLimitsQuery* limits_;
+  const TCellFormats formats_;
+  std::vector<std::string> liters_, kgs_, summas_, prices_;
+};
+
+}  // namespace
+
+void VdPeriodReport(const std::string& Begin, const std::string& End, const std::string& Shift,
+                    const std::string& Operator, int Mode, const std::string& LastShift, const Variant& Selection,
+                    const std::string& FormFile, const std::string& HtmlFile, std::string& Text) {
+  const std::vector<int> codes = SelectedStatementCodes(Selection);
+  const TReportPeriod period = ReadPeriod(Begin, End);
+  TQuery& query = XMData->VedQuery;
+  TQuery& contractors = XMData->qrVedOrg;
+  TDataSetScope scope{&query, &contractors};
+
+  const std::vector<std::string> columns = GradeColumns(query, period, codes);
+  std::optional<TLimitsQuery> limits;
+  if (XMData->Database2.HasTable("vdLimits")) limits.emplace();
+
+  TReportFrame frame(PeriodLayout(FormFile, HtmlFile, columns.size()));
+  frame.SetHeaderFields(true);
+  SetPeriodHeading(frame, PeriodHeading(Mode, Begin, End, Shift, LastShift), "Date", "Date", Operator);
+  for (std::size_t k = 0; k < columns.size(); ++k) frame.Text().SetParam("GSM" + std::to_string(k + 1), columns[k]);
+  frame.Html().SetListParam("GSM", columns);
+
+  std::vector<TItogReport> totals(columns.size());
+  TSectionWriter writer(frame, columns, totals, limits ? &*limits : nullptr);
+  for (const int code : codes) {
+    for (TItogReport& total : totals) total.Clear();
+    frame.SetText("VidOplName", PaymentTypeName(code));
+    const TSection section = ReadSection(query, period, code);
+    contractors.Open();
+    for (TField& name = contractors.FieldByName("Name"); !contractors.Eof(); contractors.Next()) {
+      const auto sales = section.find(name.AsString());
+      if (sales != section.end() && !name.IsNull()) writer.Contractor(sales->first, sales->second);
+    }
+    contractors.Close();
+    writer.Totals();
+    frame.Html().ApplyTotals("%.2n");
+    frame.Html().SumColumns();
+    frame.Html().EndGroup();
+  }
+  frame.Finish(Text);
+}
+
+}  // namespace dz
