@@ -160,5 +160,18 @@ TEST_F(AktVozvrReportTest, TheCurrentShiftRunsFromItsStartToNowAndIsNotClosed) {
   EXPECT_NE(text.find("(Девяносто девять рублей 99 копеек )"), std::string::npos) << text;
 }
 
+// Stations before cheque numbers: the act leaves the column empty.
+TEST(AktVozvrReportWithoutCheckNum, LeavesTheChequeNumberOut) {
+  test::TestStation station({"CheckNum"});
+  station.SetProfile(test::RefundProfile());
+  station.Exec("INSERT INTO BCheck (Data, Summa, Kolvo, Price, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
+               "('2024-03-02 09:15:00.000', -130.25, -2.5, 52.10, 1, 0, 1, 3, 'АИ-92');");
+  const test::HostRun run = station.Run(34, Shift3Args("[]", 0));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(Cp1251ToUtf8(run.text).find("|   1 |        |02.03.2024|09:15:00|  2  |АИ-92     |   -2,50|   52,10|    130,25|"),
+            std::string::npos)
+      << Cp1251ToUtf8(run.text);
+}
+
 }  // namespace
 }  // namespace dz

@@ -106,5 +106,23 @@ TEST(BackCardReportFiles, UsesTheFormAndTemplateTheCallerNames) {
   XMData.reset();
 }
 
+// Both times 0: the open shift from its start to now, not closed, with its operator.
+TEST(BackCardReportFiles, BothTimesZeroMeanTheOpenShift) {
+  test::TestStation station;
+  station.Exec(kBackCards);
+  station.WriteFile("C:\\ZORI\\FORMS\\REPORT\\Open.frm",
+                    "@Page\r\n~SmNum~@ ~Operator~@ ~EndTime~@\r\n@Group\r\n@Repeat\r\n~Tran~@\r\n@EndRepeat\r\n@EndGroup\r\n"
+                    "@EndPage\r\n");
+  test::FakeHost host;
+  host.Answer(hpCurSmNum, Variant(4));
+  host.Answer(hpOperator, Variant(std::string("Кузнецова"_cp)));
+  host.Answer(hpCurSmBegTime, Variant::FromDate(EncodeDate(2024, 3, 2) + EncodeTime(20, 0, 0, 0)));
+  XMData = std::make_unique<TXMData>();
+  std::string text;
+  BackCardReport(4, 1, "", 0, 0, 4, "Open.frm", "", text);
+  EXPECT_EQ(text, "4 Кузнецова Не закрыта\r\nC0FFEE\r\n"_cp);
+  XMData.reset();
+}
+
 }  // namespace
 }  // namespace dz
