@@ -86,5 +86,14 @@ TEST_F(CardReportTest, TheCardMaskIsABoundLikePattern) {
   }
 }
 
+TEST_F(CardReportTest, AFailureNamesTheReportAndTheClassOfTheFailure) {
+  station_.Exec("DROP TABLE LogTran;");
+  const test::HostRun run = station_.Run(52, Args(nullptr));
+  ASSERT_EQ(run.status, 0);
+  const std::string text = Cp1251ToUtf8(run.text);
+  EXPECT_EQ(text.rfind("Ошибка при формировании отчета: Отчет по картам -> ", 0), 0u) << text;
+  EXPECT_NE(text.find(" <# EDatabaseError #>"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace dz

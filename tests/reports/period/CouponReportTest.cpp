@@ -58,5 +58,14 @@ TEST_F(CouponReportTest, APeriodWithoutCouponsSaysSo) {
   }
 }
 
+// The coupon report answers a failure with the failure's message alone, as its report text.
+TEST_F(CouponReportTest, AFailureBecomesTheReportText) {
+  station_.Exec("DROP TABLE CouponList;");
+  const test::HostRun run = station_.Run(46, kShift3);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.text.find("Ошибка при формировании отчета"_cp), std::string::npos) << Cp1251ToUtf8(run.text);
+  EXPECT_NE(run.text.find("CouponList"), std::string::npos) << Cp1251ToUtf8(run.text);
+}
+
 }  // namespace
 }  // namespace dz
