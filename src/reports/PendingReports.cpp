@@ -25,22 +25,6 @@ void SmenaPrxReport(int, int, bool Prihod, std::string&) {
 void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
   NotAvailable("Отчет по бонусам и скидкам"_cp);
 }
-void BackCardReport(int, int, const std::string&, TDateTime, TDateTime, int, const std::string&, const std::string&,
-                    std::string&) {
-  NotAvailable("Непроизведенные возвраты на терминал"_cp);
-}
-void AktVozvrOldReport(int, const std::string&, int, TDateTime, TDateTime, int, std::string&) {
-  NotAvailable("Акт возврата"_cp);
-}
-void AktVozvrReport(const Variant&, std::string&) { NotAvailable("Акт возврата"_cp); }
-void BneReport(const std::string&, const std::string&, const std::string&, const std::string&, int, const Variant&,
-               std::string&) {
-  NotAvailable("Отчет по договорам"_cp);
-}
-void CouponReport(const Variant&, std::string&, TDateTime, TDateTime) { NotAvailable("Отчет по талонам"_cp); }
-void CardReport(int, int, const Variant&, TDateTime, TDateTime, const std::string&, std::string&) {
-  NotAvailable("Отчет по картам"_cp);
-}
 void DscCardsReport(int, const std::string&, const std::string&, std::string&) {
   NotAvailable("Отчет по дисконтным картам"_cp);
 }

@@ -163,8 +163,8 @@ const TWebPatternSource kWebPatternSources[] = {
 <div align=left><font size=2>ККМ &lt;#KKMModel&gt;, заводской № &lt;#KKMNum&gt;, регистрационный № &lt;#KKMRNum&gt; (№ &lt;#NKKM&gt;)</font></div>
 <br>
 <div align=center><font size=4><b>Отчет о возврате денежных сумм покупателям по неиспользованным кассовым чекам</b></font></div>
-<div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <div align=center><font size=2>Смены № &lt;#SmNum&gt;, с &lt;#BegTime&gt; по &lt;#EndTime&gt;</font></div>
+<div align=center><font color="#000000">&lt;#Group&gt;</font></div>
 <div align=left><font size=2><b>Вид оплаты: &lt;#VidOpl&gt;</b></font></div>
 <table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
 <tr>
