@@ -83,10 +83,10 @@ void THTML_Jet::Reset() {
   tableTag_.clear();
   repeatRowCount_ = 0;
   block_ = {};
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
-  groups_.clear();
-  tables_.clear();
+  groups_.Clear();
+  tables_.Clear();
   result_.clear();
   sums_.clear();
 }
@@ -225,77 +225,79 @@ void THTML_Jet::FixPristineParts() {
 // ---- rows, groups, tables ----
 
 void THTML_Jet::AddRow() {
-  AppendBlanked(rows_, repeatRows_.working.Text());
+  rows_.AppendBlanked(repeatRows_.working.Text());
   repeatRows_.Restore();
   rowNo_ += repeatRowCount_;
 }
 
 void THTML_Jet::EndGroup() {
   if (groupInside_) {
-    AppendBlanked(groups_, groupHeadRows_.working.Text());
-    groups_.append(rows_);
-    AppendBlanked(groups_, itogRows_.working.Text());
-    AppendBlanked(groups_, groupFootRows_.working.Text());
+    groups_.AppendBlanked(groupHeadRows_.working.Text());
+    groups_.Append(std::move(rows_));
+    groups_.AppendBlanked(itogRows_.working.Text());
+    groups_.AppendBlanked(groupFootRows_.working.Text());
     groupHeadRows_.Restore();
     groupFootRows_.Restore();
   }
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
   itogRows_.Restore();
   sums_.clear();
 }
 
 void THTML_Jet::EndTable() {
-  AppendBlanked(tables_, groupHeader_.working.Text());
-  tables_.append(tableTag_);
-  AppendBlanked(tables_, headRows_.working.Text());
+  tables_.AppendBlanked(groupHeader_.working.Text());
+  tables_.Append(tableTag_);
+  tables_.AppendBlanked(headRows_.working.Text());
   if (groupInside_) {
-    tables_.append(groups_);
-    groups_.clear();
+    tables_.Append(std::move(groups_));
   } else {
-    tables_.append(rows_);
-    AppendBlanked(tables_, itogRows_.working.Text());
+    tables_.Append(std::move(rows_));
+    tables_.AppendBlanked(itogRows_.working.Text());
   }
-  AppendBlanked(tables_, allItogRows_.working.Text());
-  AppendBlanked(tables_, tableEnd_.working.Text());
-  AppendBlanked(tables_, groupFooter_.working.Text());
+  tables_.AppendBlanked(allItogRows_.working.Text());
+  tables_.AppendBlanked(tableEnd_.working.Text());
+  tables_.AppendBlanked(groupFooter_.working.Text());
   groupHeader_.Restore();
   groupFooter_.Restore();
   allItogRows_.Restore();
   headRows_.Restore();
   tableEnd_.Restore();
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
 }
 
 void THTML_Jet::Finish() {
   // Rows or groups still open when the report ends are closed rather than lost.
-  if (groupInside_ && !rows_.empty()) EndGroup();
-  if (groupOutside_ && (!rows_.empty() || !groups_.empty())) EndTable();
+  if (groupInside_ && !rows_.Empty()) EndGroup();
+  if (groupOutside_ && (!rows_.Empty() || !groups_.Empty())) EndTable();
 
-  result_.clear();
-  AppendBlanked(result_, before_.Text());
+  THTMLText page;
+  page.AppendBlanked(before_.Text());
   if (groupOutside_) {
-    result_.append(tables_);
+    page.Append(std::move(tables_));
   } else if (groupInside_) {
     // An EndTable called anyway already holds the table.
-    result_.append(tables_);
-    if (tables_.empty() || !groups_.empty()) {
-      result_.append(tableTag_);
-      AppendBlanked(result_, headRows_.working.Text());
-      result_.append(groups_);
-      AppendBlanked(result_, allItogRows_.working.Text());
-      AppendBlanked(result_, tableEnd_.working.Text());
-      groups_.clear();
+    const bool tableOpen = tables_.Empty() || !groups_.Empty();
+    page.Append(std::move(tables_));
+    if (tableOpen) {
+      page.Append(tableTag_);
+      page.AppendBlanked(headRows_.working.Text());
+      page.Append(std::move(groups_));
+      page.AppendBlanked(allItogRows_.working.Text());
+      page.AppendBlanked(tableEnd_.working.Text());
     }
-  } else {
-    return;
   }
-  AppendBlanked(result_, after_.Text());
+  if (groupOutside_ || groupInside_) page.AppendBlanked(after_.Text());
+  result_.clear();
+  page.MoveInto(result_);
+  UnprotectLayoutTablesInPlace(result_);
 }
 
-void THTML_Jet::GetResult(std::string& html) const { html = UnprotectLayoutTables(result_); }
+void THTML_Jet::GetResult(std::string& html) const { html = result_; }
 
-std::string THTML_Jet::GetResult() const { return UnprotectLayoutTables(result_); }
+std::string THTML_Jet::GetResult() const { return result_; }
+
+std::string THTML_Jet::TakeResult() { return std::move(result_); }
 
 }  // namespace dz

@@ -4,7 +4,7 @@
 // joined HTML.
 //
 // Use: construct, Prepare, then per record the value operations and AddRow, per in-table group
-// EndGroup, per table EndTable, then Finish and GetResult. Values set into a working part stay
+// EndGroup, per table EndTable, then Finish once and GetResult (or TakeResult). Values set into a working part stay
 // until the part is restored from its pristine copy (detail rows after AddRow, group rows after
 // EndGroup, header and footer parts after EndTable).
 #pragma once
@@ -18,6 +18,7 @@
 #include "runtime/DateTime.h"
 #include "templates/HTMLParamList.h"
 #include "templates/HTMLProcess.h"
+#include "templates/HTMLText.h"
 
 namespace dz {
 
@@ -110,9 +111,13 @@ class THTML_Jet {
   void AddRow();
   void EndGroup();
   void EndTable();
+  // Joins the document; GetResult and TakeResult give it. Called once: the rows, groups and
+  // tables move into the document.
   void Finish();
   void GetResult(std::string& html) const;
   std::string GetResult() const;
+  // The finished document, moved out: a later GetResult gives empty text.
+  std::string TakeResult();
 
   const std::string& TemplateText() const { return templateText_; }
   const std::string& TemplateFileName() const { return templateFileName_; }
@@ -184,10 +189,10 @@ class THTML_Jet {
   THTMLWorkingPart tableEnd_;
   int repeatRowCount_ = 0;
 
-  std::string rows_;
+  THTMLText rows_;
   int rowNo_ = 0;
-  std::string groups_;
-  std::string tables_;
+  THTMLText groups_;
+  THTMLText tables_;
   std::string result_;
   bool groupOutside_ = false;
   bool groupInside_ = false;

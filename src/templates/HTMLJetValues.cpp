@@ -292,7 +292,8 @@ void THTML_Jet::SumColumns() {
   const std::string& itog = itogRows_.working.Text();
   if (itog.empty() || repeatRowCount_ <= 0) return;
   GroupRows repeat(process, repeatRows_.pristine.Text());
-  GroupRows data(process, rows_);
+  const std::string rows = rows_.Joined();
+  GroupRows data(process, rows);
   const std::size_t dataRows = std::min<std::size_t>(data.Count(), static_cast<std::size_t>(std::max(rowNo_, 0)));
 
   std::string out;

@@ -121,7 +121,7 @@ class TrkHistoryRenderer {
     text_.EndReport();
     html_.EndTable();
     html_.Finish();
-    return html_.GetResult();
+    return html_.TakeResult();
   }
 
  private:
