@@ -34,35 +34,6 @@ std::string ReadIncludedFile(std::string_view path) {
 
 }  // namespace
 
-// ---- THTMLPart ----
-
-void THTMLPart::Assign(std::string text) {
-  text_ = std::move(text);
-  Rescan();
-}
-
-bool THTMLPart::MayHold(std::string_view key) const {
-  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
-}
-
-void THTMLPart::Rescan() {
-  std::vector<std::string> keys;
-  for (std::size_t pos = FindNoCase(text_, kDirectiveOpen); pos != std::string::npos;
-       pos = FindNoCase(text_, kDirectiveOpen, pos + 1)) {
-    const std::size_t start = pos + kDirectiveOpen.size();
-    std::size_t end = text_.find_first_of("&(^", start);
-    if (end == std::string::npos) end = text_.size();
-    keys.push_back(LowerName(std::string_view(text_).substr(start, end - start)));
-  }
-  if (keys.empty()) {
-    keys_.reset();
-    return;
-  }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
-}
-
 // ---- creation and preparation ----
 
 THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
@@ -225,17 +196,17 @@ void THTML_Jet::FixPristineParts() {
 // ---- rows, groups, tables ----
 
 void THTML_Jet::AddRow() {
-  rows_.AppendBlanked(repeatRows_.working.Text());
+  repeatRows_.working.AppendBlankedTo(rows_);
   repeatRows_.Restore();
   rowNo_ += repeatRowCount_;
 }
 
 void THTML_Jet::EndGroup() {
   if (groupInside_) {
-    groups_.AppendBlanked(groupHeadRows_.working.Text());
+    groupHeadRows_.working.AppendBlankedTo(groups_);
     groups_.Append(std::move(rows_));
-    groups_.AppendBlanked(itogRows_.working.Text());
-    groups_.AppendBlanked(groupFootRows_.working.Text());
+    itogRows_.working.AppendBlankedTo(groups_);
+    groupFootRows_.working.AppendBlankedTo(groups_);
     groupHeadRows_.Restore();
     groupFootRows_.Restore();
   }
@@ -246,18 +217,18 @@ void THTML_Jet::EndGroup() {
 }
 
 void THTML_Jet::EndTable() {
-  tables_.AppendBlanked(groupHeader_.working.Text());
+  groupHeader_.working.AppendBlankedTo(tables_);
   tables_.Append(tableTag_);
-  tables_.AppendBlanked(headRows_.working.Text());
+  headRows_.working.AppendBlankedTo(tables_);
   if (groupInside_) {
     tables_.Append(std::move(groups_));
   } else {
     tables_.Append(std::move(rows_));
-    tables_.AppendBlanked(itogRows_.working.Text());
+    itogRows_.working.AppendBlankedTo(tables_);
   }
-  tables_.AppendBlanked(allItogRows_.working.Text());
-  tables_.AppendBlanked(tableEnd_.working.Text());
-  tables_.AppendBlanked(groupFooter_.working.Text());
+  allItogRows_.working.AppendBlankedTo(tables_);
+  tableEnd_.working.AppendBlankedTo(tables_);
+  groupFooter_.working.AppendBlankedTo(tables_);
   groupHeader_.Restore();
   groupFooter_.Restore();
   allItogRows_.Restore();
@@ -273,7 +244,7 @@ void THTML_Jet::Finish() {
   if (groupOutside_ && (!rows_.Empty() || !groups_.Empty())) EndTable();
 
   THTMLText page;
-  page.AppendBlanked(before_.Text());
+  before_.AppendBlankedTo(page);
   if (groupOutside_) {
     page.Append(std::move(tables_));
   } else if (groupInside_) {
@@ -282,13 +253,13 @@ void THTML_Jet::Finish() {
     page.Append(std::move(tables_));
     if (tableOpen) {
       page.Append(tableTag_);
-      page.AppendBlanked(headRows_.working.Text());
+      headRows_.working.AppendBlankedTo(page);
       page.Append(std::move(groups_));
-      page.AppendBlanked(allItogRows_.working.Text());
-      page.AppendBlanked(tableEnd_.working.Text());
+      allItogRows_.working.AppendBlankedTo(page);
+      tableEnd_.working.AppendBlankedTo(page);
     }
   }
-  if (groupOutside_ || groupInside_) page.AppendBlanked(after_.Text());
+  if (groupOutside_ || groupInside_) after_.AppendBlankedTo(page);
   result_.clear();
   page.MoveInto(result_);
   UnprotectLayoutTablesInPlace(result_);

@@ -10,54 +10,17 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/DateTime.h"
 #include "templates/HTMLParamList.h"
+#include "templates/HTMLPart.h"
 #include "templates/HTMLProcess.h"
 #include "templates/HTMLText.h"
 
 namespace dz {
-
-// One part of a template and the (lower-case base) names of the directives it may still hold,
-// so that a value operation skips the parts that cannot hold its variable without scanning
-// them. The names are a superset: a replacement leaves them as they are unless the inserted
-// text may itself hold a directive; Assign rebuilds them. Copies share the name list.
-class THTMLPart {
- public:
-  // What an edit did to the text.
-  enum class EditResult { Unchanged, Changed, ChangedWithDirectives };
-
-  const std::string& Text() const { return text_; }
-  void Assign(std::string text);
-  bool MayHold(std::string_view key) const;
-
-  // Applies `edit` (std::string& -> EditResult) when the part may hold `key`.
-  template <class Edit>
-  bool Change(std::string_view key, Edit&& edit) {
-    if (!MayHold(key)) return false;
-    const EditResult result = edit(text_);
-    if (result == EditResult::ChangedWithDirectives) Rescan();
-    return result != EditResult::Unchanged;
-  }
-
- private:
-  void Rescan();
-
-  std::string text_;
-  std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
-};
-
-// A part with the pristine copy it is restored from.
-struct THTMLWorkingPart {
-  THTMLPart working;
-  THTMLPart pristine;
-  void Restore() { working = pristine; }
-  void Fix() { pristine = working; }
-};
 
 class THTML_Jet {
  public:

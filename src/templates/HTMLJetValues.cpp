@@ -161,51 +161,43 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
   const std::string key = PartKey(name);
   const EditResult changed = MayHoldDirective(text) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-  for (THTMLPart* part : MainParts())
-    part->Change(key, [&](std::string& t) {
-      return ReplaceVariable(t, name, [&] { return text; }) ? changed : EditResult::Unchanged;
-    });
+  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, [&] { return text; }, changed);
 }
 
 void THTML_Jet::SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value) {
   const bool isNaN = std::isnan(value);
-  part.Change(PartKey(name), [&](std::string& text) {
-    // A format may carry literal text, so only what it prints can bring in a directive.
-    EditResult result = EditResult::Unchanged;
-    if (ReplaceVariable(text, name, [&] { return isNaN ? std::string(format) : NoBr(FormatNumber(format, value)); }))
-      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
-      if (isNaN) return std::string(format);
-      try {
-        return NoBr(FormatNumber(own, value));
-      } catch (const EConvertError&) {
-        return NoBr(FormatNumber(format, value));
-      }
-    }))
-      result = EditResult::ChangedWithDirectives;
-    return result;
+  const std::string key = PartKey(name);
+  // A format may carry literal text, so only what it prints can bring in a directive.
+  part.ReplaceVariable(
+      key, name, [&] { return isNaN ? std::string(format) : NoBr(FormatNumber(format, value)); },
+      MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed);
+  part.ReplaceFunctionTokens(key, name, [&](std::string_view own) {
+    if (isNaN) return std::string(format);
+    try {
+      return NoBr(FormatNumber(own, value));
+    } catch (const EConvertError&) {
+      return NoBr(FormatNumber(format, value));
+    }
   });
 }
 
 void THTML_Jet::SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value) {
   const bool printsFormat = !(value >= 0);  // negative, or NaN
-  part.Change(PartKey(name), [&](std::string& text) {
-    EditResult result = EditResult::Unchanged;
-    if (ReplaceVariable(text, name, [&] {
-          if (format.empty()) return std::string();
-          return printsFormat ? std::string(format) : FormatDateTime(format, value);
-        }))
-      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
-      if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
-      try {
-        return FormatDateTime(own, value);
-      } catch (const Exception&) {
-        return FormatDateTime(format, value) + "?";
-      }
-    }))
-      result = EditResult::ChangedWithDirectives;
-    return result;
+  const std::string key = PartKey(name);
+  part.ReplaceVariable(
+      key, name,
+      [&] {
+        if (format.empty()) return std::string();
+        return printsFormat ? std::string(format) : FormatDateTime(format, value);
+      },
+      MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed);
+  part.ReplaceFunctionTokens(key, name, [&](std::string_view own) {
+    if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
+    try {
+      return FormatDateTime(own, value);
+    } catch (const Exception&) {
+      return FormatDateTime(format, value) + "?";
+    }
   });
 }
 
