@@ -7,6 +7,7 @@
 #include "host/PaymentTypes.h"
 #include "host/ReportSettings.h"
 #include "db/XMDataModule.h"
+#include "platform/LargeBuffers.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -319,6 +320,7 @@ bool RunRequest(std::uint8_t Code, std::string& Report, Run&& run) {
     handled = ReportFailure(Code, e, Report);
   }
   CloseStationDatabase();
+  ReleaseFreeMemory();
   return handled;
 }
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/LargeBuffers.h"
 #include "templates/HTMLJetFuncUnit.h"
 
 namespace dz {
 namespace {
 
-// Blocks grow with the text, from a few rows to a size that holds thousands of them: small
-// documents stay small, large ones are not copied while they grow.
+// Blocks grow with the text, from a few rows to a size that holds many thousands of them:
+// small documents stay small, large ones are not copied while they grow. The largest blocks
+// are above any threshold at which the C allocator still serves requests from its heap, so
+// each is mapped on its own and returned to the system as soon as it has been copied: a heap
+// would keep them until the whole document had been joined.
 constexpr std::size_t kFirstBlock = 1024;
-constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+constexpr std::size_t kLargestBlock = std::size_t{40} << 20;
 // Text shorter than this is copied rather than handed over as blocks, so that many small
 // groups do not leave many half-empty blocks behind.
 constexpr std::size_t kCopiedText = 4096;
@@ -25,7 +29,9 @@ void THTMLText::Clear() {
 std::string& THTMLText::Tail(std::size_t size) {
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
     blocks_.emplace_back();
-    blocks_.back().reserve(std::max(size, std::clamp(size_, kFirstBlock, kLargestBlock)));
+    std::string& block = blocks_.back();
+    block.reserve(std::max(size, std::clamp(size_, kFirstBlock, kLargestBlock)));
+    AdviseLargeBuffer(block.data(), block.capacity());
   }
   return blocks_.back();
 }
@@ -69,6 +75,7 @@ std::string THTMLText::Joined() const {
 
 void THTMLText::MoveInto(std::string& out) {
   out.reserve(out.size() + size_);
+  AdviseLargeBuffer(out.data(), out.capacity());
   for (std::string& block : blocks_) {
     out.append(block);
     std::string().swap(block);
