@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,8 +125,11 @@ class THTML_Jet {
   void FixPristineParts();
 
   std::array<THTMLPart*, 9> MainParts();
-  void SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value);
-  void SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value);
+  // Number and date substitution into each of `parts`.
+  static void SubstituteNumber(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                               double value);
+  static void SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                             TDateTime value);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 

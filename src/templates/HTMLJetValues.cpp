@@ -161,44 +161,57 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
   const std::string key = PartKey(name);
   const EditResult changed = MayHoldDirective(text) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, [&] { return text; }, changed);
+  const std::function<std::string()> replacement = [&] { return text; };
+  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, replacement, changed);
 }
 
-void THTML_Jet::SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value) {
+// The renderings are built once per call, not per part: most parts do not hold the variable.
+void THTML_Jet::SubstituteNumber(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                                 double value) {
   const bool isNaN = std::isnan(value);
   const std::string key = PartKey(name);
   // A format may carry literal text, so only what it prints can bring in a directive.
-  part.ReplaceVariable(
-      key, name, [&] { return isNaN ? std::string(format) : NoBr(FormatNumber(format, value)); },
-      MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed);
-  part.ReplaceFunctionTokens(key, name, [&](std::string_view own) {
+  const EditResult plainResult = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+  const std::function<std::string()> plain = [&] {
+    return isNaN ? std::string(format) : NoBr(FormatNumber(format, value));
+  };
+  const std::function<std::string(std::string_view)> own = [&](std::string_view ownFormat) {
     if (isNaN) return std::string(format);
     try {
-      return NoBr(FormatNumber(own, value));
+      return NoBr(FormatNumber(ownFormat, value));
     } catch (const EConvertError&) {
       return NoBr(FormatNumber(format, value));
     }
-  });
+  };
+  for (THTMLPart* part : parts) {
+    if (!part->MayHold(key)) continue;
+    part->ReplaceVariable(key, name, plain, plainResult);
+    part->ReplaceFunctionTokens(key, name, own);
+  }
 }
 
-void THTML_Jet::SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value) {
+void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                               TDateTime value) {
   const bool printsFormat = !(value >= 0);  // negative, or NaN
   const std::string key = PartKey(name);
-  part.ReplaceVariable(
-      key, name,
-      [&] {
-        if (format.empty()) return std::string();
-        return printsFormat ? std::string(format) : FormatDateTime(format, value);
-      },
-      MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed);
-  part.ReplaceFunctionTokens(key, name, [&](std::string_view own) {
+  const EditResult plainResult = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+  const std::function<std::string()> plain = [&] {
+    if (format.empty()) return std::string();
+    return printsFormat ? std::string(format) : FormatDateTime(format, value);
+  };
+  const std::function<std::string(std::string_view)> own = [&](std::string_view ownFormat) {
     if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
     try {
-      return FormatDateTime(own, value);
+      return FormatDateTime(ownFormat, value);
     } catch (const Exception&) {
       return FormatDateTime(format, value) + "?";
     }
-  });
+  };
+  for (THTMLPart* part : parts) {
+    if (!part->MayHold(key)) continue;
+    part->ReplaceVariable(key, name, plain, plainResult);
+    part->ReplaceFunctionTokens(key, name, own);
+  }
 }
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
@@ -213,18 +226,19 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
-  for (THTMLPart* part : MainParts()) SubstituteNumber(*part, name, format, value);
+  SubstituteNumber(MainParts(), name, format, value);
   if (!std::isnan(value)) AddToSum(name, format, value);
 }
 
 void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(name, "%.0f", value); }
 
 void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDateTime value) {
-  for (THTMLPart* part : MainParts()) SubstituteDate(*part, name, format, value);
+  SubstituteDate(MainParts(), name, format, value);
 }
 
 void THTML_Jet::SetAllItogNumParam(std::string_view name, std::string_view format, double value) {
-  SubstituteNumber(allItogRows_.working, name, format, value);
+  THTMLPart* const part = &allItogRows_.working;
+  SubstituteNumber({&part, 1}, name, format, value);
 }
 
 void THTML_Jet::SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value) {
@@ -251,9 +265,9 @@ void THTML_Jet::SetAllItogParam(std::string_view name, std::string_view value) {
 }
 
 void THTML_Jet::ApplyTotals(std::string_view defaultFormat) {
+  THTMLPart* const itog = &itogRows_.working;
   for (const RunningSum& sum : sums_)
-    SubstituteNumber(itogRows_.working, sum.name, sum.format.empty() ? defaultFormat : std::string_view(sum.format),
-                     sum.sum);
+    SubstituteNumber({&itog, 1}, sum.name, sum.format.empty() ? defaultFormat : std::string_view(sum.format), sum.sum);
 }
 
 void THTML_Jet::SetListParam(std::string_view name, const std::vector<std::string>& values) {
