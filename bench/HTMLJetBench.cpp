@@ -62,6 +62,6 @@ void BM_GroupedReport(benchmark::State& state) {
   state.counters["html_bytes"] = static_cast<double>(size);
 }
 
-BENCHMARK(BM_GroupedReport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupedReport)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

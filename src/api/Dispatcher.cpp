@@ -8,6 +8,7 @@
 #include "host/PaymentTypes.h"
 #include "host/ReportSettings.h"
 #include "db/XMDataModule.h"
+#include "platform/LargeBuffers.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -281,8 +282,11 @@ void CloseStationDatabase() noexcept {
 
 }  // namespace
 
-bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report) {
-  const Variant params = Params;  // the request's own reference to the arguments
+namespace {
+
+// The frame of every request around `run`, which renders into `Report`.
+template <class Run>
+bool RunRequest(std::uint8_t Code, std::string& Report, Run&& run) {
   if (!XMData) XMData = std::make_unique<TXMData>();
   bool handled = true;
   try {
@@ -293,11 +297,34 @@ bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string&
     ChooseTemplateVariant();
     if (Code != kLastHtmlCode) ReadReportSettings();
     TFileRepGen::UseAlternativeForms = THTML_Jet::UseAlternativeForms;
-    handled = Dispatch(Code, params, Report);
+    handled = run();
   } catch (const std::exception& e) {
     handled = ReportFailure(Code, e, Report);
   }
   CloseStationDatabase();
+  ReleaseFreeMemory();
+  return handled;
+}
+
+}  // namespace
+
+bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report) {
+  const Variant params = Params;  // the request's own reference to the arguments
+  return RunRequest(Code, Report, [&] { return Dispatch(Code, params, Report); });
+}
+
+bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string_view Given,
+                          const std::function<void(std::string_view report)>& deliver) {
+  std::string text(Given);
+  if (Code != kLastHtmlCode) {
+    const bool handled = GetReportsInStringEx(Code, Params, text);
+    if (text != Given) deliver(text);
+    return handled;
+  }
+  bool stored = false;
+  const bool handled = RunRequest(Code, text, [&] { return stored = true; });
+  const std::string_view report = stored ? std::string_view(LastHTMLReport) : std::string_view(text);
+  if (report != Given) deliver(report);
   return handled;
 }
 

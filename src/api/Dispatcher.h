@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ inline constexpr std::string_view kNoHtmlReport = "HTML-отчет не сфор
 // failing builder gives the error report "Ошибка при формировании отчета: <message>" (also in
 // LastHTMLReport) and a log line. The station database is closed after every request.
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report);
+
+// The same request for the host interface: `Given` is the text the host's report variable
+// holds, and `deliver` is called once with the new text when it differs from it. The stored
+// HTML of code 55 is handed to `deliver` where it is kept, so that the host's copy is the
+// only one made.
+bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string_view Given,
+                          const std::function<void(std::string_view report)>& deliver);
 
 // The error report of a failed request: logs "Ошибка формирования отчета №<code>: <message>"
 // at level 2 and sets `Report` and LastHTMLReport to "Ошибка при формировании отчета: <message>".

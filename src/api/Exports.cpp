@@ -30,18 +30,24 @@ DZ_API int32_t DZ_CALL InitReports(HostFillDataSetFunc fillFunc, HostParamFunc p
 DZ_API int32_t DZ_CALL GetReportsInStringEx(uint8_t code, const DzVariant* params, DzString* report) {
   if (report == nullptr) return 0;
   try {
-    std::string text = report->data == nullptr ? std::string() : std::string(report->data, report->length);
-    const std::string original = text;
-    bool handled = true;
+    const std::string_view given =
+        report->data == nullptr ? std::string_view() : std::string_view(report->data, report->length);
+    bool delivering = false;
+    const auto deliver = [report, &delivering](std::string_view text) {
+      delivering = true;
+      dz::AssignHostString(*report, text);
+    };
     try {
       const dz::Variant arguments = params == nullptr ? dz::Variant() : dz::FromHostVariant(*params);
-      handled = dz::GetReportsInStringEx(code, arguments, text);
+      return dz::GetReportsInStringEx(code, arguments, given, deliver) ? 1 : 0;
     } catch (const std::exception& e) {
+      if (delivering) throw;
       // Arguments the library cannot read fail the report like arguments of a wrong type.
-      handled = dz::ReportFailure(code, e, text);
+      std::string text(given);
+      const bool handled = dz::ReportFailure(code, e, text);
+      if (text != given) deliver(text);
+      return handled ? 1 : 0;
     }
-    if (text != original) dz::AssignHostString(*report, text);
-    return handled ? 1 : 0;
   } catch (const std::exception&) {
     return 1;  // out of memory while handing the text over: the report variable stays as it was
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dezedaza/dezedaza.h"
+#include "platform/LargeBuffers.h"
 
 extern "C" {
 
@@ -15,6 +16,7 @@ DZ_API DzString DZ_CALL DzStringNew(const char* text, size_t length) {
   DzString out{};
   auto* data = static_cast<char*>(DzAlloc(length + 1));
   if (data == nullptr) return out;
+  dz::AdviseLargeBuffer(data, length + 1);
   if (length > 0 && text != nullptr) std::memcpy(data, text, length);
   data[length] = '\0';
   out.data = data;

@@ -305,11 +305,16 @@ void TDataSet::Prior() {
   eof_ = false;
 }
 
+std::int64_t TDataSet::DoSeekLast() {
+  const std::int64_t count = DoCount();
+  return count > 0 && DoSeek(count - 1) ? count - 1 : -1;
+}
+
 void TDataSet::Last() {
   RequireActive("move in");
-  const std::int64_t count = DoCount();
-  if (count > 0 && DoSeek(count - 1)) {
-    current_ = count - 1;
+  const std::int64_t last = DoSeekLast();
+  if (last >= 0) {
+    current_ = last;
     bof_ = false;
     eof_ = true;
   } else {

@@ -153,6 +153,9 @@ class TDataSet {
   virtual std::vector<TFieldDef> DoOpen() = 0;
   virtual void DoClose() noexcept = 0;
   virtual bool DoSeek(std::int64_t index) = 0;
+  // Positions on the last row and returns its index, -1 when there are no rows. By default
+  // the count, then a seek.
+  virtual std::int64_t DoSeekLast();
   virtual std::int64_t DoCount() = 0;
   virtual CellView DoCell(int index) = 0;
 

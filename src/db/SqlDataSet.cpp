@@ -8,6 +8,12 @@
 #include "runtime/Exceptions.h"
 
 namespace dz {
+namespace {
+
+// Rows kept behind a forward cursor: more than a page of any report moves back over.
+constexpr std::int64_t kWindowRows = 256;
+
+}  // namespace
 
 void sqlite_detail::StatementDeleter::operator()(sqlite3_stmt* statement) const noexcept {
   sqlite3_finalize(statement);
@@ -105,8 +111,8 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
   columnCount_ = columns;
   statementRow_ = -1;
   statementDone_ = false;
-  cached_ = false;
-  cache_.clear();
+  rows_ = TRowArena();
+  keepAll_ = false;
   count_.reset();
   database_->RegisterDataSet(this);
   return defs;
@@ -114,9 +120,8 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
 
 void TSqlDataSet::DoClose() noexcept {
   statement_.reset();
-  cache_.clear();
-  cache_.shrink_to_fit();
-  cached_ = false;
+  rows_ = TRowArena();
+  keepAll_ = false;
   count_.reset();
   if (database_ != nullptr) database_->UnregisterDataSet(this);
   AfterClose();
@@ -126,6 +131,9 @@ bool TSqlDataSet::Step() {
   const int rc = sqlite3_step(statement_.get());
   if (rc == SQLITE_ROW) {
     ++statementRow_;
+    rows_.BeginRow();
+    for (int i = 0; i < columnCount_; ++i) rows_.AddCell(StatementCell(i));
+    if (!keepAll_ && rows_.End() - rows_.First() >= 2 * kWindowRows) rows_.DropBefore(rows_.End() - kWindowRows);
     return true;
   }
   statementDone_ = true;
@@ -134,36 +142,40 @@ bool TSqlDataSet::Step() {
   return false;
 }
 
-void TSqlDataSet::Materialize() {
-  if (cached_) return;
+void TSqlDataSet::Rewind() {
   sqlite3_reset(statement_.get());
   statementRow_ = -1;
   statementDone_ = false;
-  cache_.clear();
-  while (Step()) {
-    std::vector<StoredCell> row(static_cast<std::size_t>(columnCount_));
-    for (int i = 0; i < columnCount_; ++i) row[static_cast<std::size_t>(i)] = StoredCell::From(StatementCell(i));
-    cache_.push_back(std::move(row));
-  }
-  cached_ = true;
-  count_ = static_cast<std::int64_t>(cache_.size());
+  rows_.Clear();
 }
 
 bool TSqlDataSet::DoSeek(std::int64_t index) {
   if (index < 0) return false;
-  if (cached_) return index < static_cast<std::int64_t>(cache_.size());
+  if (rows_.Holds(index)) return true;
   if (count_ && index >= *count_) return false;
-  if (index < statementRow_ || (statementDone_ && index <= statementRow_)) {
-    Materialize();
-    return index < static_cast<std::int64_t>(cache_.size());
+  if (index < rows_.First()) {
+    // Further back than the window: read again from the start, and keep every row, since a
+    // cursor that went back this far is likely to go on.
+    Rewind();
+    keepAll_ = true;
   }
   while (statementRow_ < index)
     if (statementDone_ || !Step()) return false;
   return true;
 }
 
+std::int64_t TSqlDataSet::DoSeekLast() {
+  // A cursor sent to the end is walked back from: every row read on the way is kept.
+  if (!count_ || !rows_.Holds(*count_ - 1)) {
+    keepAll_ = true;
+    if (rows_.First() > 0) Rewind();
+    while (!statementDone_ && Step()) {
+    }
+  }
+  return *count_ > 0 ? *count_ - 1 : -1;
+}
+
 std::int64_t TSqlDataSet::DoCount() {
-  if (cached_) return static_cast<std::int64_t>(cache_.size());
   if (count_) return *count_;
   std::string inner(finalSql_);
   while (!inner.empty() && (inner.back() == ';' || static_cast<unsigned char>(inner.back()) <= ' ')) inner.pop_back();
@@ -176,13 +188,12 @@ std::int64_t TSqlDataSet::DoCount() {
 }
 
 CellView TSqlDataSet::DoCell(int index) {
-  if (!cached_ && (statementDone_ || statementRow_ != CurrentIndex())) Materialize();
-  if (cached_) {
-    const std::int64_t row = CurrentIndex();
-    if (row < 0 || row >= static_cast<std::int64_t>(cache_.size())) return {};
-    return cache_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)].View();
-  }
-  return StatementCell(index);
+  const std::int64_t row = CurrentIndex();
+  // The row a forward scan is on is read from the statement itself, column by column.
+  if (row == statementRow_ && !statementDone_) return StatementCell(index);
+  if (!rows_.Holds(row) && !DoSeek(row)) return {};
+  if (row == statementRow_ && !statementDone_) return StatementCell(index);
+  return rows_.Cell(row, index);
 }
 
 CellView TSqlDataSet::StatementCell(int index) {

@@ -1,7 +1,9 @@
-// The SQLite cursor under TQuery and TTable. Rows are read forward straight from the
-// statement, so a forward scan copies nothing; the first move backwards (Prior, Last, a
-// Locate that misses, a lower record number) reads the whole result into memory once and
-// serves every later move from there. RecordCount asks SQLite for the count.
+// The SQLite cursor under TQuery and TTable. Rows are read forward from the statement; the
+// rows read are kept compactly (TRowArena), the last few hundred of them while the cursor only
+// moves forward, so that a short move back (Prior over a page) reads nothing again. A move
+// further back runs the statement again from its first row and from then on keeps every row;
+// so does Last, which reads to the end once and knows the count from there. RecordCount
+// before that asks SQLite for the count.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "db/DataSet.h"
+#include "db/RowArena.h"
 
 struct sqlite3_stmt;
 
@@ -50,6 +53,7 @@ class TSqlDataSet : public TDataSet {
   std::vector<TFieldDef> DoOpen() override;
   void DoClose() noexcept override;
   bool DoSeek(std::int64_t index) override;
+  std::int64_t DoSeekLast() override;
   std::int64_t DoCount() override;
   CellView DoCell(int index) override;
 
@@ -59,7 +63,7 @@ class TSqlDataSet : public TDataSet {
  private:
   void Bind(sqlite3_stmt* statement);
   bool Step();
-  void Materialize();
+  void Rewind();
   CellView StatementCell(int index);
 
   TDatabase* database_;
@@ -69,8 +73,10 @@ class TSqlDataSet : public TDataSet {
   int filterFirstParameter_ = 0;
   std::int64_t statementRow_ = -1;  // row the statement is on; -1 before the first step
   bool statementDone_ = false;
-  bool cached_ = false;
-  std::vector<std::vector<StoredCell>> cache_;
+  // The rows read, up to the statement's row: a window behind it, or all of them once
+  // `keepAll_` is set.
+  TRowArena rows_;
+  bool keepAll_ = false;
   std::optional<std::int64_t> count_;
   int columnCount_ = 0;
 };

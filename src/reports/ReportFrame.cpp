@@ -77,7 +77,7 @@ void TReportFrame::Finish(std::string& text) { Finish(text, LastHTMLReport); }
 void TReportFrame::Finish(std::string& text, std::string& html) {
   text_.EndReport();
   html_.Finish();
-  html_.GetResult(html);
+  html = html_.TakeResult();
   LoadTextFile(outFile_, text);
 }
 

@@ -34,35 +34,6 @@ std::string ReadIncludedFile(std::string_view path) {
 
 }  // namespace
 
-// ---- THTMLPart ----
-
-void THTMLPart::Assign(std::string text) {
-  text_ = std::move(text);
-  Rescan();
-}
-
-bool THTMLPart::MayHold(std::string_view key) const {
-  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
-}
-
-void THTMLPart::Rescan() {
-  std::vector<std::string> keys;
-  for (std::size_t pos = FindNoCase(text_, kDirectiveOpen); pos != std::string::npos;
-       pos = FindNoCase(text_, kDirectiveOpen, pos + 1)) {
-    const std::size_t start = pos + kDirectiveOpen.size();
-    std::size_t end = text_.find_first_of("&(^", start);
-    if (end == std::string::npos) end = text_.size();
-    keys.push_back(LowerName(std::string_view(text_).substr(start, end - start)));
-  }
-  if (keys.empty()) {
-    keys_.reset();
-    return;
-  }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
-}
-
 // ---- creation and preparation ----
 
 THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
@@ -83,10 +54,10 @@ void THTML_Jet::Reset() {
   tableTag_.clear();
   repeatRowCount_ = 0;
   block_ = {};
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
-  groups_.clear();
-  tables_.clear();
+  groups_.Clear();
+  tables_.Clear();
   result_.clear();
   sums_.clear();
 }
@@ -225,77 +196,79 @@ void THTML_Jet::FixPristineParts() {
 // ---- rows, groups, tables ----
 
 void THTML_Jet::AddRow() {
-  AppendBlanked(rows_, repeatRows_.working.Text());
+  repeatRows_.working.AppendBlankedTo(rows_);
   repeatRows_.Restore();
   rowNo_ += repeatRowCount_;
 }
 
 void THTML_Jet::EndGroup() {
   if (groupInside_) {
-    AppendBlanked(groups_, groupHeadRows_.working.Text());
-    groups_.append(rows_);
-    AppendBlanked(groups_, itogRows_.working.Text());
-    AppendBlanked(groups_, groupFootRows_.working.Text());
+    groupHeadRows_.working.AppendBlankedTo(groups_);
+    groups_.Append(std::move(rows_));
+    itogRows_.working.AppendBlankedTo(groups_);
+    groupFootRows_.working.AppendBlankedTo(groups_);
     groupHeadRows_.Restore();
     groupFootRows_.Restore();
   }
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
   itogRows_.Restore();
   sums_.clear();
 }
 
 void THTML_Jet::EndTable() {
-  AppendBlanked(tables_, groupHeader_.working.Text());
-  tables_.append(tableTag_);
-  AppendBlanked(tables_, headRows_.working.Text());
+  groupHeader_.working.AppendBlankedTo(tables_);
+  tables_.Append(tableTag_);
+  headRows_.working.AppendBlankedTo(tables_);
   if (groupInside_) {
-    tables_.append(groups_);
-    groups_.clear();
+    tables_.Append(std::move(groups_));
   } else {
-    tables_.append(rows_);
-    AppendBlanked(tables_, itogRows_.working.Text());
+    tables_.Append(std::move(rows_));
+    itogRows_.working.AppendBlankedTo(tables_);
   }
-  AppendBlanked(tables_, allItogRows_.working.Text());
-  AppendBlanked(tables_, tableEnd_.working.Text());
-  AppendBlanked(tables_, groupFooter_.working.Text());
+  allItogRows_.working.AppendBlankedTo(tables_);
+  tableEnd_.working.AppendBlankedTo(tables_);
+  groupFooter_.working.AppendBlankedTo(tables_);
   groupHeader_.Restore();
   groupFooter_.Restore();
   allItogRows_.Restore();
   headRows_.Restore();
   tableEnd_.Restore();
-  rows_.clear();
+  rows_.Clear();
   rowNo_ = 0;
 }
 
 void THTML_Jet::Finish() {
   // Rows or groups still open when the report ends are closed rather than lost.
-  if (groupInside_ && !rows_.empty()) EndGroup();
-  if (groupOutside_ && (!rows_.empty() || !groups_.empty())) EndTable();
+  if (groupInside_ && !rows_.Empty()) EndGroup();
+  if (groupOutside_ && (!rows_.Empty() || !groups_.Empty())) EndTable();
 
-  result_.clear();
-  AppendBlanked(result_, before_.Text());
+  THTMLText page;
+  before_.AppendBlankedTo(page);
   if (groupOutside_) {
-    result_.append(tables_);
+    page.Append(std::move(tables_));
   } else if (groupInside_) {
     // An EndTable called anyway already holds the table.
-    result_.append(tables_);
-    if (tables_.empty() || !groups_.empty()) {
-      result_.append(tableTag_);
-      AppendBlanked(result_, headRows_.working.Text());
-      result_.append(groups_);
-      AppendBlanked(result_, allItogRows_.working.Text());
-      AppendBlanked(result_, tableEnd_.working.Text());
-      groups_.clear();
+    const bool tableOpen = tables_.Empty() || !groups_.Empty();
+    page.Append(std::move(tables_));
+    if (tableOpen) {
+      page.Append(tableTag_);
+      headRows_.working.AppendBlankedTo(page);
+      page.Append(std::move(groups_));
+      allItogRows_.working.AppendBlankedTo(page);
+      tableEnd_.working.AppendBlankedTo(page);
     }
-  } else {
-    return;
   }
-  AppendBlanked(result_, after_.Text());
+  if (groupOutside_ || groupInside_) after_.AppendBlankedTo(page);
+  result_.clear();
+  page.MoveInto(result_);
+  UnprotectLayoutTablesInPlace(result_);
 }
 
-void THTML_Jet::GetResult(std::string& html) const { html = UnprotectLayoutTables(result_); }
+void THTML_Jet::GetResult(std::string& html) const { html = result_; }
 
-std::string THTML_Jet::GetResult() const { return UnprotectLayoutTables(result_); }
+std::string THTML_Jet::GetResult() const { return result_; }
+
+std::string THTML_Jet::TakeResult() { return std::move(result_); }
 
 }  // namespace dz

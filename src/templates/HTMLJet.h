@@ -4,59 +4,24 @@
 // joined HTML.
 //
 // Use: construct, Prepare, then per record the value operations and AddRow, per in-table group
-// EndGroup, per table EndTable, then Finish and GetResult. Values set into a working part stay
+// EndGroup, per table EndTable, then Finish once and GetResult (or TakeResult). Values set into a working part stay
 // until the part is restored from its pristine copy (detail rows after AddRow, group rows after
 // EndGroup, header and footer parts after EndTable).
 #pragma once
 
 #include <array>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/DateTime.h"
 #include "templates/HTMLParamList.h"
+#include "templates/HTMLPart.h"
 #include "templates/HTMLProcess.h"
+#include "templates/HTMLText.h"
 
 namespace dz {
-
-// One part of a template and the (lower-case base) names of the directives it may still hold,
-// so that a value operation skips the parts that cannot hold its variable without scanning
-// them. The names are a superset: a replacement leaves them as they are unless the inserted
-// text may itself hold a directive; Assign rebuilds them. Copies share the name list.
-class THTMLPart {
- public:
-  // What an edit did to the text.
-  enum class EditResult { Unchanged, Changed, ChangedWithDirectives };
-
-  const std::string& Text() const { return text_; }
-  void Assign(std::string text);
-  bool MayHold(std::string_view key) const;
-
-  // Applies `edit` (std::string& -> EditResult) when the part may hold `key`.
-  template <class Edit>
-  bool Change(std::string_view key, Edit&& edit) {
-    if (!MayHold(key)) return false;
-    const EditResult result = edit(text_);
-    if (result == EditResult::ChangedWithDirectives) Rescan();
-    return result != EditResult::Unchanged;
-  }
-
- private:
-  void Rescan();
-
-  std::string text_;
-  std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
-};
-
-// A part with the pristine copy it is restored from.
-struct THTMLWorkingPart {
-  THTMLPart working;
-  THTMLPart pristine;
-  void Restore() { working = pristine; }
-  void Fix() { pristine = working; }
-};
 
 class THTML_Jet {
  public:
@@ -110,9 +75,13 @@ class THTML_Jet {
   void AddRow();
   void EndGroup();
   void EndTable();
+  // Joins the document; GetResult and TakeResult give it. Called once: the rows, groups and
+  // tables move into the document.
   void Finish();
   void GetResult(std::string& html) const;
   std::string GetResult() const;
+  // The finished document, moved out: a later GetResult gives empty text.
+  std::string TakeResult();
 
   const std::string& TemplateText() const { return templateText_; }
   const std::string& TemplateFileName() const { return templateFileName_; }
@@ -156,8 +125,11 @@ class THTML_Jet {
   void FixPristineParts();
 
   std::array<THTMLPart*, 9> MainParts();
-  void SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value);
-  void SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value);
+  // Number and date substitution into each of `parts`.
+  static void SubstituteNumber(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                               double value);
+  static void SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                             TDateTime value);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 
@@ -184,10 +156,10 @@ class THTML_Jet {
   THTMLWorkingPart tableEnd_;
   int repeatRowCount_ = 0;
 
-  std::string rows_;
+  THTMLText rows_;
   int rowNo_ = 0;
-  std::string groups_;
-  std::string tables_;
+  THTMLText groups_;
+  THTMLText tables_;
   std::string result_;
   bool groupOutside_ = false;
   bool groupInside_ = false;

@@ -161,52 +161,57 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
   const std::string key = PartKey(name);
   const EditResult changed = MayHoldDirective(text) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-  for (THTMLPart* part : MainParts())
-    part->Change(key, [&](std::string& t) {
-      return ReplaceVariable(t, name, [&] { return text; }) ? changed : EditResult::Unchanged;
-    });
+  const std::function<std::string()> replacement = [&] { return text; };
+  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, replacement, changed);
 }
 
-void THTML_Jet::SubstituteNumber(THTMLPart& part, std::string_view name, std::string_view format, double value) {
+// The renderings are built once per call, not per part: most parts do not hold the variable.
+void THTML_Jet::SubstituteNumber(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                                 double value) {
   const bool isNaN = std::isnan(value);
-  part.Change(PartKey(name), [&](std::string& text) {
-    // A format may carry literal text, so only what it prints can bring in a directive.
-    EditResult result = EditResult::Unchanged;
-    if (ReplaceVariable(text, name, [&] { return isNaN ? std::string(format) : NoBr(FormatNumber(format, value)); }))
-      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
-      if (isNaN) return std::string(format);
-      try {
-        return NoBr(FormatNumber(own, value));
-      } catch (const EConvertError&) {
-        return NoBr(FormatNumber(format, value));
-      }
-    }))
-      result = EditResult::ChangedWithDirectives;
-    return result;
-  });
+  const std::string key = PartKey(name);
+  // A format may carry literal text, so only what it prints can bring in a directive.
+  const EditResult plainResult = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+  const std::function<std::string()> plain = [&] {
+    return isNaN ? std::string(format) : NoBr(FormatNumber(format, value));
+  };
+  const std::function<std::string(std::string_view)> own = [&](std::string_view ownFormat) {
+    if (isNaN) return std::string(format);
+    try {
+      return NoBr(FormatNumber(ownFormat, value));
+    } catch (const EConvertError&) {
+      return NoBr(FormatNumber(format, value));
+    }
+  };
+  for (THTMLPart* part : parts) {
+    if (!part->MayHold(key)) continue;
+    part->ReplaceVariable(key, name, plain, plainResult);
+    part->ReplaceFunctionTokens(key, name, own);
+  }
 }
 
-void THTML_Jet::SubstituteDate(THTMLPart& part, std::string_view name, std::string_view format, TDateTime value) {
+void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
+                               TDateTime value) {
   const bool printsFormat = !(value >= 0);  // negative, or NaN
-  part.Change(PartKey(name), [&](std::string& text) {
-    EditResult result = EditResult::Unchanged;
-    if (ReplaceVariable(text, name, [&] {
-          if (format.empty()) return std::string();
-          return printsFormat ? std::string(format) : FormatDateTime(format, value);
-        }))
-      result = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-    if (ReplaceFunctionTokens(text, name, [&](std::string_view own) {
-      if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
-      try {
-        return FormatDateTime(own, value);
-      } catch (const Exception&) {
-        return FormatDateTime(format, value) + "?";
-      }
-    }))
-      result = EditResult::ChangedWithDirectives;
-    return result;
-  });
+  const std::string key = PartKey(name);
+  const EditResult plainResult = MayHoldDirective(format) ? EditResult::ChangedWithDirectives : EditResult::Changed;
+  const std::function<std::string()> plain = [&] {
+    if (format.empty()) return std::string();
+    return printsFormat ? std::string(format) : FormatDateTime(format, value);
+  };
+  const std::function<std::string(std::string_view)> own = [&](std::string_view ownFormat) {
+    if (value == -1 || format.empty() || std::isnan(value)) return std::string(format);
+    try {
+      return FormatDateTime(ownFormat, value);
+    } catch (const Exception&) {
+      return FormatDateTime(format, value) + "?";
+    }
+  };
+  for (THTMLPart* part : parts) {
+    if (!part->MayHold(key)) continue;
+    part->ReplaceVariable(key, name, plain, plainResult);
+    part->ReplaceFunctionTokens(key, name, own);
+  }
 }
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
@@ -221,18 +226,19 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
-  for (THTMLPart* part : MainParts()) SubstituteNumber(*part, name, format, value);
+  SubstituteNumber(MainParts(), name, format, value);
   if (!std::isnan(value)) AddToSum(name, format, value);
 }
 
 void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(name, "%.0f", value); }
 
 void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDateTime value) {
-  for (THTMLPart* part : MainParts()) SubstituteDate(*part, name, format, value);
+  SubstituteDate(MainParts(), name, format, value);
 }
 
 void THTML_Jet::SetAllItogNumParam(std::string_view name, std::string_view format, double value) {
-  SubstituteNumber(allItogRows_.working, name, format, value);
+  THTMLPart* const part = &allItogRows_.working;
+  SubstituteNumber({&part, 1}, name, format, value);
 }
 
 void THTML_Jet::SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value) {
@@ -259,9 +265,9 @@ void THTML_Jet::SetAllItogParam(std::string_view name, std::string_view value) {
 }
 
 void THTML_Jet::ApplyTotals(std::string_view defaultFormat) {
+  THTMLPart* const itog = &itogRows_.working;
   for (const RunningSum& sum : sums_)
-    SubstituteNumber(itogRows_.working, sum.name, sum.format.empty() ? defaultFormat : std::string_view(sum.format),
-                     sum.sum);
+    SubstituteNumber({&itog, 1}, sum.name, sum.format.empty() ? defaultFormat : std::string_view(sum.format), sum.sum);
 }
 
 void THTML_Jet::SetListParam(std::string_view name, const std::vector<std::string>& values) {
@@ -292,7 +298,8 @@ void THTML_Jet::SumColumns() {
   const std::string& itog = itogRows_.working.Text();
   if (itog.empty() || repeatRowCount_ <= 0) return;
   GroupRows repeat(process, repeatRows_.pristine.Text());
-  GroupRows data(process, rows_);
+  const std::string rows = rows_.Joined();
+  GroupRows data(process, rows);
   const std::size_t dataRows = std::min<std::size_t>(data.Count(), static_cast<std::size_t>(std::max(rowNo_, 0)));
 
   std::string out;

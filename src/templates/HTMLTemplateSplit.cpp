@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -17,6 +18,22 @@ constexpr std::string_view kGroupMarker = "&lt;#group";
 constexpr std::string_view kEndGroupMarker = "&lt;#endgroup";
 
 constexpr std::array<std::string_view, 6> kTableTags = {"table", "/table", "td", "/td", "tr", "/tr"};
+constexpr std::string_view kRenamedTableEnd = "<_/table";
+
+// The last "<_/table" of `text`. A document is mostly rows and holds a "_" rarely, so the
+// search runs backwards over the "_" bytes instead of matching at every position.
+std::size_t FindLastRenamedTableEnd(std::string_view text) {
+  const char* data = text.data();
+  std::size_t limit = text.size();
+  while (limit > 0) {
+    const void* hit = memrchr(data, '_', limit);
+    if (hit == nullptr) break;
+    const auto underscore = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+    if (underscore > 0 && text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd) return underscore - 1;
+    limit = underscore;
+  }
+  return std::string_view::npos;
+}
 
 enum class RowKind { Content, Group, EndGroup, Repeat, EndRepeat, Itog, EndItog, AllItog, EndAllItog };
 
@@ -221,24 +238,31 @@ std::string ProtectLayoutTables(std::string_view text) {
 }
 
 std::string UnprotectLayoutTables(std::string_view text) {
-  const std::size_t last = text.rfind("<_/table");
-  if (last == std::string_view::npos) return std::string(text);
-  const std::size_t end = last + 8;
-  std::string out;
-  out.reserve(text.size());
-  std::size_t copied = 0;
-  for (std::size_t pos = text.find("<_"); pos != std::string_view::npos && pos < end; pos = text.find("<_", pos + 1)) {
+  std::string out(text);
+  UnprotectLayoutTablesInPlace(out);
+  return out;
+}
+
+void UnprotectLayoutTablesInPlace(std::string& text) {
+  const std::size_t last = FindLastRenamedTableEnd(text);
+  if (last == std::string::npos) return;
+  const std::size_t end = last + kRenamedTableEnd.size();
+  // Each renamed tag loses its "_", so the text only shrinks and can be rewritten in place.
+  std::size_t kept = text.find("<_");
+  if (kept == std::string::npos || kept >= end) return;
+  std::size_t copied = kept;
+  for (std::size_t pos = kept; pos != std::string::npos && pos < end; pos = text.find("<_", pos + 1)) {
     for (std::string_view name : kTableTags) {
-      if (text.substr(pos + 2, name.size()) == name) {
-        out.append(text.substr(copied, pos - copied));
-        out.append("<").append(name);
-        copied = pos + 2 + name.size();
+      if (std::string_view(text).substr(pos + 2, name.size()) == name) {
+        std::memmove(text.data() + kept, text.data() + copied, pos + 1 - copied);
+        kept += pos + 1 - copied;
+        copied = pos + 2;
         break;
       }
     }
   }
-  out.append(text.substr(copied));
-  return out;
+  std::memmove(text.data() + kept, text.data() + copied, text.size() - copied);
+  text.resize(kept + (text.size() - copied));
 }
 
 THTMLTemplateParts SplitHTMLTemplate(std::string_view text) {

@@ -31,6 +31,7 @@ std::string ProtectLayoutTables(std::string_view text);
 
 // Turns the renamed tags back, in the text up to the last "<_/table".
 std::string UnprotectLayoutTables(std::string_view text);
+void UnprotectLayoutTablesInPlace(std::string& text);
 
 // Splits `text` (directives cleaned, includes and options processed, layout tables renamed).
 // Without "&lt;#endgroup" the whole text is `before`; the detail and total rows are still

@@ -235,14 +235,29 @@ std::string Take(DzString& text) {
   return out;
 }
 
+// A string the library handed over, released with the library's allocator. Reports are read
+// where they lie: an HTML rendering can be hundreds of megabytes.
+class ReportText {
+ public:
+  ReportText() = default;
+  ~ReportText() { library.stringFree(&text_); }
+  ReportText(const ReportText&) = delete;
+  ReportText& operator=(const ReportText&) = delete;
+
+  DzString* get() { return &text_; }
+  std::string_view view() const {
+    return text_.data == nullptr ? std::string_view() : std::string_view(text_.data, text_.length);
+  }
+
+ private:
+  DzString text_{};
+};
+
 // Requests report `code`; returns whether it was handled, with the text in `text`.
-bool Request(int code, const json& arguments, std::string& text) {
+bool Request(int code, const json& arguments, ReportText& text) {
   LibraryVariant params;
   dzhost::ToVariant(arguments, library.allocator(), params.get());
-  DzString report{};
-  const bool handled = library.getReports(static_cast<uint8_t>(code), &params.get(), &report) != 0;
-  text = Take(report);
-  return handled;
+  return library.getReports(static_cast<uint8_t>(code), &params.get(), text.get()) != 0;
 }
 
 // The argument array: JSON text as given, or the content of the file it names.
@@ -300,17 +315,21 @@ int Run(int argc, char** argv) {
   if (!arguments.is_array() && !(arguments.is_object() && arguments.contains("$array")))
     throw std::runtime_error("ARGS must be a JSON array");
 
-  std::string text;
-  if (!Request(code, arguments, text)) {
-    std::cerr << "dezedaza-host: report code " << code << " is not handled\n";
-    return 3;
+  {
+    ReportText text;
+    if (!Request(code, arguments, text)) {
+      std::cerr << "dezedaza-host: report code " << code << " is not handled\n";
+      return 3;
+    }
+    if (cp1251) std::cout << text.view();
+    else std::cout << dzhost::ToUtf8(std::string(text.view()));
+    std::cout.flush();
   }
-  std::cout << (cp1251 ? text : dzhost::ToUtf8(text));
   if (!htmlPath.empty()) {
-    std::string html;
+    ReportText html;
     Request(55, json::array(), html);
     std::ofstream out(htmlPath, std::ios::binary);
-    out << html;
+    out << html.view();
     if (!out) throw std::runtime_error("cannot write " + htmlPath);
   }
   return 0;

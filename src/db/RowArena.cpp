@@ -1,0 +1,104 @@
+#include "db/RowArena.h"
+
+#include <cstring>
+
+namespace dz {
+namespace {
+
+void Put(std::string& bytes, const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); }
+
+template <class T>
+T Get(const char* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// A cell's kind byte carries the UTF-8 flag of text in its high bit.
+constexpr unsigned char kUtf8Flag = 0x80;
+
+// Decodes the cell at `at` and moves `at` past it.
+CellView ReadCell(const char*& at) {
+  const auto kind = static_cast<unsigned char>(*at++);
+  CellView cell;
+  cell.kind = static_cast<CellKind>(kind & ~kUtf8Flag);
+  cell.utf8 = (kind & kUtf8Flag) != 0;
+  switch (cell.kind) {
+    case CellKind::Null:
+      break;
+    case CellKind::Integer:
+      cell.integer = Get<std::int64_t>(at);
+      at += sizeof(std::int64_t);
+      break;
+    case CellKind::Float:
+    case CellKind::DateTime:
+      cell.real = Get<double>(at);
+      at += sizeof(double);
+      break;
+    case CellKind::Text:
+    case CellKind::Blob: {
+      const auto length = static_cast<std::size_t>(Get<std::uint64_t>(at));
+      at += sizeof(std::uint64_t);
+      cell.text = std::string_view(at, length);
+      at += length;
+      break;
+    }
+  }
+  return cell;
+}
+
+}  // namespace
+
+void TRowArena::BeginRow() { rowStarts_.push_back(bytes_.size()); }
+
+void TRowArena::AddCell(const CellView& cell) {
+  const auto kind = static_cast<unsigned char>(static_cast<unsigned char>(cell.kind) | (cell.utf8 ? kUtf8Flag : 0));
+  bytes_.push_back(static_cast<char>(kind));
+  switch (cell.kind) {
+    case CellKind::Null:
+      break;
+    case CellKind::Integer:
+      Put(bytes_, &cell.integer, sizeof cell.integer);
+      break;
+    case CellKind::Float:
+    case CellKind::DateTime:
+      Put(bytes_, &cell.real, sizeof cell.real);
+      break;
+    case CellKind::Text:
+    case CellKind::Blob: {
+      const std::uint64_t size = cell.text.size();
+      Put(bytes_, &size, sizeof size);
+      bytes_.append(cell.text);
+      break;
+    }
+  }
+}
+
+CellView TRowArena::Cell(std::int64_t row, int column) const {
+  const char* at = bytes_.data() + rowStarts_[static_cast<std::size_t>(row - first_)];
+  CellView cell = ReadCell(at);
+  for (int i = 0; i < column; ++i) cell = ReadCell(at);
+  return cell;
+}
+
+void TRowArena::DropBefore(std::int64_t row) {
+  if (row <= first_) return;
+  if (row >= End()) {
+    Clear(row);
+    return;
+  }
+  const std::size_t dropped = static_cast<std::size_t>(row - first_);
+  const std::size_t cut = rowStarts_[dropped];
+  bytes_.erase(0, cut);
+  rowStarts_.erase(rowStarts_.begin(), rowStarts_.begin() + static_cast<std::ptrdiff_t>(dropped));
+  for (std::size_t& start : rowStarts_) start -= cut;
+  first_ = row;
+}
+
+void TRowArena::Clear(std::int64_t next) {
+  bytes_.clear();
+  rowStarts_.clear();
+  first_ = next;
+}
+
+}  // namespace dz

@@ -1,0 +1,44 @@
+// TRowArena: rows of a query's result kept in memory compactly, all their cells encoded one
+// after another in one growing byte buffer (a kind byte, then 8 bytes of number or a length
+// and the text). Rows are numbered from 0 in the order they were appended; the oldest can be
+// dropped, so the same store serves as a window behind a forward cursor and as a full cache.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "db/FieldTypes.h"
+
+namespace dz {
+
+class TRowArena {
+ public:
+  // Starts a row; its cells follow with AddCell, in column order.
+  void BeginRow();
+  void AddCell(const CellView& cell);
+
+  // Number of the first row still held, and one past the last.
+  std::int64_t First() const { return first_; }
+  std::int64_t End() const { return first_ + static_cast<std::int64_t>(rowStarts_.size()); }
+  bool Holds(std::int64_t row) const { return row >= first_ && row < End(); }
+
+  // Cell `column` of row `row` (which must be held); text views stay valid until the next
+  // AddCell, DropBefore or Clear.
+  CellView Cell(std::int64_t row, int column) const;
+
+  // Drops the rows before `row`.
+  void DropBefore(std::int64_t row);
+  // Drops every row; the next row appended is row `next`.
+  void Clear(std::int64_t next = 0);
+  // Bytes held, for the windowing decision.
+  std::size_t Bytes() const { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> rowStarts_;
+  std::int64_t first_ = 0;
+};
+
+}  // namespace dz

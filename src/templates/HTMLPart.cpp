@@ -1,0 +1,216 @@
+#include "templates/HTMLPart.h"
+
+#include <algorithm>
+#include <array>
+
+#include "templates/HTMLJetFuncUnit.h"
+
+namespace dz {
+
+struct THTMLPart::Pieces {
+  struct Slot {
+    std::string raw;        // the directive as written, "&lt;#" to "&gt;"
+    std::string body;       // between them, as written
+    std::string lowerBody;  // the same compared without regard to case
+  };
+  std::vector<std::string> literals;  // one more than the slots: literal, slot, literal, ...
+  std::vector<Slot> slots;
+};
+
+namespace {
+
+constexpr std::string_view kBlank = "&nbsp;";
+
+// The beginnings and endings of "&lt;#" that text next to a slot or a value must not have:
+// joined with its neighbour it could spell a directive the plain text would then hold.
+constexpr std::array<std::string_view, 4> kOpenPrefixes = {"&", "&l", "&lt", "&lt;"};
+constexpr std::array<std::string_view, 4> kOpenSuffixes = {"#", ";#", "t;#", "lt;#"};
+
+bool EndsWithOpenPrefix(std::string_view text) {
+  for (std::string_view prefix : kOpenPrefixes)
+    if (text.size() >= prefix.size() && MatchesAtNoCase(text, text.size() - prefix.size(), prefix)) return true;
+  return false;
+}
+
+bool StartsWithOpenSuffix(std::string_view text) {
+  for (std::string_view suffix : kOpenSuffixes)
+    if (MatchesAtNoCase(text, 0, suffix)) return true;
+  return false;
+}
+
+// Whether `value` can stand in a slot without forming a directive, inside or at its edges.
+bool IsInertValue(std::string_view value) {
+  return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
+         !StartsWithOpenSuffix(value);
+}
+
+// A variable name that can only match whole slots.
+bool IsPlainName(std::string_view name) { return name.find('&') == std::string_view::npos; }
+
+}  // namespace
+
+THTMLPart::THTMLPart(const THTMLPart& other) { *this = other; }
+
+THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
+  if (this == &other) return *this;
+  keys_ = other.keys_;
+  pieces_ = other.pieces_;
+  values_ = other.values_;
+  if (pieces_ == nullptr) {
+    text_ = other.text_;
+    textCurrent_ = true;
+  } else {
+    textCurrent_ = false;  // rendered when asked for: a detail row is restored per record
+  }
+  return *this;
+}
+
+const std::string& THTMLPart::Text() const {
+  if (!textCurrent_) {
+    text_.clear();
+    for (std::size_t i = 0; i < pieces_->slots.size(); ++i) {
+      text_.append(pieces_->literals[i]);
+      text_.append(values_[i] ? *values_[i] : pieces_->slots[i].raw);
+    }
+    text_.append(pieces_->literals.back());
+    textCurrent_ = true;
+  }
+  return text_;
+}
+
+void THTMLPart::Assign(std::string text) {
+  text_ = std::move(text);
+  textCurrent_ = true;
+  Rescan();
+  Prepare();
+}
+
+bool THTMLPart::MayHold(std::string_view key) const {
+  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
+}
+
+void THTMLPart::Rescan() {
+  const std::string& text = Text();
+  std::vector<std::string> keys;
+  for (std::size_t pos = FindNoCase(text, kDirectiveOpen); pos != std::string::npos;
+       pos = FindNoCase(text, kDirectiveOpen, pos + 1)) {
+    const std::size_t start = pos + kDirectiveOpen.size();
+    std::size_t end = text.find_first_of("&(^", start);
+    if (end == std::string::npos) end = text.size();
+    keys.push_back(LowerName(std::string_view(text).substr(start, end - start)));
+  }
+  if (keys.empty()) {
+    keys_.reset();
+    return;
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
+}
+
+void THTMLPart::Prepare() {
+  pieces_.reset();
+  values_.clear();
+  if (keys_ == nullptr) return;  // nothing to fill
+  auto pieces = std::make_shared<Pieces>();
+  std::size_t copied = 0;
+  for (std::size_t open = FindNoCase(text_, kDirectiveOpen); open != std::string::npos;) {
+    const std::size_t bodyStart = open + kDirectiveOpen.size();
+    const std::size_t close = FindNoCase(text_, kDirectiveClose, bodyStart);
+    const std::size_t next = FindNoCase(text_, kDirectiveOpen, bodyStart);
+    // An unterminated directive, or one whose "(" is not closed at its end, is matched by the
+    // text operations across its neighbours: such a part stays plain text.
+    if (close == std::string::npos || (next != std::string::npos && next < close)) return;
+    const std::string_view body = std::string_view(text_).substr(bodyStart, close - bodyStart);
+    if (body.find('(') != std::string_view::npos && body.back() != ')') return;
+    const std::size_t end = close + kDirectiveClose.size();
+    pieces->literals.emplace_back(text_, copied, open - copied);
+    pieces->slots.push_back({text_.substr(open, end - open), std::string(body), LowerName(body)});
+    copied = end;
+    open = next;
+  }
+  pieces->literals.emplace_back(text_, copied, std::string::npos);
+  for (std::size_t i = 0; i < pieces->slots.size(); ++i)
+    if (EndsWithOpenPrefix(pieces->literals[i]) || StartsWithOpenSuffix(pieces->literals[i + 1])) return;
+  values_.assign(pieces->slots.size(), std::nullopt);
+  pieces_ = std::move(pieces);
+}
+
+void THTMLPart::MakeText() {
+  if (pieces_ == nullptr) return;
+  Text();
+  pieces_.reset();
+  values_.clear();
+}
+
+bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
+                                EditResult result) {
+  if (!MayHold(key)) return false;
+  std::optional<std::string> computed;
+  if (pieces_ != nullptr && IsPlainName(name)) {
+    const std::string lower = LowerName(name);
+    std::vector<std::size_t> hits;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+      if (!values_[i] && pieces_->slots[i].lowerBody == lower) hits.push_back(i);
+    if (hits.empty()) return false;
+    computed = value();
+    if (result != EditResult::ChangedWithDirectives && IsInertValue(*computed)) {
+      for (std::size_t i : hits) values_[i] = *computed;
+      textCurrent_ = false;
+      return true;
+    }
+  }
+  MakeText();
+  const bool changed =
+      dz::ReplaceVariable(text_, name, computed ? std::function<std::string()>([&] { return *computed; }) : value);
+  if (changed && result == EditResult::ChangedWithDirectives) Rescan();
+  return changed;
+}
+
+bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view name,
+                                      const std::function<std::string(std::string_view ownFormat)>& render) {
+  if (!MayHold(key)) return false;
+  std::vector<std::string> rendered;
+  if (pieces_ != nullptr && IsPlainName(name)) {
+    const std::string lower = LowerName(name);
+    std::vector<std::size_t> hits;
+    bool inert = true;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      const Pieces::Slot& slot = pieces_->slots[i];
+      if (values_[i] || slot.lowerBody.size() < lower.size() + 2 || slot.lowerBody[lower.size()] != '(' ||
+          slot.lowerBody.compare(0, lower.size(), lower) != 0)
+        continue;
+      hits.push_back(i);
+      rendered.push_back(render(std::string_view(slot.body).substr(lower.size() + 1, slot.body.size() - lower.size() - 2)));
+      inert = inert && IsInertValue(rendered.back());
+    }
+    if (hits.empty()) return false;
+    if (inert) {
+      for (std::size_t h = 0; h < hits.size(); ++h) values_[hits[h]] = std::move(rendered[h]);
+      textCurrent_ = false;
+      return true;
+    }
+  }
+  MakeText();
+  // Tokens already rendered above are handed out in the same order, so each is rendered once.
+  std::size_t next = 0;
+  const bool changed = dz::ReplaceFunctionTokens(text_, name, [&](std::string_view own) {
+    return next < rendered.size() ? rendered[next++] : render(own);
+  });
+  if (changed) Rescan();
+  return changed;
+}
+
+void THTMLPart::AppendBlankedTo(THTMLText& out) const {
+  if (pieces_ == nullptr) {
+    out.AppendBlanked(text_);
+    return;
+  }
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    out.Append(pieces_->literals[i]);
+    out.Append(values_[i] ? std::string_view(*values_[i]) : kBlank);
+  }
+  out.Append(pieces_->literals.back());
+}
+
+}  // namespace dz
