@@ -16,17 +16,8 @@ namespace {
 
 }  // namespace
 
-void PrxExReport(int, int, bool Prihod, std::string&) {
-  NotAvailable(Prihod ? "Отчет по приходу топлива"_cp : "Отчет по откачке топлива"_cp);
-}
-void SmenaPrxReport(int, int, bool Prihod, std::string&) {
-  NotAvailable(Prihod ? "Журнал прихода топлива за смену"_cp : "Журнал откачки топлива за смену"_cp);
-}
 void CloseSmenaReport(int, int, const Variant&, int, int, const std::string&, bool, const Variant&, int, std::string&) {
   NotAvailable("Сменный отчет"_cp);
-}
-void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
-  NotAvailable("Отчет по бонусам и скидкам"_cp);
 }
 void VdPeriodReport(const std::string&, const std::string&, const std::string&, const std::string&, int,
                     const std::string&, const Variant&, const std::string&, const std::string&, std::string&) {
