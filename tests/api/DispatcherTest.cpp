@@ -73,9 +73,8 @@ TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {
 
 TEST_F(DispatcherTest, ABuilderThatIsNotAvailableSaysSo) {
   std::string report;
-  EXPECT_TRUE(GetReportsInStringEx(9, Variant::ArrayOf({Variant(1), Variant(0), Variant(true)}), report));
-  EXPECT_EQ(Utf8(report),
-            kErrorPrefix + "Отчет \"Отчет по бонусам и скидкам\" пока недоступен в этой версии библиотеки");
+  EXPECT_TRUE(GetReportsInStringEx(3, Variant::Array(0, -1), report));
+  EXPECT_EQ(Utf8(report), kErrorPrefix + "Отчет \"Сменный отчет\" пока недоступен в этой версии библиотеки");
 }
 
 TEST_F(DispatcherTest, Code19WithAnotherSizeRunsNothing) {

@@ -26,7 +26,7 @@
 namespace dz {
 namespace {
 
-// Rows of fewer litres than this are noise and stay out of every group and total.
+// Rows of this many litres or fewer are noise.
 constexpr double kMinLitres = 0.01;
 constexpr std::string_view kDateTimeFormat = "dd.mm.yyyy hh:nn";
 
@@ -57,36 +57,48 @@ struct TBonusTotals {
 
 // One row of the bonus table with its derived values.
 struct TBonusRow {
+  int VidOpl = 0;
+  std::string SubVidOpl;  // empty when the table has no sub-kinds
   std::string Gsm;
   double Porog = 0;
   std::string NameBonus;
   double Price = 0;
   double PriceB = 0;  // effective price: paid money spread over all litres
   TBonusTotals Values;
+
+  // Rows of 0.01 l or less are left out of every group and total.
+  bool Counts() const { return Values.Litres > kMinLitres; }
 };
 
-TBonusRow ReadRow(TDataSet& bonus, TField* summa) {
-  TBonusRow row;
-  row.Gsm = bonus.FieldByName("GSM").AsString();
-  row.Porog = bonus.FieldByName("Porog").AsFloat();
-  row.NameBonus = bonus.FieldByName("NameBonus").AsString();
-  row.Price = bonus.FieldByName("Price").AsFloat();
-  const double litres = bonus.FieldByName("ProdanoL").AsFloat();
-  const double bonusLitres = bonus.FieldByName("BonusL").AsFloat();
-  const double sold = litres - bonusLitres;
-  row.PriceB = Round2(sold * row.Price / litres);
-  const bool ownMoney = summa != nullptr && !summa->IsNull() && summa->AsFloat() != 0;
-  row.Values = {sold, bonusLitres, litres, ownMoney ? summa->AsFloat() : Round2(sold * row.Price),
-                Round2(row.Price * bonusLitres), 1};
-  return row;
+// The rows of the bonus table, read once.
+std::vector<TBonusRow> ReadRows(TDataSet& bonus) {
+  TField* subKind = bonus.FindField("SubVidOpl");
+  TField* summa = bonus.FindField("Summa");
+  std::vector<TBonusRow> rows;
+  for (bonus.First(); !bonus.Eof(); bonus.Next()) {
+    TBonusRow& row = rows.emplace_back();
+    row.VidOpl = bonus.FieldByName("VidOpl").AsInteger();
+    if (subKind) row.SubVidOpl = subKind->AsString();
+    row.Gsm = bonus.FieldByName("GSM").AsString();
+    row.Porog = bonus.FieldByName("Porog").AsFloat();
+    row.NameBonus = bonus.FieldByName("NameBonus").AsString();
+    row.Price = bonus.FieldByName("Price").AsFloat();
+    const double litres = bonus.FieldByName("ProdanoL").AsFloat();
+    const double bonusLitres = bonus.FieldByName("BonusL").AsFloat();
+    const double sold = litres - bonusLitres;
+    row.PriceB = Round2(sold * row.Price / litres);
+    // The stored money when the row carries one, else the price of the litres paid for.
+    const bool ownMoney = summa != nullptr && !summa->IsNull() && summa->AsFloat() != 0;
+    row.Values = {sold, bonusLitres, litres, ownMoney ? summa->AsFloat() : Round2(sold * row.Price),
+                  Round2(row.Price * bonusLitres), 1};
+  }
+  return rows;
 }
 
-// The sorted distinct values of a column; one empty entry when the table has no such column.
-std::vector<std::string> DistinctValues(TDataSet& table, std::string_view column) {
-  TField* field = table.FindField(column);
-  if (field == nullptr) return {std::string()};
+// The sorted distinct values of one text of the rows.
+std::vector<std::string> DistinctValues(const std::vector<TBonusRow>& rows, std::string TBonusRow::*text) {
   std::vector<std::string> values;
-  for (table.First(); !table.Eof(); table.Next()) values.push_back(field->AsString());
+  for (const TBonusRow& row : rows) values.push_back(row.*text);
   std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) {
     const std::string upperA = AnsiUpperCase(a), upperB = AnsiUpperCase(b);
     return upperA != upperB ? upperA < upperB : a < b;
@@ -101,8 +113,6 @@ class TBonusReport {
       : frame_(frame), printEmptyTypes_(printEmptyTypes), htmlGradeTotals_(htmlGradeTotals),
         htmlSubTotals_(htmlSubTotals) {}
 
-  TMemTable& Shifts() { return shifts_; }
-  TMemTable& Bonuses() { return bonuses_; }
 
   void Header(int first, int last);
   void PaymentTypes(const Variant& selection);
@@ -120,14 +130,13 @@ class TBonusReport {
   void PaymentTypeTotals(const TBonusTotals& payment, bool html);
   void ClearPaymentTypeTotals();
 
-  bool Matches(int code, const std::string& subKind, const std::string& gsm);
-
   TReportFrame& frame_;
   bool printEmptyTypes_;
   bool htmlGradeTotals_;
   bool htmlSubTotals_;
   TMemTable shifts_{"SmLog"};
   TMemTable bonuses_{"Bonus"};
+  std::vector<TBonusRow> rows_;
   std::vector<std::string> grades_;
   std::vector<std::string> subKinds_;
   TBonusTotals report_;
@@ -141,8 +150,10 @@ void TBonusReport::Header(int first, int last) {
     frame_.SetText("SmNum", Format("%3.0d", {first}) + " - " + Format("%3.0d", {last}));
   }
   if (!ReadShiftRecords(first, last) && first == ReadHostParam(hpCurSmNum).AsInteger()) ReadOpenShift();
-  grades_ = DistinctValues(bonuses_, "GSM");
-  subKinds_ = DistinctValues(bonuses_, "SubVidOpl");
+  rows_ = ReadRows(bonuses_);
+  grades_ = DistinctValues(rows_, &TBonusRow::Gsm);
+  // A table without sub-kinds has the one empty sub-kind.
+  subKinds_ = bonuses_.FindField("SubVidOpl") ? DistinctValues(rows_, &TBonusRow::SubVidOpl) : std::vector<std::string>{""};
 }
 
 // The closed shifts: the header from SmLog and the summed rows of qrBonus. False when the
@@ -228,35 +239,21 @@ void TBonusReport::PaymentType(int row, int code) {
 
 // The last sub-kind, in list order, with rows of the payment type; empty when none has any.
 std::string TBonusReport::LastSubKind(int code) {
-  for (auto subKind = subKinds_.rbegin(); subKind != subKinds_.rend(); ++subKind) {
-    for (bonuses_.First(); !bonuses_.Eof(); bonuses_.Next()) {
-      TField* field = bonuses_.FindField("SubVidOpl");
-      const std::string value = field ? field->AsString() : std::string();
-      if (bonuses_.FieldByName("VidOpl").AsInteger() == code && value == *subKind &&
-          bonuses_.FieldByName("ProdanoL").AsFloat() > kMinLitres)
-        return *subKind;
-    }
-  }
+  for (auto subKind = subKinds_.rbegin(); subKind != subKinds_.rend(); ++subKind)
+    for (const TBonusRow& row : rows_)
+      if (row.VidOpl == code && row.SubVidOpl == *subKind && row.Counts()) return *subKind;
   return {};
-}
-
-bool TBonusReport::Matches(int code, const std::string& subKind, const std::string& gsm) {
-  TField* field = bonuses_.FindField("SubVidOpl");
-  return bonuses_.FieldByName("VidOpl").AsInteger() == code && (field ? field->AsString() : std::string()) == subKind &&
-         bonuses_.FieldByName("GSM").AsString() == gsm && bonuses_.FieldByName("ProdanoL").AsFloat() > kMinLitres;
 }
 
 TBonusTotals TBonusReport::SubKind(const std::string& name, int code, const std::string& subKind) {
   frame_.Text().SetParam("Opl", name);
   frame_.Text().SetParam("SubOpl", subKind);
-  TField* summa = bonuses_.FindField("Summa");
   TBonusTotals sub;
   for (const std::string& gsm : grades_) {
     TBonusTotals grade;
     double price = 0;
-    for (bonuses_.First(); !bonuses_.Eof(); bonuses_.Next()) {
-      if (!Matches(code, subKind, gsm)) continue;
-      const TBonusRow row = ReadRow(bonuses_, summa);
+    for (const TBonusRow& row : rows_) {
+      if (row.VidOpl != code || row.SubVidOpl != subKind || row.Gsm != gsm || !row.Counts()) continue;
       DetailRow(row);
       grade.Add(row.Values);
       price = row.Price;
