@@ -89,8 +89,12 @@ std::vector<TBonusRow> ReadRows(TDataSet& bonus) {
     row.PriceB = Round2(sold * row.Price / litres);
     // The stored money when the row carries one, else the price of the litres paid for.
     const bool ownMoney = summa != nullptr && !summa->IsNull() && summa->AsFloat() != 0;
-    row.Values = {sold, bonusLitres, litres, ownMoney ? summa->AsFloat() : Round2(sold * row.Price),
-                  Round2(row.Price * bonusLitres), 1};
+    row.Values = {sold,
+                  bonusLitres,
+                  litres,
+                  ownMoney ? summa->AsFloat() : Round2(sold * row.Price),
+                  Round2(row.Price * bonusLitres),
+                  1};
   }
   return rows;
 }
@@ -110,9 +114,10 @@ std::vector<std::string> DistinctValues(const std::vector<TBonusRow>& rows, std:
 class TBonusReport {
  public:
   TBonusReport(TReportFrame& frame, bool printEmptyTypes, bool htmlGradeTotals, bool htmlSubTotals)
-      : frame_(frame), printEmptyTypes_(printEmptyTypes), htmlGradeTotals_(htmlGradeTotals),
+      : frame_(frame),
+        printEmptyTypes_(printEmptyTypes),
+        htmlGradeTotals_(htmlGradeTotals),
         htmlSubTotals_(htmlSubTotals) {}
-
 
   void Header(int first, int last);
   void PaymentTypes(const Variant& selection);
@@ -153,7 +158,8 @@ void TBonusReport::Header(int first, int last) {
   rows_ = ReadRows(bonuses_);
   grades_ = DistinctValues(rows_, &TBonusRow::Gsm);
   // A table without sub-kinds has the one empty sub-kind.
-  subKinds_ = bonuses_.FindField("SubVidOpl") ? DistinctValues(rows_, &TBonusRow::SubVidOpl) : std::vector<std::string>{""};
+  subKinds_ = bonuses_.FindField("SubVidOpl") ? DistinctValues(rows_, &TBonusRow::SubVidOpl)
+                                              : std::vector<std::string>{std::string()};
 }
 
 // The closed shifts: the header from SmLog and the summed rows of qrBonus. False when the
@@ -177,11 +183,10 @@ bool TBonusReport::ReadShiftRecords(int first, int last) {
   } else if (smLog.FindKey({std::int64_t{last}})) {
     frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("EndTime").AsDateTime());
   }
-  smLog.SetFilter("SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));
-  smLog.SetFiltered(true);
-  shifts_.LoadFromDataSet(smLog);
-  smLog.SetFiltered(false);
-  smLog.SetFilter("");
+  {
+    const TFilterScope range(smLog, "SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));
+    shifts_.LoadFromDataSet(smLog);
+  }
 
   // Stations differ: KA marks rows kept apart from the station's own figures (counted only in
   // office reports), and SubVidOpl may be missing, in which case the rows are not split by it.
@@ -191,8 +196,8 @@ bool TBonusReport::ReadShiftRecords(int first, int last) {
   query.SQL().Set(0, std::string("SELECT Sum(SmenaNum) AS SmenaNum, VidOpl, ") + (hasSubKinds ? "SubVidOpl, " : "") +
                          "GSM, Porog, NameBonus, Price, Sum(ProdanoL) AS ProdanoL,");
   query.SQL().Set(3, skipKA ? "AND KA = 0" : "");
-  query.SQL().Set(4, std::string("GROUP BY VidOpl, ") + (hasSubKinds ? "SubVidOpl, " : "") +
-                         "GSM, Porog, NameBonus, Price");
+  query.SQL().Set(
+      4, std::string("GROUP BY VidOpl, ") + (hasSubKinds ? "SubVidOpl, " : "") + "GSM, Porog, NameBonus, Price");
   query.ParamByName("pBegSm").SetAsInteger(first);
   query.ParamByName("pEndSm").SetAsInteger(last);
   bonuses_.LoadFromDataSet(scope.Open(query));

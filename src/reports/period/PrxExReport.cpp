@@ -25,8 +25,9 @@ namespace {
 constexpr int kMaxTextColumns = 255;
 
 TReportLayout ActLayout(bool prihod, int operations) {
-  TReportLayout layout{TextFormPath(prihod ? "PrxEx.FRM" : "RsxEx.FRM"),
-                       HtmlTemplatePath(prihod ? "Отчет по приходу топлива.html"_cp : "Отчет по откачке топлива.html"_cp)};
+  TReportLayout layout{
+      TextFormPath(prihod ? "PrxEx.FRM" : "RsxEx.FRM"),
+      HtmlTemplatePath(prihod ? "Отчет по приходу топлива.html"_cp : "Отчет по откачке топлива.html"_cp)};
   layout.TextColCount = static_cast<std::uint8_t>(std::min(operations, kMaxTextColumns));
   layout.HtmlColRepeat = true;
   layout.HtmlColCount = operations - 1;
@@ -35,9 +36,33 @@ TReportLayout ActLayout(bool prihod, int operations) {
 
 // The rows of an act: the text field (numbered per operation) and the HTML list of each.
 enum TActRow : std::size_t {
-  arOpNum, arSmNum, arCarVolTtn, arLvlBefore, arLvlAfter, arFact1, arFactPlotn, arFactKg, arVes,
-  arDopusk, arTemper, arUdVes, arOperator, arGSMName, arDate, arSiloName, arDeltaPlus, arDeltaMinus,
-  arCFVol, arCFDen, arCFTmp, arCFVKg, arBegTime, arEndTime, arAuto, arFIO, kActRowCount
+  arOpNum,
+  arSmNum,
+  arCarVolTtn,
+  arLvlBefore,
+  arLvlAfter,
+  arFact1,
+  arFactPlotn,
+  arFactKg,
+  arVes,
+  arDopusk,
+  arTemper,
+  arUdVes,
+  arOperator,
+  arGSMName,
+  arDate,
+  arSiloName,
+  arDeltaPlus,
+  arDeltaMinus,
+  arCFVol,
+  arCFDen,
+  arCFTmp,
+  arCFVKg,
+  arBegTime,
+  arEndTime,
+  arAuto,
+  arFIO,
+  kActRowCount
 };
 
 struct TActRowNames {
@@ -46,15 +71,32 @@ struct TActRowNames {
 };
 
 constexpr std::array<TActRowNames, kActRowCount> kActRows = {{
-    {"OpNum", "OpNum"},         {"SmNum", "SmNum"},         {"CarVolTtn", "CarVolTtn"},
-    {"LvlBefore", "LvlBefore"}, {"LvlAfter", "LvlAfter"},   {"Fact1", "Fact1"},
-    {"FactPlotn", "FactPlotn"}, {"FactKg", "FactKg"},       {"Ves", "Ves"},
-    {"Dopusk", "Dopusk"},       {"Temper", "Temper"},       {"UdVes", "UdVes"},
-    {"Operator", "Operator"},   {"GSMName", "GSM"},         {"Date", "Date"},
-    {"SiloName", "SiloName"},   {"DeltaPlus", "DeltaPlus"}, {"DeltaMinus", "DeltaMinus"},
-    {"CFVol", "CFVol"},         {"CFDen", "CFDen"},         {"CFTmp", "CFTmp"},
-    {"CFVKg", "CFVKg"},         {"BegTime", "BegTime"},     {"EndTime", "EndTime"},
-    {"Auto", "Auto"},           {"FIO", "FIO"},
+    {"OpNum", "OpNum"},
+    {"SmNum", "SmNum"},
+    {"CarVolTtn", "CarVolTtn"},
+    {"LvlBefore", "LvlBefore"},
+    {"LvlAfter", "LvlAfter"},
+    {"Fact1", "Fact1"},
+    {"FactPlotn", "FactPlotn"},
+    {"FactKg", "FactKg"},
+    {"Ves", "Ves"},
+    {"Dopusk", "Dopusk"},
+    {"Temper", "Temper"},
+    {"UdVes", "UdVes"},
+    {"Operator", "Operator"},
+    {"GSMName", "GSM"},
+    {"Date", "Date"},
+    {"SiloName", "SiloName"},
+    {"DeltaPlus", "DeltaPlus"},
+    {"DeltaMinus", "DeltaMinus"},
+    {"CFVol", "CFVol"},
+    {"CFDen", "CFDen"},
+    {"CFTmp", "CFTmp"},
+    {"CFVKg", "CFVKg"},
+    {"BegTime", "BegTime"},
+    {"EndTime", "EndTime"},
+    {"Auto", "Auto"},
+    {"FIO", "FIO"},
 }};
 
 // The optional columns of the station's Prx.
@@ -142,28 +184,44 @@ void AddOperation(TActColumns& acts, TQuery& query, const TOptionalColumns& opti
   acts.SetTime(arDate, n, "dd.mm.yyyy", query.FieldByName("EndTime").AsDateTime());
   acts.SetText(arSiloName, n, query.FieldByName("SiloName").AsString());
   // A surplus counts only against a real waybill volume.
-  if (delta > 0 && carVolTtn > 0.9) acts.SetNumber(arDeltaPlus, n, "%8.0f", "%.0f", delta);
-  else acts.Skip(arDeltaPlus);
-  if (delta < 0) acts.SetNumber(arDeltaMinus, n, "%8.0f", "%.0f", -delta);
-  else acts.Skip(arDeltaMinus);
+  if (delta > 0 && carVolTtn > 0.9)
+    acts.SetNumber(arDeltaPlus, n, "%8.0f", "%.0f", delta);
+  else
+    acts.Skip(arDeltaPlus);
+  if (delta < 0)
+    acts.SetNumber(arDeltaMinus, n, "%8.0f", "%.0f", -delta);
+  else
+    acts.Skip(arDeltaMinus);
 
   TField* volume = optional.CarVolFact;
   TField* density = optional.CarUdVesFact;
-  if (volume) acts.SetNumber(arCFVol, n, "%8.4f", "%.2n", volume->AsFloat());
-  else acts.Skip(arCFVol);
-  if (density) acts.SetNumber(arCFDen, n, "%8.4f", "%.4f", density->AsFloat());
-  else acts.Skip(arCFDen);
-  if (optional.CarTemperFact) acts.SetNumber(arCFTmp, n, "%8.4f", "%.1f", optional.CarTemperFact->AsFloat());
-  else acts.Skip(arCFTmp);
-  if (volume && density) acts.SetNumber(arCFVKg, n, "%8.4f", "%.2n", volume->AsFloat() * density->AsFloat());
-  else acts.Skip(arCFVKg);
+  if (volume)
+    acts.SetNumber(arCFVol, n, "%8.4f", "%.2n", volume->AsFloat());
+  else
+    acts.Skip(arCFVol);
+  if (density)
+    acts.SetNumber(arCFDen, n, "%8.4f", "%.4f", density->AsFloat());
+  else
+    acts.Skip(arCFDen);
+  if (optional.CarTemperFact)
+    acts.SetNumber(arCFTmp, n, "%8.4f", "%.1f", optional.CarTemperFact->AsFloat());
+  else
+    acts.Skip(arCFTmp);
+  if (volume && density)
+    acts.SetNumber(arCFVKg, n, "%8.4f", "%.2n", volume->AsFloat() * density->AsFloat());
+  else
+    acts.Skip(arCFVKg);
 
   acts.SetTime(arBegTime, n, "   hh:nn", query.FieldByName("BegTime").AsDateTime());
   acts.SetTime(arEndTime, n, "   hh:nn", query.FieldByName("EndTime").AsDateTime());
-  if (optional.CarName) acts.SetText(arAuto, n, optional.CarName->AsString());
-  else acts.Skip(arAuto);
-  if (optional.Prim) acts.SetText(arFIO, n, optional.Prim->AsString());
-  else acts.Skip(arFIO);
+  if (optional.CarName)
+    acts.SetText(arAuto, n, optional.CarName->AsString());
+  else
+    acts.Skip(arAuto);
+  if (optional.Prim)
+    acts.SetText(arFIO, n, optional.Prim->AsString());
+  else
+    acts.Skip(arFIO);
 }
 
 }  // namespace

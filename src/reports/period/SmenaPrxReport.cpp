@@ -33,9 +33,9 @@ constexpr std::string_view kDateTimeFormat = "dd.mm.yyyy hh:nn";
 
 // The form field printed from each line of a block.
 constexpr std::array<std::string_view, kLineCount> kLineFields = {
-    "Line",   "GSMNam", "Number", "CarMsT", "BegTim", "EndTim", "LvlBef", "LvlAft", "Fact1",
-    "Ves",    "Dopusk", "DeltaP", "DeltaM", "UdVes",  "Temper", "Itogo",  "Empthy", "Delta",
-    "FIO",    "CarMsL", "CFVKg",  "CFDen",  "CFTmp",  "CFVol",  "",       "",
+    "Line", "GSMNam", "Number", "CarMsT", "BegTim", "EndTim", "LvlBef", "LvlAft", "Fact1",
+    "Ves",  "Dopusk", "DeltaP", "DeltaM", "UdVes",  "Temper", "Itogo",  "Empthy", "Delta",
+    "FIO",  "CarMsL", "CFVKg",  "CFDen",  "CFTmp",  "CFVol",  "",       "",
 };
 
 struct TShiftRange {
@@ -66,7 +66,7 @@ class TPrxTable {
     lines_[0] += "--------+";
     lines_[1] = headerPrefix_ + pad1_ +
                 Format("%8s", {query.FieldByName("SiloName").AsString() + "(" +
-                                   query.FieldByName("GSMName").AsString() + ")"}) +
+                               query.FieldByName("GSMName").AsString() + ")"}) +
                 pad2_ + "|";
     // Right-aligned like every other cell, so that a tenth operation keeps the table's columns.
     lines_[2] += Format("%8d|", {number_});
@@ -80,10 +80,14 @@ class TPrxTable {
     Number(9, ".1f|", factMass);
     Number(10, ".2f|", query.FieldByName("Dopusk").AsFloat());
     Number(17, ".0f|", delta * udVes);
-    if (delta > 0) Number(11, ".0f|", delta * udVes);
-    else lines_[11] += kEmptyCell;
-    if (delta < 0) Number(12, ".0f|", -delta * udVes);
-    else lines_[12] += kEmptyCell;
+    if (delta > 0)
+      Number(11, ".0f|", delta * udVes);
+    else
+      lines_[11] += kEmptyCell;
+    if (delta < 0)
+      Number(12, ".0f|", -delta * udVes);
+    else
+      lines_[12] += kEmptyCell;
     Number(13, ".4f|", udVes);
     Number(14, ".0f|", query.FieldByName("Temper").AsFloat());
     tankMass_ += factMass;
@@ -162,15 +166,7 @@ TShiftRange OpenShiftHeader(TFileRepGen& text) {
 bool ClosedShiftsHeader(TFileRepGen& text, int first, int last, TShiftRange& range) {
   TTable& smLog = XMData->SmLogTable;
   smLog.Open();
-  smLog.SetFilter("SmNum >= " + IntToStr(first) + " and " + "SmNum <= " + IntToStr(last));
-  smLog.SetFiltered(true);
-  struct FilterOff {
-    TTable& table;
-    ~FilterOff() {
-      table.SetFiltered(false);
-      table.SetFilter("");
-    }
-  } filterOff{smLog};
+  const TFilterScope shifts(smLog, "SmNum >= " + IntToStr(first) + " and " + "SmNum <= " + IntToStr(last));
   smLog.First();
   if (smLog.IsEmpty()) return false;
 
@@ -223,8 +219,7 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
     query.Next();
     if (table.BlockFull() || query.Eof()) table.PrintBlock();
   }
-  if (!any)
-    text.SetParam("Postuplen", Prihod ? "Поступлений топлива не было."_cp : "Откачек топлива не было."_cp);
+  if (!any) text.SetParam("Postuplen", Prihod ? "Поступлений топлива не было."_cp : "Откачек топлива не было."_cp);
   text.EndReport();
   LoadTextFile(outFile.path(), Text);
 }

@@ -84,7 +84,8 @@ TEST_F(BonusReportTest, GroupsByPaymentTypeSubKindAndGrade) {
 }
 
 TEST_F(BonusReportTest, PrintsSelectedEmptyTypesWithoutHtmlSubtotals) {
-  station_->ExpectReport("bonus", {"selected-empty-types", 9, R"([1, {"$array": [1, 0, 0, 1]}, true, 1, false, false])"});
+  station_->ExpectReport("bonus",
+                         {"selected-empty-types", 9, R"([1, {"$array": [1, 0, 0, 1]}, true, 1, false, false])"});
 }
 
 // Each payment type's total line stands under its own last sub-kind only, with its own sums.
@@ -93,8 +94,7 @@ TEST_F(BonusReportTest, PaymentTypeTotalsBelongToTheirOwnType) {
   ASSERT_EQ(run.status, 0);
   std::vector<std::string> totals;
   for (const std::string& line : Lines(run.text))
-    if (line.rfind("|Итого:  |      |                |       |        |"_cp, 0) == 0)
-      totals.push_back(line);
+    if (line.rfind("|Итого:  |      |                |       |        |"_cp, 0) == 0) totals.push_back(line);
   // Cash: 150 + 40 + 100 sold, 5 bonus; cards: 20 + 30 sold, 1 bonus.
   ASSERT_EQ(totals.size(), 2u) << run.text;
   EXPECT_NE(totals[0].find("290,00"), std::string::npos) << totals[0];

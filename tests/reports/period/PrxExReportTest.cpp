@@ -22,16 +22,16 @@ std::string Operations(bool truckColumns) {
   const std::vector<test::PrxRow> rows = {
       {1, 1, "2024-03-01 09:00:00.000", "2024-03-01 09:40:00.000", "1", "АИ-95", true, 10000, 0.755, 9987.4, 0.756,
        -12.6, 14, "В123ОР", "Смирнов"},
-      {2, 1, "2024-03-01 10:00:00.000", "2024-03-01 10:35:00.000", "2", "АИ-92", true, 0.5, 0.745, 3.5, 0.745, 3,
-       12, "Е777КХ", "Попов"},
-      {3, 2, "2024-03-01 21:00:00.000", "2024-03-01 21:50:00.000", "1", "АИ-95", true, 6000, 0.754, 6008, 0.755, 8,
-       11, "А001АА", "Смирнов"},
+      {2, 1, "2024-03-01 10:00:00.000", "2024-03-01 10:35:00.000", "2", "АИ-92", true, 0.5, 0.745, 3.5, 0.745, 3, 12,
+       "Е777КХ", "Попов"},
+      {3, 2, "2024-03-01 21:00:00.000", "2024-03-01 21:50:00.000", "1", "АИ-95", true, 6000, 0.754, 6008, 0.755, 8, 11,
+       "А001АА", "Смирнов"},
       {4, 2, "2024-03-01 22:00:00.000", "2024-03-01 22:30:00.000", "3", "ДТ", true, 8000, 0.835, 8000, 0.836, 0, 9,
        "К555МН", "Волков"},
       {5, 2, "2024-03-01 23:00:00.000", "2024-03-01 23:20:00.000", "3", "ДТ", false, 500, 0.835, 498, 0.835, -2, 9,
        "Т010ТТ", "Зайцев"},
-      {6, 4, "2024-03-02 20:30:00.000", "2024-03-02 21:10:00.000", "2", "АИ-92", true, 5000, 0.745, 5000, 0.745, 0,
-       13, "О100ОО", "Лебедев"},
+      {6, 4, "2024-03-02 20:30:00.000", "2024-03-02 21:10:00.000", "2", "АИ-92", true, 5000, 0.745, 5000, 0.745, 0, 13,
+       "О100ОО", "Лебедев"},
   };
   std::string sql;
   for (const test::PrxRow& row : rows) sql += test::PrxInsert(row, truckColumns);
@@ -59,9 +59,7 @@ class PrxExReportTest : public ::testing::Test {
 
 std::unique_ptr<test::TestStation> PrxExReportTest::station_;
 
-TEST_F(PrxExReportTest, PrintsTheReceiptActsSideBySide) {
-  station_->ExpectReport("prxex", {"receipts", 0, "[1, 5]"});
-}
+TEST_F(PrxExReportTest, PrintsTheReceiptActsSideBySide) { station_->ExpectReport("prxex", {"receipts", 0, "[1, 5]"}); }
 
 TEST_F(PrxExReportTest, PrintsThePumpOutActs) { station_->ExpectReport("prxex", {"pumpouts", 31, "[1, 6]"}); }
 
@@ -74,9 +72,11 @@ TEST_F(PrxExReportTest, PrintsNoColumnForAnEmptyRange) { station_->ExpectReport(
 TEST_F(PrxExReportTest, RoundsTheShortageAndIgnoresASurplusWithoutWaybill) {
   const test::HostRun run = station_->Run(0, "[1, 2]");
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(Line(run.text, "|Недостача, л"_cp), "|Недостача, л                                      |             |      13     |");
+  EXPECT_EQ(Line(run.text, "|Недостача, л"_cp),
+            "|Недостача, л                                      |             |      13     |");
   EXPECT_NE(run.html.find(">13<"), std::string::npos);
-  EXPECT_EQ(Line(run.text, "|Излишек, л"_cp), "|Излишек, л                                        |             |             |");
+  EXPECT_EQ(Line(run.text, "|Излишек, л"_cp),
+            "|Излишек, л                                        |             |             |");
 }
 
 TEST(PrxExReportWithoutOptionalColumns, PrintsEmptyTruckAndCarCells) {

@@ -31,13 +31,12 @@ inline std::string PrxInsert(const PrxRow& row, bool truckColumns) {
   std::string columns =
       "OpNum, SmNum, BegTime, EndTime, Operator, SiloName, GSMName, Prim, Prihod, CarVolTtn, Fact1, FactPlotn, "
       "UdVes, Temper, Delta, Dopusk, SiloLevelBefore, SiloLevelAfter";
-  std::string values = std::to_string(row.OpNum) + ", " + std::to_string(row.SmNum) + ", " +
-                       text(row.BegTime) + ", " + text(row.EndTime) + ", 'Иванова', " + text(row.Tank) + ", " +
-                       text(row.Grade) + ", " + text(row.Prim) + ", " + (row.Prihod ? "1" : "0") + ", " +
-                       number(row.CarVolTtn) + ", " + number(row.Fact1) + ", " + number(row.FactPlotn) + ", " +
-                       number(row.UdVes) + ", " + number(row.Temper) + ", " + number(row.Delta) + ", " +
-                       number(row.CarVolTtn * 0.0065) + ", " + number(800 + row.OpNum * 10) + ", " +
-                       number(1500 + row.OpNum * 10);
+  std::string values = std::to_string(row.OpNum) + ", " + std::to_string(row.SmNum) + ", " + text(row.BegTime) + ", " +
+                       text(row.EndTime) + ", 'Иванова', " + text(row.Tank) + ", " + text(row.Grade) + ", " +
+                       text(row.Prim) + ", " + (row.Prihod ? "1" : "0") + ", " + number(row.CarVolTtn) + ", " +
+                       number(row.Fact1) + ", " + number(row.FactPlotn) + ", " + number(row.UdVes) + ", " +
+                       number(row.Temper) + ", " + number(row.Delta) + ", " + number(row.CarVolTtn * 0.0065) + ", " +
+                       number(800 + row.OpNum * 10) + ", " + number(1500 + row.OpNum * 10);
   if (truckColumns) {
     columns += ", CarName, CarVolFact, CarUdVesFact, CarTemperFact";
     values += ", " + text(row.CarName) + ", " + number(row.CarVolTtn + 5) + ", " + number(row.UdVes + 0.001) + ", " +
