@@ -19,8 +19,9 @@ void Declare(TQuery& query, std::string_view param, TFieldType type) { query.Par
 TXMData::TXMData() {
   SetLines(SiloVOTable, {"Select * ", "From SiloVO", " "});
 
+  // A tank's operations in operation order, so that their numbers within the tank are stable.
   SetLines(SmenaPrxQuery, {"SELECT *", "FROM Prx prx", "WHERE  (BegTime>:Time1)  and (BegTime<:Time2) ",
-                           "                and (Prihod = :Prihod)", "ORDER BY SiloName"});
+                           "                and (Prihod = :Prihod)", "ORDER BY SiloName, OpNum"});
   Declare(SmenaPrxQuery, "Time1", TFieldType::ftDateTime);
   Declare(SmenaPrxQuery, "Time2", TFieldType::ftDateTime);
   SmenaPrxQuery.ParamByName("Prihod").SetAsBoolean(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "db/DataSet.h"
@@ -29,6 +30,29 @@ class TDataSetScope {
 
  private:
   std::vector<TDataSet*> dataSets_;
+};
+
+// A filter on a shared dataset for the length of a scope: set and applied at construction,
+// removed again on every path, so the next report reads the dataset unfiltered.
+class TFilterScope {
+ public:
+  TFilterScope(TDataSet& dataSet, std::string_view filter) : dataSet_(dataSet) {
+    dataSet_.SetFilter(filter);
+    dataSet_.SetFiltered(true);
+  }
+  ~TFilterScope() {
+    try {
+      dataSet_.SetFiltered(false);
+      dataSet_.SetFilter("");
+    } catch (...) {
+      // Reopening an open dataset unfiltered failed: it is closed with its own scope anyway.
+    }
+  }
+  TFilterScope(const TFilterScope&) = delete;
+  TFilterScope& operator=(const TFilterScope&) = delete;
+
+ private:
+  TDataSet& dataSet_;
 };
 
 }  // namespace dz

@@ -16,15 +16,6 @@ namespace {
 
 }  // namespace
 
-void PrxExReport(int, int, bool Prihod, std::string&) {
-  NotAvailable(Prihod ? "Отчет по приходу топлива"_cp : "Отчет по откачке топлива"_cp);
-}
-void SmenaPrxReport(int, int, bool Prihod, std::string&) {
-  NotAvailable(Prihod ? "Журнал прихода топлива за смену"_cp : "Журнал откачки топлива за смену"_cp);
-}
-void BonusReport(int, const Variant&, bool, int, bool, bool, std::string&) {
-  NotAvailable("Отчет по бонусам и скидкам"_cp);
-}
 void DscCardsReport(int, const std::string&, const std::string&, std::string&) {
   NotAvailable("Отчет по дисконтным картам"_cp);
 }

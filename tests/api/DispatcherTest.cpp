@@ -71,11 +71,12 @@ TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {
   EXPECT_EQ(Utf8(report), kErrorPrefix + "Invalid argument");
 }
 
-TEST_F(DispatcherTest, ABuilderThatIsNotAvailableSaysSo) {
+TEST_F(DispatcherTest, ABuilderFailureCarriesItsContextsAndClass) {
   std::string report;
-  EXPECT_TRUE(GetReportsInStringEx(9, Variant::ArrayOf({Variant(1), Variant(0), Variant(true)}), report));
-  EXPECT_EQ(Utf8(report),
-            kErrorPrefix + "Отчет \"Отчет по бонусам и скидкам\" пока недоступен в этой версии библиотеки");
+  // The current shift's report without a station database to take the tables' columns from.
+  EXPECT_TRUE(GetReportsInStringEx(3, Variant::Array(0, -1), report));
+  EXPECT_EQ(Utf8(report).rfind(kErrorPrefix + "СменныйОтчет -> Формирование сменного отчета -> ", 0), 0u) << report;
+  EXPECT_EQ(report.substr(report.size() - std::string(" <# EDatabaseError #>").size()), " <# EDatabaseError #>");
 }
 
 TEST_F(DispatcherTest, Code19WithAnotherSizeRunsNothing) {

@@ -1,0 +1,394 @@
+// The bonus and discount report: litres sold, bonus litres and money of a shift range, grouped
+// by payment type, payment sub-kind and grade, with effective prices and totals at each level,
+// rendered through both template engines.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/MemTable.h"
+#include "db/XMDataModule.h"
+#include "host/HostDataSet.h"
+#include "host/HostParams.h"
+#include "host/LibraryState.h"
+#include "host/PaymentTypes.h"
+#include "host/ReportSettings.h"
+#include "platform/UserFeedback.h"
+#include "reports/DataSetScope.h"
+#include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Format.h"
+#include "runtime/StrUtils.h"
+#include "templates/TemplateDirectories.h"
+#include "util/DecimalRounding.h"
+
+namespace dz {
+namespace {
+
+// Rows of this many litres or fewer are noise.
+constexpr double kMinLitres = 0.01;
+constexpr std::string_view kDateTimeFormat = "dd.mm.yyyy hh:nn";
+
+TReportLayout BonusLayout() {
+  return {TextFormPath("Bonus.frm"), HtmlTemplatePath("Отчет по бонусам и скидкам.html"_cp)};
+}
+
+double Round2(double value) { return static_cast<double>(RoundN(2, value)); }
+
+// Sums of one level of the report.
+struct TBonusTotals {
+  double Sold = 0;    // litres paid for
+  double Bonus = 0;   // bonus litres
+  double Litres = 0;  // all litres
+  double Money = 0;
+  double BonusMoney = 0;
+  int Rows = 0;
+
+  void Add(const TBonusTotals& row) {
+    Sold += row.Sold;
+    Bonus += row.Bonus;
+    Litres += row.Litres;
+    Money += row.Money;
+    BonusMoney += row.BonusMoney;
+    Rows += row.Rows;
+  }
+};
+
+// One row of the bonus table with its derived values.
+struct TBonusRow {
+  int VidOpl = 0;
+  std::string SubVidOpl;  // empty when the table has no sub-kinds
+  std::string Gsm;
+  double Porog = 0;
+  std::string NameBonus;
+  double Price = 0;
+  double PriceB = 0;  // effective price: paid money spread over all litres
+  TBonusTotals Values;
+
+  // Rows of 0.01 l or less are left out of every group and total.
+  bool Counts() const { return Values.Litres > kMinLitres; }
+};
+
+// The rows of the bonus table, read once.
+std::vector<TBonusRow> ReadRows(TDataSet& bonus) {
+  TField* subKind = bonus.FindField("SubVidOpl");
+  TField* summa = bonus.FindField("Summa");
+  std::vector<TBonusRow> rows;
+  for (bonus.First(); !bonus.Eof(); bonus.Next()) {
+    TBonusRow& row = rows.emplace_back();
+    row.VidOpl = bonus.FieldByName("VidOpl").AsInteger();
+    if (subKind) row.SubVidOpl = subKind->AsString();
+    row.Gsm = bonus.FieldByName("GSM").AsString();
+    row.Porog = bonus.FieldByName("Porog").AsFloat();
+    row.NameBonus = bonus.FieldByName("NameBonus").AsString();
+    row.Price = bonus.FieldByName("Price").AsFloat();
+    const double litres = bonus.FieldByName("ProdanoL").AsFloat();
+    const double bonusLitres = bonus.FieldByName("BonusL").AsFloat();
+    const double sold = litres - bonusLitres;
+    row.PriceB = Round2(sold * row.Price / litres);
+    // The stored money when the row carries one, else the price of the litres paid for.
+    const bool ownMoney = summa != nullptr && !summa->IsNull() && summa->AsFloat() != 0;
+    row.Values = {sold,
+                  bonusLitres,
+                  litres,
+                  ownMoney ? summa->AsFloat() : Round2(sold * row.Price),
+                  Round2(row.Price * bonusLitres),
+                  1};
+  }
+  return rows;
+}
+
+// The sorted distinct values of one text of the rows.
+std::vector<std::string> DistinctValues(const std::vector<TBonusRow>& rows, std::string TBonusRow::*text) {
+  std::vector<std::string> values;
+  for (const TBonusRow& row : rows) values.push_back(row.*text);
+  std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) {
+    const std::string upperA = AnsiUpperCase(a), upperB = AnsiUpperCase(b);
+    return upperA != upperB ? upperA < upperB : a < b;
+  });
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  return values;
+}
+
+class TBonusReport {
+ public:
+  TBonusReport(TReportFrame& frame, bool printEmptyTypes, bool htmlGradeTotals, bool htmlSubTotals)
+      : frame_(frame),
+        printEmptyTypes_(printEmptyTypes),
+        htmlGradeTotals_(htmlGradeTotals),
+        htmlSubTotals_(htmlSubTotals) {}
+
+  void Header(int first, int last);
+  void PaymentTypes(const Variant& selection);
+  void ReportTotals();
+
+ private:
+  bool ReadShiftRecords(int first, int last);
+  void ReadOpenShift();
+  void PaymentType(int row, int code);
+  std::string LastSubKind(int code);
+  TBonusTotals SubKind(const std::string& name, int code, const std::string& subKind);
+  void DetailRow(const TBonusRow& row);
+  void GradeTotals(double price, const TBonusTotals& grade);
+  void SubKindTotals(const std::string& paymentName, const std::string& subKind, const TBonusTotals& sub);
+  void PaymentTypeTotals(const TBonusTotals& payment, bool html);
+  void ClearPaymentTypeTotals();
+
+  TReportFrame& frame_;
+  bool printEmptyTypes_;
+  bool htmlGradeTotals_;
+  bool htmlSubTotals_;
+  TMemTable shifts_{"SmLog"};
+  TMemTable bonuses_{"Bonus"};
+  std::vector<TBonusRow> rows_;
+  std::vector<std::string> grades_;
+  std::vector<std::string> subKinds_;
+  TBonusTotals report_;
+};
+
+void TBonusReport::Header(int first, int last) {
+  if (first == last) {
+    frame_.Text().SetParam("SmNum", Format("%3.0d", {first}));
+    frame_.Html().SetParam("SmNum", IntToStr(first));
+  } else {
+    frame_.SetText("SmNum", Format("%3.0d", {first}) + " - " + Format("%3.0d", {last}));
+  }
+  if (!ReadShiftRecords(first, last) && first == ReadHostParam(hpCurSmNum).AsInteger()) ReadOpenShift();
+  rows_ = ReadRows(bonuses_);
+  grades_ = DistinctValues(rows_, &TBonusRow::Gsm);
+  // A table without sub-kinds has the one empty sub-kind.
+  subKinds_ = bonuses_.FindField("SubVidOpl") ? DistinctValues(rows_, &TBonusRow::SubVidOpl)
+                                              : std::vector<std::string>{std::string()};
+}
+
+// The closed shifts: the header from SmLog and the summed rows of qrBonus. False when the
+// first shift is not in SmLog.
+bool TBonusReport::ReadShiftRecords(int first, int last) {
+  TDataSetScope scope{};
+  TTable& smLog = scope.Open(XMData->SmLogTable);
+  TTable& tbBonus = scope.Open(XMData->tbBonus);
+  shifts_.CopyStructure(smLog);
+  bonuses_.CopyStructure(tbBonus);
+  shifts_.Open();
+  bonuses_.Open();
+  if (!smLog.FindKey({std::int64_t{first}})) return false;
+
+  frame_.SetDate("BegTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("BegTime").AsDateTime());
+  if (first == last) {
+    frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("EndTime").AsDateTime());
+    frame_.SetText("Operator", smLog.FieldByName("Operator").AsString());
+    frame_.SetText("Operator2", smLog.FieldByName("Operator2").AsString());
+    frame_.SetText("Operator3", smLog.FieldByName("Operator3").AsString());
+  } else if (smLog.FindKey({std::int64_t{last}})) {
+    frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("EndTime").AsDateTime());
+  }
+  {
+    const TFilterScope range(smLog, "SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));
+    shifts_.LoadFromDataSet(smLog);
+  }
+
+  // Stations differ: KA marks rows kept apart from the station's own figures (counted only in
+  // office reports), and SubVidOpl may be missing, in which case the rows are not split by it.
+  const bool hasSubKinds = tbBonus.FindField("SubVidOpl") != nullptr;
+  const bool skipKA = tbBonus.FindField("KA") != nullptr && !ReadHostParam(hpOfficeReports).AsBoolean();
+  TQuery& query = XMData->qrBonus;
+  query.SQL().Set(0, std::string("SELECT Sum(SmenaNum) AS SmenaNum, VidOpl, ") + (hasSubKinds ? "SubVidOpl, " : "") +
+                         "GSM, Porog, NameBonus, Price, Sum(ProdanoL) AS ProdanoL,");
+  query.SQL().Set(3, skipKA ? "AND KA = 0" : "");
+  query.SQL().Set(
+      4, std::string("GROUP BY VidOpl, ") + (hasSubKinds ? "SubVidOpl, " : "") + "GSM, Porog, NameBonus, Price");
+  query.ParamByName("pBegSm").SetAsInteger(first);
+  query.ParamByName("pEndSm").SetAsInteger(last);
+  bonuses_.LoadFromDataSet(scope.Open(query));
+  return true;
+}
+
+// The open shift, not yet in SmLog: the header from the host, the rows from the host.
+void TBonusReport::ReadOpenShift() {
+  frame_.SetText("Operator", ReadHostParam(hpOperator).AsString());
+  const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
+  frame_.SetDate("BegTime", kDateTimeFormat, kDateTimeFormat, begin);
+  frame_.SetLiteral("EndTime", "не закрыта"_cp);
+  frame_.SetText("Operator2", ReadHostParam(hpOperator2).AsString());
+  frame_.SetText("Operator3", ReadHostParam(hpOperator3).AsString());
+  FillFromHost(hdsSmLog, shifts_);
+  FillFromHost(hdsBonus, bonuses_);
+}
+
+void TBonusReport::PaymentTypes(const Variant& selection) {
+  const int last = std::min(VarArrayHighBound(selection, 1), VidOplCount - 1);
+  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row) {
+    if (!(selection[row].AsDouble() > 0)) continue;
+    PaymentType(row, StrToInt(VidOplTable[row][1].AsString()));
+  }
+}
+
+void TBonusReport::PaymentType(int row, int code) {
+  const std::string name = VarToStr(VidOplNames[row]);
+  const std::string lastSubKind = LastSubKind(code);
+  // The payment type's total line stands in every sub-kind footer of the form; it shows the
+  // totals of this payment type, and only under its last sub-kind.
+  ClearPaymentTypeTotals();
+  TBonusTotals payment;
+  for (const std::string& subKind : subKinds_) {
+    const TBonusTotals sub = SubKind(name, code, subKind);
+    payment.Add(sub);
+    SubKindTotals(name, subKind, sub);
+    const bool shown = sub.Rows > 0 || printEmptyTypes_;
+    if (subKind == lastSubKind) PaymentTypeTotals(payment, shown);
+    if (shown) frame_.Text().EndGroup();
+    if (subKind == lastSubKind) ClearPaymentTypeTotals();
+  }
+}
+
+// The last sub-kind, in list order, with rows of the payment type; empty when none has any.
+std::string TBonusReport::LastSubKind(int code) {
+  for (auto subKind = subKinds_.rbegin(); subKind != subKinds_.rend(); ++subKind)
+    for (const TBonusRow& row : rows_)
+      if (row.VidOpl == code && row.SubVidOpl == *subKind && row.Counts()) return *subKind;
+  return {};
+}
+
+TBonusTotals TBonusReport::SubKind(const std::string& name, int code, const std::string& subKind) {
+  frame_.Text().SetParam("Opl", name);
+  frame_.Text().SetParam("SubOpl", subKind);
+  TBonusTotals sub;
+  for (const std::string& gsm : grades_) {
+    TBonusTotals grade;
+    double price = 0;
+    for (const TBonusRow& row : rows_) {
+      if (row.VidOpl != code || row.SubVidOpl != subKind || row.Gsm != gsm || !row.Counts()) continue;
+      DetailRow(row);
+      grade.Add(row.Values);
+      price = row.Price;
+    }
+    if (grade.Rows > 0) GradeTotals(price, grade);
+    sub.Add(grade);
+  }
+  report_.Add(sub);
+  return sub;
+}
+
+void TBonusReport::DetailRow(const TBonusRow& row) {
+  frame_.SetNoBrText("GSM", row.Gsm);
+  frame_.SetNum("por", "%6.2f", "%.2n", row.Porog);
+  frame_.SetText("prc", row.NameBonus);
+  frame_.SetNum("Price", "%7.2n", "%.2n", row.Price);
+  frame_.SetNum("PriceB", "%8.2n", "%.2n", row.PriceB);
+  frame_.SetNum("Prodano", "%10.2f", "%.2n", Round2(row.Values.Sold));
+  frame_.SetNum("BonusL", "%9.2f", "%.2n", row.Values.Bonus);
+  frame_.SetNum("AllL", "%10.2f", "%.2n", row.Values.Litres);
+  frame_.SetNum("Money", "%10.2n", "%.2n", row.Values.Money);
+  frame_.SetNum("BMoney", "%9.2n", "%.2n", row.Values.BonusMoney);
+  frame_.AddRow();
+}
+
+void TBonusReport::GradeTotals(double price, const TBonusTotals& grade) {
+  TFileRepGen& text = frame_.Text();
+  const double priceB = grade.Litres == 0 ? 0 : Round2(grade.Sold * price / grade.Litres);
+  text.SetParam("GSM", "Итого:"_cp);
+  // The threshold and the bonus name belong to single rows, not to the grade's total.
+  text.SetParam("por", "");
+  text.SetParam("prc", "");
+  text.SetParam("Price", Format("%7.2n", {price}));
+  text.SetParam("PriceB", grade.Litres == 0 ? Format("%8.d", {0}) : Format("%8.2n", {priceB}));
+  text.SetParam("Prodano", Format("%10.2f", {grade.Sold}));
+  text.SetParam("BonusL", Format("%9.2f", {grade.Bonus}));
+  text.SetParam("AllL", Format("%10.2f", {grade.Litres}));
+  text.SetParam("Money", Format("%10.2n", {grade.Money}));
+  text.SetParam("BMoney", Format("%9.2n", {grade.BonusMoney}));
+  text.PrintRepeat();
+  if (!htmlGradeTotals_) return;
+  THTML_Jet& html = frame_.Html();
+  html.SetParam("GSM", "Итого:"_cp);
+  html.SetNumParam("Price", "%.2n", price);
+  html.SetNumParam("PriceB", "%.2n", priceB);
+  html.SetNumParam("Prodano", "%.2n", grade.Sold);
+  html.SetNumParam("BonusL", "%.2n", grade.Bonus);
+  html.SetNumParam("AllL", "%.2n", grade.Litres);
+  html.SetNumParam("Money", "%.2n", grade.Money);
+  html.SetNumParam("BMoney", "%.2n", grade.BonusMoney);
+  html.AddRow();
+}
+
+void TBonusReport::SubKindTotals(const std::string& paymentName, const std::string& subKind, const TBonusTotals& sub) {
+  TFileRepGen& text = frame_.Text();
+  text.SetParam("ProdAL2", Format("%10f", {sub.Sold}));
+  text.SetParam("BonAL2", Format("%9f", {sub.Bonus}));
+  text.SetParam("AllAL2", Format("%10f", {sub.Litres}));
+  text.SetParam("MoneyA2", Format("%10n", {sub.Money}));
+  text.SetParam("BMonA2", Format("%9n", {sub.BonusMoney}));
+  if (sub.Rows == 0) return;
+  THTML_Jet& html = frame_.Html();
+  html.SetParam("VidOpl", paymentName);
+  if (htmlSubTotals_) {
+    html.SetParam("GSM", "Итого:"_cp);
+    html.SetNumParam("Prodano", "%.2n", sub.Sold);
+    html.SetNumParam("BonusL", "%.2n", sub.Bonus);
+    html.SetNumParam("AllL", "%.2n", sub.Litres);
+    html.SetNumParam("Money", "%.2n", sub.Money);
+    html.SetNumParam("BMoney", "%.2n", sub.BonusMoney);
+    html.AddRow();
+  }
+  html.SetParam("SubOpl", subKind);
+  html.EndGroup();
+}
+
+void TBonusReport::PaymentTypeTotals(const TBonusTotals& payment, bool html) {
+  TFileRepGen& text = frame_.Text();
+  text.SetParam("Opl2", "Итого:"_cp);
+  text.SetParam("ProdAL", Format("%10f", {payment.Sold}));
+  text.SetParam("BonusAL", Format("%9f", {payment.Bonus}));
+  text.SetParam("AllAL", Format("%10f", {payment.Litres}));
+  text.SetParam("MoneyA", Format("%10n", {payment.Money}));
+  text.SetParam("BMoneyA", Format("%9n", {payment.BonusMoney}));
+  if (!html) return;
+  THTML_Jet& jet = frame_.Html();
+  jet.SetAllItogNumParam("ProdAL", "%.2n", payment.Sold);
+  jet.SetAllItogNumParam("BonusAL", "%.2n", payment.Bonus);
+  jet.SetAllItogNumParam("AllAL", "%.2n", payment.Litres);
+  jet.SetAllItogNumParam("MoneyA", "%.2n", payment.Money);
+  jet.SetAllItogNumParam("BMoneyA", "%.2n", payment.BonusMoney);
+  jet.EndTable();
+}
+
+void TBonusReport::ClearPaymentTypeTotals() {
+  for (const char* name : {"Opl2", "ProdAL", "BonusAL", "AllAL", "MoneyA", "BMoneyA"}) frame_.Text().SetParam(name, "");
+}
+
+void TBonusReport::ReportTotals() {
+  if (report_.Rows == 0) return;
+  frame_.SetNum("Summa", "%10n", "%.2n", report_.Money);
+  frame_.SetNum("BSumma", "%9n", "%.2n", report_.BonusMoney);
+  frame_.SetNum("Litre", "%10n", "%.2n", report_.Sold);
+  frame_.SetNum("BLitre", "%9n", "%.2n", report_.Bonus);
+  frame_.SetNum("ALitre", "%10n", "%.2n", report_.Sold + report_.Bonus);
+}
+
+// Every row of the payment-kind name list when the host selected nothing.
+Variant CompleteSelection(const Variant& selection) {
+  if (!selection.IsEmpty()) return selection;
+  Variant all = Variant::Array(0, VidOplCount - 1);
+  for (int i = 0; i < VidOplCount; ++i) all[i] = Variant(1);
+  return all;
+}
+
+}  // namespace
+
+void BonusReport(int FirstShift, const Variant& Selection, bool PrintEmptyTypes, int LastShift, bool HtmlGradeTotals,
+                 bool HtmlSubTotals, std::string& Text) {
+  const Variant selection = CompleteSelection(Selection);
+  const WaitCursor waitCursor;
+  TReportFrame frame(BonusLayout());
+  frame.Text().ClearParams();
+  SetCommonFields(&frame.Text(), &frame.Html(), -1);
+
+  TBonusReport report(frame, PrintEmptyTypes, HtmlGradeTotals, HtmlSubTotals);
+  report.Header(FirstShift, LastShift);
+  report.PaymentTypes(selection);
+  report.ReportTotals();
+  frame.Finish(Text);
+}
+
+}  // namespace dz
