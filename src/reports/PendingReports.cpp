@@ -56,11 +56,5 @@ void CouponReport(const Variant&, std::string&, TDateTime, TDateTime) { NotAvail
 void CardReport(int, int, const Variant&, TDateTime, TDateTime, const std::string&, std::string&) {
   NotAvailable("Отчет по картам"_cp);
 }
-void DscCardsReport(int, const std::string&, const std::string&, std::string&) {
-  NotAvailable("Отчет по дисконтным картам"_cp);
-}
-void FinDailyReport(std::string&, const std::string&, TDateTime, TDateTime, std::string&) {
-  NotAvailable("Финансовый суточно-сменный отчет"_cp);
-}
 
 }  // namespace dz
