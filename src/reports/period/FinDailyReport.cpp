@@ -182,6 +182,14 @@ void EmitRow(THTML_Jet& html, const std::vector<TDayRecord>& days, const TFinSum
   html.AddRow();
 }
 
+void EmitStation(THTML_Jet& html, int n, const TStationRecord& station) {
+  html.SetIntParam("N", n);
+  html.SetParam("AZSName", THTML_Jet::NoBr(station.AZSName));
+  html.SetParam("AZSPhone", THTML_Jet::NoBr(station.AZSPhone));
+  html.SetParam("NumAZSName", THTML_Jet::NoBr(Format("%d. %s", {station.AZSNumber, station.AZSName})));
+  EmitRow(html, station.Days, station.Sums);
+}
+
 // Day headings from the reference station: with one station, a day whose shifts run over
 // midnight shows when they began and ended; otherwise the date.
 void DayHeadings(THTML_Jet& html, const TStationRecord& reference, int stationCount) {
@@ -215,6 +223,17 @@ void AppendProblems(std::string& html, const std::vector<std::string>& problems)
   html.insert(body == std::string::npos ? html.size() : body, lines);
 }
 
+// A line for each number asked for that the office's station list does not hold.
+std::vector<std::string> UnlistedStations(const std::vector<int>& numbers, const std::vector<TStationRecord>& stations) {
+  std::vector<std::string> lines;
+  for (const int number : numbers) {
+    bool listed = false;
+    for (const TStationRecord& station : stations) listed = listed || station.AZSNumber == number;
+    if (!listed) lines.push_back(Format("АЗС %d нет в списке АЗС офиса"_cp, {number}));
+  }
+  return lines;
+}
+
 std::string StationProblem(const TStationRecord& station, const std::exception& e) {
   return Format("Не удалось прочитать данные АЗС %d. %s (%s): %s"_cp,
                 {station.AZSNumber, station.AZSName, station.DBPath, std::string(e.what())});
@@ -236,12 +255,7 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
 
   const std::vector<int> numbers = StationNumbers(AZSNumbers);
   std::vector<TStationRecord> stations = ReadStationList(numbers, DateFrom, nDays);
-  std::vector<std::string> problems;
-  for (const int number : numbers) {
-    bool listed = false;
-    for (const TStationRecord& station : stations) listed = listed || station.AZSNumber == number;
-    if (!listed) problems.push_back(Format("АЗС %d нет в списке АЗС офиса"_cp, {number}));
-  }
+  std::vector<std::string> problems = UnlistedStations(numbers, stations);
 
   TStationRecord totals;
   totals.Days = DayRecords(DateFrom, nDays);
@@ -256,14 +270,9 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
       continue;
     }
     if (reference == nullptr) reference = &station;
-    ++n;
-    html.SetIntParam("N", n);
-    html.SetParam("AZSName", THTML_Jet::NoBr(station.AZSName));
-    html.SetParam("AZSPhone", THTML_Jet::NoBr(station.AZSPhone));
-    html.SetParam("NumAZSName", THTML_Jet::NoBr(Format("%d. %s", {station.AZSNumber, station.AZSName})));
+    EmitStation(html, ++n, station);
     for (std::size_t d = 0; d < station.Days.size(); ++d) totals.Days[d].Sums.Add(station.Days[d].Sums);
     totals.Sums.Add(station.Sums);
-    EmitRow(html, station.Days, station.Sums);
   }
   if (n == 0) {
     std::string message("Не удалось собрать данные ни по одной АЗС!"_cp);
