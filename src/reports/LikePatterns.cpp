@@ -36,14 +36,14 @@ TPatternCondition PatternCondition(std::string_view column, std::string_view par
   const std::vector<std::string_view> split = SplitLines(lines);
   if (split.empty() || lines == "*") {
     // Every row that has a value, as LIKE '%' selects them.
-    condition.Text = "(" + std::string(column) + " LIKE '%')";
+    condition.Text.append("(").append(column).append(" LIKE '%')");
     return condition;
   }
   std::string text;
   for (const std::string_view line : split) {
     std::string name = std::string(paramPrefix) + std::to_string(condition.Names.size());
-    if (!text.empty()) text += " or ";
-    text += "(" + std::string(column);
+    if (!text.empty()) text.append(" or ");
+    text.append("(").append(column);
     if (IsPatternLine(line)) {
       text += " LIKE :" + name + " ESCAPE '\\')";
       condition.Values.push_back(LikePattern(line));
@@ -53,7 +53,7 @@ TPatternCondition PatternCondition(std::string_view column, std::string_view par
     }
     condition.Names.push_back(std::move(name));
   }
-  condition.Text = "(" + text + ")";
+  condition.Text.append("(").append(text).append(")");
   return condition;
 }
 

@@ -77,7 +77,7 @@ std::vector<int> StationNumbers(const std::string& azsNumbers) {
 // ":pName0, :pName1, ..." for `count` values.
 std::string ParamList(const char* name, std::size_t count) {
   std::string list;
-  for (std::size_t i = 0; i < count; ++i) list += (i ? ", :" : ":") + std::string(name) + std::to_string(i);
+  for (std::size_t i = 0; i < count; ++i) list.append(i ? ", :" : ":").append(name).append(std::to_string(i));
   return list;
 }
 
@@ -119,7 +119,8 @@ void AssignShifts(TDatabase& db, TStationRecord& station, TDateTime dateFrom, TD
     TDayRecord& day = station.Days[static_cast<std::size_t>(index)];
     if (day.BegTime == 0 || day.BegTime > begTime) day.BegTime = begTime;
     if (day.EndTime == 0 || day.EndTime < endTime) day.EndTime = endTime;
-    day.SmNums += (day.SmNums.empty() ? "" : ",") + IntToStr(smNum);
+    if (!day.SmNums.empty()) day.SmNums += ',';
+    day.SmNums += IntToStr(smNum);
     day.Shifts.push_back(smNum);
   }
 }
@@ -217,7 +218,7 @@ void ShiftLists(THTML_Jet& html, const TStationRecord& reference) {
 void AppendProblems(std::string& html, const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   std::string lines = "<br><br>";
-  for (std::size_t i = 0; i < problems.size(); ++i) lines += (i ? "<br>" : "") + problems[i];
+  for (std::size_t i = 0; i < problems.size(); ++i) lines.append(i ? "<br>" : "").append(problems[i]);
   lines += "<br><br>";
   const std::size_t body = AnsiLowerCase(html).rfind("</body>");
   html.insert(body == std::string::npos ? html.size() : body, lines);
