@@ -1637,6 +1637,49 @@ const TWebPatternSource kWebPatternSources[] = {
 </font>
 </body></html>
 )html"_cp},
+    {"Финансовый суточно-сменный отчет"_cp,
+     R"html(<html><head><title>C:\ZORI\FORMS\WEBREP\Финансовый суточно-сменный отчет.html</title>
+<meta http-equiv=Content-Type content="text/html; charset=windows-1251">
+</head>
+<body bgcolor="#ffffff" leftmargin=5 topmargin=5 rightmargin=5 bottommargin=5>
+<font size=3 color="#000000" face="Times New Roman">
+<div align=center><font size=4><b>Финансовый суточно-сменный отчет</b></font></div>
+<div align=center><font size=2>за период с &lt;#BegDate&gt; по &lt;#EndDate&gt;</font></div>
+<br>
+<div align=center><font color="#000000">&lt;#Group&gt;</font></div>
+<table width="100%" border=1 cellpadding=0 bordercolor="#000000" cellspacing=-1 style="border-collapse: collapse;">
+<tr>
+<td rowspan=2 valign=middle style="border-color: #000000;"><div align=center><font size=2>№</font></div></td>
+<td rowspan=2 valign=middle style="border-color: #000000;"><div align=center><font size=2>АЗС</font></div></td>
+<td rowspan=2 valign=middle style="border-color: #000000;"><div align=center><font size=2>Телефон</font></div></td>
+<td colspan=6 valign=middle style="border-color: #000000;"><div align=center><font size=2><b>&lt;#SDate&gt;</b> &lt;#Sm&gt;</font></div></td>
+</tr>
+<tr>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Объем, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Наличные, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Безналичные, л</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Сумма, руб.</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Наличные, руб.</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=center><font size=2>Безналичные, руб.</font></div></td>
+</tr>
+<tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#Repeat&gt;</font></td></tr>
+<tr>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#N&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><font size=2>&lt;#NumAZSName&gt;</font></td>
+<td valign=middle style="border-color: #000000;"><font size=2>&lt;#AZSPhone&gt;</font></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#Volume&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#NalVolume&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#BNVolume&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#Summa&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#NalSumma&gt;</font></div></td>
+<td valign=middle style="border-color: #000000;"><div align=right><font size=2>&lt;#BNSumma&gt;</font></div></td>
+</tr>
+<tr><td colspan=9 valign=middle style="border-color: #000000;"><font size=2>&lt;#EndRepeat&gt;</font></td></tr>
+</table>
+<div align=center><font color="#000000">&lt;#EndGroup&gt;</font></div>
+</font>
+</body></html>
+)html"_cp},
 };
 
 std::string WithCrLf(std::string_view text) {

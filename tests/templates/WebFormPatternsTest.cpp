@@ -156,6 +156,10 @@ const std::vector<TTemplateNeeds>& Needs() {
       {"Отчет по дисконтным картам"_cp, true, false, false,
        {"CurDateTime", "CardNum", "AZSName", "GSM", "VipOplNum", "DataDate", "Volume", "Summa", "AZS"},
        {}},
+      {"Финансовый суточно-сменный отчет"_cp, true, false, true,
+       {"BegDate", "EndDate", "SDate", "Sm", "N", "NumAZSName", "AZSPhone", "Volume", "NalVolume", "BNVolume",
+        "Summa", "NalSumma", "BNSumma"},
+       {}},
   };
   return needs;
 }
@@ -242,6 +246,7 @@ TEST(WebFormPatternsCatalogue, NamesInCatalogueOrder) {
       "Финансовый отчет по кассам"_cp,
       "Шапка сменного отчета"_cp,
       "Отчет по дисконтным картам"_cp,
+      "Финансовый суточно-сменный отчет"_cp,
   };
   EXPECT_EQ(names, expected);
 }
