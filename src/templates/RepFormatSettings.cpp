@@ -1,4 +1,4 @@
-#include "api/RepFormatSettings.h"
+#include "templates/RepFormatSettings.h"
 
 namespace dz {
 
