@@ -16,20 +16,7 @@ constexpr int kMaxDecimals = 18;
 // "E" exponent: the sign ('-' always, '+' only when asked) and at least `minDigits` digits.
 void AppendExponent(std::string& out, int exponent, bool plusSign, int minDigits) {
   out += 'E';
-  if (exponent < 0) {
-    out += '-';
-    exponent = -exponent;
-  } else if (plusSign) {
-    out += '+';
-  }
-  char digits[12];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + exponent % 10);
-    exponent /= 10;
-  } while (exponent > 0 && n < 12);
-  for (int i = n; i < minDigits; ++i) out += '0';
-  while (n > 0) out += digits[--n];
+  AppendExponentValue(out, exponent, plusSign, minDigits);
 }
 
 // ffGeneral: fixed notation while the exponent lies in -3..precision, scientific otherwise;
@@ -124,6 +111,23 @@ bool IsFixedLayout(TFloatFormat format) {
 }
 
 }  // namespace
+
+void AppendExponentValue(std::string& out, int exponent, bool plusSign, int minDigits) {
+  if (exponent < 0) {
+    out += '-';
+    exponent = -exponent;
+  } else if (plusSign) {
+    out += '+';
+  }
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + exponent % 10);
+    exponent /= 10;
+  } while (exponent > 0 && n < 12);
+  for (int i = n; i < minDigits; ++i) out += '0';
+  while (n > 0) out += digits[--n];
+}
 
 void AppendDecimalText(std::string& out, const FloatDecimal& d, TFloatFormat format, int precision, int digits,
                        const TFormatSettings& s) {

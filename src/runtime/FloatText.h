@@ -54,4 +54,8 @@ void AppendCurrencyText(std::string& out, Currency value, TFloatFormat format, i
 void AppendDecimalText(std::string& out, const FloatDecimal& decimal, TFloatFormat format, int precision,
                        int digits, const TFormatSettings& settings);
 
+// An exponent's value after its letter: '-' when negative, '+' when positive and `plusSign`,
+// then at least `minDigits` digits. FloatToText and FormatFloat's "E+00" share it.
+void AppendExponentValue(std::string& out, int exponent, bool plusSign, int minDigits);
+
 }  // namespace dz

@@ -175,21 +175,7 @@ class SectionWriter {
       ++zeros;
       ++i;
     }
-    int e = exponent_;
-    if (e < 0) {
-      out_ += '-';
-      e = -e;
-    } else if (plus) {
-      out_ += '+';
-    }
-    char digits[12];
-    int n = 0;
-    do {
-      digits[n++] = static_cast<char>('0' + e % 10);
-      e /= 10;
-    } while (e > 0 && n < 12);
-    for (int k = n; k < zeros; ++k) out_ += '0';
-    while (n > 0) out_ += digits[--n];
+    AppendExponentValue(out_, exponent_, plus, zeros);
     return i;
   }
 

@@ -5,21 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
 #include "runtime/Cp1251.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
-struct Library {
+struct Library : dzhost::LibraryExports {
   void* handle = nullptr;
-  decltype(&InitReports) initReports = nullptr;
-  decltype(&GetReportsInStringEx) getReports = nullptr;
-  decltype(&UpdateVidOpl) updateVidOpl = nullptr;
-  decltype(&DzStringNew) stringNew = nullptr;
-  decltype(&DzStringFree) stringFree = nullptr;
-  decltype(&DzArrayNew) arrayNew = nullptr;
-  decltype(&DzVariantClear) variantClear = nullptr;
 };
 
 Library lib;
@@ -42,17 +36,13 @@ class SharedLibraryTest : public ::testing::Test {
   static void SetUpTestSuite() {
     lib.handle = dlopen(DZ_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib.handle, nullptr) << dlerror();
-    lib.initReports = reinterpret_cast<decltype(lib.initReports)>(dlsym(lib.handle, "InitReports"));
-    lib.getReports = reinterpret_cast<decltype(lib.getReports)>(dlsym(lib.handle, "GetReportsInStringEx"));
-    lib.updateVidOpl = reinterpret_cast<decltype(lib.updateVidOpl)>(dlsym(lib.handle, "UpdateVidOpl"));
-    lib.stringNew = reinterpret_cast<decltype(lib.stringNew)>(dlsym(lib.handle, "DzStringNew"));
-    lib.stringFree = reinterpret_cast<decltype(lib.stringFree)>(dlsym(lib.handle, "DzStringFree"));
-    lib.arrayNew = reinterpret_cast<decltype(lib.arrayNew)>(dlsym(lib.handle, "DzArrayNew"));
-    lib.variantClear = reinterpret_cast<decltype(lib.variantClear)>(dlsym(lib.handle, "DzVariantClear"));
+    missing_ = dzhost::BindExports(lib.handle, lib);
   }
   static void TearDownTestSuite() {
     if (lib.handle != nullptr) dlclose(lib.handle);
   }
+
+  static inline const char* missing_ = nullptr;  // the first export the library lacks
 
   std::string Text(const DzString& s) { return dz::Cp1251ToUtf8(std::string(s.data, s.length)); }
 
@@ -61,6 +51,7 @@ class SharedLibraryTest : public ::testing::Test {
 };
 
 TEST_F(SharedLibraryTest, ExportsTheHostInterfaceOnly) {
+  EXPECT_EQ(missing_, nullptr);
   EXPECT_NE(lib.initReports, nullptr);
   EXPECT_NE(lib.getReports, nullptr);
   EXPECT_NE(lib.updateVidOpl, nullptr);

@@ -1,12 +1,9 @@
 #include "platform/ProfileFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -154,16 +151,7 @@ TEST_F(ProfileFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 TEST_F(ProfileFileTest, FileLockedByAnotherProcessIsASharingViolation) {
   Put("[S]\r\nk=v\r\n");
   test::SignalPipe locked, done;
-  test::ChildProcess holder([&] {
-    const int fd = ::open(native_.c_str(), O_RDWR);
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = F_WRLCK;
-    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
-    locked.Send();
-    done.Receive();
-    return 0;
-  });
+  test::ChildProcess holder = test::HoldFileLocked(native_, locked, {.release = &done, .timesPath = {}});
   ASSERT_EQ(locked.Receive(), 'x');
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "w", file_));
   EXPECT_EQ(GetLastError(), kErrorSharingViolation);

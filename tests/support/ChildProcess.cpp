@@ -1,17 +1,21 @@
 #include "support/ChildProcess.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/Process.h"
 
 namespace dz::test {
 
@@ -80,6 +84,24 @@ char SignalPipe::Receive(int timeoutMs) {
   if (::poll(&poller, 1, timeoutMs) <= 0) return 0;
   char byte = 0;
   return ::read(fds_[0], &byte, 1) == 1 ? byte : 0;
+}
+
+ChildProcess HoldFileLocked(const std::string& path, SignalPipe& locked, const FileHold& hold) {
+  return ChildProcess([&] {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    struct flock lock;
+    std::memset(&lock, 0, sizeof lock);
+    lock.l_type = F_WRLCK;
+    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
+    const std::int64_t lockedAt = MonotonicMs();
+    locked.Send();
+    if (hold.ms > 0) SleepMs(hold.ms);
+    if (hold.release != nullptr && hold.release->Receive() != 'x') return 2;
+    const std::int64_t unlockedAt = MonotonicMs();
+    ::close(fd);
+    if (!hold.timesPath.empty()) std::ofstream(hold.timesPath) << lockedAt << " " << unlockedAt;
+    return 0;
+  });
 }
 
 std::string ReadNative(const std::string& path) {

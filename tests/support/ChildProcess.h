@@ -60,6 +60,20 @@ class SignalPipe {
   int fds_[2] = {-1, -1};
 };
 
+// How long HoldFileLocked keeps its lock: `ms` milliseconds, then, with a `release` pipe, until a
+// byte comes on it. With a `timesPath`, the child writes "<locked> <unlocked>" there, both
+// MonotonicMs() readings.
+struct FileHold {
+  int ms = 0;
+  SignalPipe* release = nullptr;
+  std::string timesPath;
+};
+
+// A child that holds the native file `path` with an exclusive OFD lock, as a Windows program
+// holds a file it opened without sharing, and sends on `locked` once it holds it. It exits with
+// 0, 1 when it could not open or lock the file, 2 when the release did not come.
+ChildProcess HoldFileLocked(const std::string& path, SignalPipe& locked, const FileHold& hold);
+
 // The whole content of a native file ("" when missing).
 std::string ReadNative(const std::string& path);
 

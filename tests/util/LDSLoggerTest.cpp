@@ -1,11 +1,7 @@
 #include "util/LDSLogger.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -172,28 +168,6 @@ TEST_F(LDSLoggerTest, MissingDirectoryIsRecordedByTheErrorsWriter) {
 
 // ---- a file held by another program ----------------------------------------------------------
 
-// A child that holds the log with an exclusive OFD lock, as a program opening it without
-// sharing does, from `locked` until `holdMs` have passed and `release` has been signalled (when
-// waitForRelease). It writes the monotonic times of locking and unlocking to `timesPath`.
-ChildProcess HoldLog(const std::string& logPath, const std::string& timesPath, int holdMs, bool waitForRelease,
-                     SignalPipe& locked, SignalPipe& release) {
-  return ChildProcess([&, holdMs, waitForRelease] {
-    const int fd = ::open(logPath.c_str(), O_RDWR);
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = F_WRLCK;
-    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
-    const std::int64_t lockedAt = MonotonicMs();
-    locked.Send();
-    SleepMs(holdMs);
-    if (waitForRelease && release.Receive() != 'x') return 2;
-    const std::int64_t unlockedAt = MonotonicMs();
-    ::close(fd);
-    std::ofstream(timesPath) << lockedAt << " " << unlockedAt;
-    return 0;
-  });
-}
-
 TEST_F(LDSLoggerTest, ShortForeignLockDelaysTheWrite) {
   TLDSLogger log(kLog);
   log.Write("first", 1);
@@ -201,8 +175,8 @@ TEST_F(LDSLoggerTest, ShortForeignLockDelaysTheWrite) {
   // The parent must start writing well inside the 200 ms window for the scenario to hold; on a
   // starved machine it may not, and the scenario is run again.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    SignalPipe locked, release;
-    ChildProcess holder = HoldLog(logPath_, times, 150, false, locked, release);
+    SignalPipe locked;
+    ChildProcess holder = test::HoldFileLocked(logPath_, locked, {.ms = 150, .timesPath = times});
     ASSERT_EQ(locked.Receive(), 'x');
     const std::int64_t started = MonotonicMs();
     log.Write("delayed " + std::to_string(attempt), 1);
@@ -225,7 +199,8 @@ TEST_F(LDSLoggerTest, LongForeignLockMakesTheWriteFailIntoTheErrorsLog) {
   log.SetTag("[Dezedaza]");
   log.Write("first", 1);
   SignalPipe locked, release;
-  ChildProcess holder = HoldLog(logPath_, scratch_.Path() + "/times", 250, true, locked, release);
+  ChildProcess holder =
+      test::HoldFileLocked(logPath_, locked, {.ms = 250, .release = &release, .timesPath = scratch_.Path() + "/times"});
   ASSERT_EQ(locked.Receive(), 'x');
   const std::int64_t started = MonotonicMs();
   log.Write("too late", 2);

@@ -1,11 +1,7 @@
 #include "util/SafeIniFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -232,23 +228,8 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
   for (const bool letGo : {true, false}) {
     test::SignalPipe locked, release;
     // Holds the file 200 ms (letGo) or until released, and records when it let go.
-    ChildProcess holder([&] {
-      const int fd = ::open(native_.c_str(), O_RDWR);
-      struct flock lock;
-      std::memset(&lock, 0, sizeof lock);
-      lock.l_type = F_WRLCK;
-      if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) return 1;
-      locked.Send();
-      if (letGo) {
-        SleepMs(200);
-      } else if (release.Receive() != 'x') {
-        return 2;
-      }
-      const std::int64_t unlockedAt = MonotonicMs();
-      ::close(fd);
-      std::ofstream(times) << unlockedAt;
-      return 0;
-    });
+    ChildProcess holder = letGo ? test::HoldFileLocked(native_, locked, {.ms = 200, .timesPath = times})
+                                : test::HoldFileLocked(native_, locked, {.release = &release, .timesPath = times});
     ASSERT_EQ(locked.Receive(), 'x');
     TSafeIniFile ini(file_);
     const std::int64_t started = MonotonicMs();
@@ -256,8 +237,8 @@ TEST_F(SafeIniFileTest, FileHeldByAnotherProgramIsRetriedForASecond) {
       ini.WriteString("S", "k", "after the hold");
       const std::int64_t finished = MonotonicMs();
       ASSERT_EQ(holder.Wait(), 0);
-      std::int64_t unlockedAt = 0;
-      std::ifstream(times) >> unlockedAt;
+      std::int64_t lockedAt = 0, unlockedAt = 0;
+      std::ifstream(times) >> lockedAt >> unlockedAt;
       if (started < unlockedAt) {
         EXPECT_GE(finished, unlockedAt) << "written while the file was held";
       }

@@ -37,25 +37,15 @@
 #include <nlohmann/json.hpp>
 
 #include "HostValues.h"
+#include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct Library {
+struct Library : dzhost::LibraryExports {
   void* handle = nullptr;
-  decltype(&InitReports) initReports = nullptr;
-  decltype(&GetReportsInStringEx) getReports = nullptr;
-  decltype(&DzStringNew) stringNew = nullptr;
-  decltype(&DzStringFree) stringFree = nullptr;
-  decltype(&DzArrayNew) arrayNew = nullptr;
-  decltype(&DzVariantClear) variantClear = nullptr;
-  decltype(&DzDataSetFieldCount) fieldCount = nullptr;
-  decltype(&DzDataSetFieldName) fieldName = nullptr;
-  decltype(&DzDataSetAppend) append = nullptr;
-  decltype(&DzDataSetSetField) setField = nullptr;
-  decltype(&DzDataSetPost) post = nullptr;
 
   dzhost::LibraryAllocator allocator() const { return {stringNew, arrayNew}; }
 };
@@ -78,26 +68,11 @@ class LibraryVariant {
   DzVariant value_{};
 };
 
-template <class Function>
-void Bind(Function& target, const char* name) {
-  target = reinterpret_cast<Function>(dlsym(library.handle, name));
-  if (target == nullptr) throw std::runtime_error(std::string("the library does not export ") + name);
-}
-
 void LoadLibrary(const std::string& path) {
   library.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library.handle == nullptr) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
-  Bind(library.initReports, "InitReports");
-  Bind(library.getReports, "GetReportsInStringEx");
-  Bind(library.stringNew, "DzStringNew");
-  Bind(library.stringFree, "DzStringFree");
-  Bind(library.arrayNew, "DzArrayNew");
-  Bind(library.variantClear, "DzVariantClear");
-  Bind(library.fieldCount, "DzDataSetFieldCount");
-  Bind(library.fieldName, "DzDataSetFieldName");
-  Bind(library.append, "DzDataSetAppend");
-  Bind(library.setField, "DzDataSetSetField");
-  Bind(library.post, "DzDataSetPost");
+  if (const char* missing = dzhost::BindExports(library.handle, library))
+    throw std::runtime_error(std::string("the library does not export ") + missing);
 }
 
 std::string DefaultLibraryPath() {
