@@ -41,6 +41,8 @@ void TrkSection(TCloseSmenaRep& report, const std::string& formName, const std::
                 std::string& sectionText);
 void SiloSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                  std::string& sectionText);
+void FinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                std::string& sectionText);
 void ReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                     std::string& sectionText);
 void PumpOutSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,

@@ -42,7 +42,7 @@ class CloseSmenaRepTest : public ::testing::Test {
     station_ = std::make_unique<test::TestStation>();
     station_->Exec(test::kShiftStationRows);
     std::string profile = test::TestStation::DefaultProfile();
-    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, ");
+    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
     profile.replace(profile.rfind('}'), 1, kOpenShiftProfile);
     profile.replace(profile.find("\"hpCurSmNum\": 4"), 15, "\"hpCurSmNum\": 5");
     station_->SetProfile(profile);
@@ -102,8 +102,8 @@ TEST_F(CloseSmenaRepTest, TheHostBuildsItsOwnSections) {
 }
 
 TEST_F(CloseSmenaRepTest, SectionsNotYetAvailableSayWhichAndTheReportGoesOn) {
-  const std::string text = Text(45, "[1, 1, [0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2]]");
-  EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета: Раздел \"Финансовый отчет\"", 0), 0u) << text;
+  const std::string text = Text(45, "[1, 1, [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2]]");
+  EXPECT_EQ(text.rfind("Ошибка при формировании нестандартного финансового отчета: Раздел", 0), 0u) << text;
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 
 namespace dz::test {
 
-// The default host profile of a station whose host reports plainly (OfficeReportsType off).
-inline std::string ShiftProfile() {
+// The default host profile of a station whose host reports plainly (OfficeReportsType off) and
+// sells goods through the fuel cash register unless `goodsViaKKM`.
+inline std::string ShiftProfile(bool goodsViaKKM = false) {
   std::string profile = TestStation::DefaultProfile();
-  profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, ");
+  profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
+                  std::string("\"hpOfficeReports\": false, \"hpGoodsViaKKM\": ") + (goodsViaKKM ? "true" : "false") +
+                      ", ");
   return profile;
 }
 
