@@ -51,6 +51,8 @@ void MovementSection(TCloseSmenaRep& report, const std::string& formName, const 
                      std::string& sectionText);
 void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                     std::string& sectionText);
+void NonStdFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                      std::string& sectionText);
 void StockSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                   std::string& sectionText);
 void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,

@@ -102,8 +102,8 @@ TEST_F(CloseSmenaRepTest, TheHostBuildsItsOwnSections) {
 }
 
 TEST_F(CloseSmenaRepTest, SectionsNotYetAvailableSayWhichAndTheReportGoesOn) {
-  const std::string text = Text(45, "[1, 1, [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2]]");
-  EXPECT_EQ(text.rfind("Ошибка при формировании нестандартного финансового отчета: Раздел", 0), 0u) << text;
+  const std::string text = Text(45, "[1, 1, [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 2]]");
+  EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета по кассам: Раздел", 0), 0u) << text;
 }
 
 }  // namespace

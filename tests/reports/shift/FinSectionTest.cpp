@@ -89,13 +89,6 @@ INSERT INTO GoodsMotion (ID, ID_Doc, ID_P, Type, "Count", RPrice) VALUES (1, 1, 
                     Utf8ToCp1251("Магазин=C:\\ZORI\\Goods\\Dep1\r\nКафе=C:\\ZORI\\Goods\\Dep2\r\n"));
 }
 
-// The report's text in UTF-8 with the thousands separator (a no-break space) as a plain space.
-std::string Readable(const std::string& cp1251) {
-  std::string text = Cp1251ToUtf8(cp1251);
-  for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
-  return text;
-}
-
 std::string TwoRegistersProfile() { return test::ShiftProfile(true); }
 
 class FinSectionTest : public ::testing::Test {
@@ -112,7 +105,7 @@ class FinSectionTest : public ::testing::Test {
   static std::string Text(const char* args) {
     const test::HostRun run = station_->Run(45, args);
     EXPECT_EQ(run.status, 0);
-    return Readable(run.text);
+    return test::Readable(run.text);
   }
 
   static std::unique_ptr<test::TestStation> station_;
@@ -167,7 +160,7 @@ TEST(FinSectionOlderStationTest, WithoutTheOptionalShiftLogColumns) {
   station.Exec(kFinShiftRows);
   station.SetProfile(TwoRegistersProfile());
   station.ExpectReport("shift-money", {"fin-older-station", 45, kFinSection});
-  const std::string text = Readable(station.Run(45, kFinSection).text);
+  const std::string text = test::Readable(station.Run(45, kFinSection).text);
   EXPECT_NE(text.find("Передано по смене:                  4 000,00 р.    вторая касса 0,00 р."), std::string::npos)
       << text;
 }

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "runtime/Cp1251.h"
 #include "support/TestStation.h"
 
 namespace dz::test {
@@ -23,6 +24,13 @@ inline std::string ShiftProfile(bool goodsViaKKM = false) {
                   std::string("\"hpOfficeReports\": false, \"hpGoodsViaKKM\": ") + (goodsViaKKM ? "true" : "false") +
                       ", ");
   return profile;
+}
+
+// A report's text in UTF-8 with the thousands separator (a no-break space) as a plain space.
+inline std::string Readable(const std::string& cp1251) {
+  std::string text = Cp1251ToUtf8(cp1251);
+  for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
+  return text;
 }
 
 // Deliveries of the station: two trucks bring АИ-95 to tank 1 in shift 2 (3000 and 2000 litres
