@@ -53,6 +53,8 @@ void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const s
                     std::string& sectionText);
 void NonStdFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                       std::string& sectionText);
+void KassaSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                  std::string& sectionText);
 void StockSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                   std::string& sectionText);
 void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
