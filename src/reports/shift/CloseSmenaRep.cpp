@@ -82,8 +82,12 @@ void TCloseSmenaRep::LoadRange() {
   for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
   FillTovarDepList(DepartmentList, OfficeMode);
 
-  const bool openShift = SmBeg == -1 || (SmBeg == ReadHostParam(hpCurSmNum).AsInteger() &&
-                                         !XMData->SmLogTable.Locate("SmNum", Variant(SmBeg)));
+  // The host's current shift is the open one while the station has not logged it.
+  bool openShift = SmBeg == -1;
+  if (!openShift && SmBeg == ReadHostParam(hpCurSmNum).AsInteger()) {
+    XMData->SmLogTable.Open();
+    openShift = !XMData->SmLogTable.Locate("SmNum", Variant(SmBeg));
+  }
   XMData->SmLogTable.Close();
   if (openShift)
     FillFromHostDataSets();
