@@ -143,14 +143,18 @@ TEST_F(FinSectionTest, GoodsOfTheDepartmentsJoinTheTotals) {
 
 TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesOn) {
   station_->WriteFile("C:\\WINDOWS\\cnf.INI", Utf8ToCp1251(kGoodsSettings));
+  // A corrupt database, and a department directory without its database.
   station_->WriteFile("C:\\ZORI\\Goods\\Broken\\data.sqlite", "not a database at all, just some bytes........");
-  station_->WriteFile("C:\\ZORI\\Departments.txt",
-                      Utf8ToCp1251("Магазин=C:\\ZORI\\Goods\\Dep1\r\nСклад=C:\\ZORI\\Goods\\Broken\r\n"));
-  const std::string text = Text(kFinThenTanks);
+  station_->WriteFile("C:\\ZORI\\Goods\\Empty\\readme.txt", "moved");
+  for (const char* directory : {"C:\\ZORI\\Goods\\Broken", "C:\\ZORI\\Goods\\Empty"}) {
+    station_->WriteFile("C:\\ZORI\\Departments.txt",
+                        Utf8ToCp1251("Магазин=C:\\ZORI\\Goods\\Dep1\r\nСклад=") + directory + "\r\n");
+    const std::string text = Text(kFinThenTanks);
+    EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета: ПрочитатьСуммыДляТоваровПоСекциямККМ", 0), 0u)
+        << directory << "\n" << text;
+    EXPECT_NE(text.find("ИНФОРМАЦИЯ О РЕЗЕРВУАРАХ"), std::string::npos) << text;
+  }
   WriteDepartments(*station_);
-  EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета: ПрочитатьСуммыДляТоваровПоСекциямККМ", 0), 0u)
-      << text;
-  EXPECT_NE(text.find("ИНФОРМАЦИЯ О РЕЗЕРВУАРАХ"), std::string::npos) << text;
 }
 
 // An older station: no second cash register, no goods register flag; all goods count for the
