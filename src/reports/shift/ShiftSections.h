@@ -41,6 +41,20 @@ void TrkSection(TCloseSmenaRep& report, const std::string& formName, const std::
                 std::string& sectionText);
 void SiloSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                  std::string& sectionText);
+void FinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                std::string& sectionText);
+void ReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                    std::string& sectionText);
+void PumpOutSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                    std::string& sectionText);
+void MovementSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                     std::string& sectionText);
+void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                    std::string& sectionText);
+void NonStdFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                      std::string& sectionText);
+void KassaSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                  std::string& sectionText);
 void StockSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                   std::string& sectionText);
 void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,

@@ -42,7 +42,7 @@ class CloseSmenaRepTest : public ::testing::Test {
     station_ = std::make_unique<test::TestStation>();
     station_->Exec(test::kShiftStationRows);
     std::string profile = test::TestStation::DefaultProfile();
-    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, ");
+    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
     profile.replace(profile.rfind('}'), 1, kOpenShiftProfile);
     profile.replace(profile.find("\"hpCurSmNum\": 4"), 15, "\"hpCurSmNum\": 5");
     station_->SetProfile(profile);
@@ -101,9 +101,18 @@ TEST_F(CloseSmenaRepTest, TheHostBuildsItsOwnSections) {
   EXPECT_EQ(Cp1251ToUtf8(station_->Run(45, "[1, 1, [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1]]").html), "<p>Товары</p>");
 }
 
-TEST_F(CloseSmenaRepTest, SectionsNotYetAvailableSayWhichAndTheReportGoesOn) {
-  const std::string text = Text(45, "[1, 1, [0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2]]");
-  EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета: Раздел \"Финансовый отчет\"", 0), 0u) << text;
+// Sections 0 to 13: the library's own and the host's (14 and 15 belong to the statement and refund
+// reports).
+TEST_F(CloseSmenaRepTest, EverySectionRendersItsOwnOutput) {
+  const test::HostRun run =
+      station_->Run(45, "[1, 2, [1, 14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]]");
+  ASSERT_EQ(run.status, 0);
+  const std::string text = Cp1251ToUtf8(run.text);
+  EXPECT_EQ(text.find("Ошибка"), std::string::npos) << text;
+  EXPECT_EQ(text.find("пока недоступен"), std::string::npos) << text;
+  for (const char* heading : {"ФИНАНСОВЫЙ ОТЧЕТ", "ПОСТУПЛЕНИЕ НЕФТЕПРОДУКТОВ", "ДВИЖЕНИЕ НЕФТЕПРОДУКТОВ",
+                              "РАСШИФРОВКА РЕАЛИЗАЦИИ", "ФИНАНСОВЫЙ ОТЧЕТ (НЕСТАНДАРТНЫЙ)"})
+    EXPECT_NE(text.find(heading), std::string::npos) << heading;
 }
 
 }  // namespace

@@ -9,7 +9,45 @@
 // sold and 9.5 l short in shift 2.
 #pragma once
 
+#include <string>
+
+#include "runtime/Cp1251.h"
+#include "support/TestStation.h"
+
 namespace dz::test {
+
+// The default host profile of a station whose host reports plainly (OfficeReportsType off) and
+// sells goods through the fuel cash register unless `goodsViaKKM`.
+inline std::string ShiftProfile(bool goodsViaKKM = false) {
+  std::string profile = TestStation::DefaultProfile();
+  profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
+                  std::string("\"hpOfficeReports\": false, \"hpGoodsViaKKM\": ") + (goodsViaKKM ? "true" : "false") +
+                      ", ");
+  return profile;
+}
+
+// A report's text in UTF-8 with the thousands separator (a no-break space) as a plain space.
+inline std::string Readable(const std::string& cp1251) {
+  std::string text = Cp1251ToUtf8(cp1251);
+  for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
+  return text;
+}
+
+// Deliveries of the station: two trucks bring АИ-95 to tank 1 in shift 2 (3000 and 2000 litres
+// by the waybill), one truck takes 100 litres of ДТ from tank 2 in shift 1, and a delivery of
+// shift 3 lies outside the range 1..2.
+inline constexpr const char* kShiftStationDeliveries = R"(
+INSERT INTO Prx (OpNum, SmNum, BegTime, SiloName, GSMName, CarName, Prim, Prihod, CarVolTtn, CarVolFact,
+                 CarUdVesFact, CarTemperFact, Fact1, FactPlotn, UdVes, Temper, Delta) VALUES
+  (11, 2, '2024-03-01 22:15:00.000', 'Резервуар 1', 'АИ-95', 'В456ОР', 'Нефтебаза №2', 1, 2000, 1998, 0.75, 8,
+   2005, 0.7505, 0.75, 9, -0.2),
+  (10, 2, '2024-03-01 21:05:30.000', 'Резервуар 1', 'АИ-95', 'А123ВС', 'Нефтебаза №1', 1, 3000, 2995, 0.751, 9,
+   3005, 0.75, 0.752, 10, 0.5),
+  (9, 1, '2024-03-01 12:00:00.000', 'Резервуар 2', 'ДТ', 'С789ТТ', 'Возврат поставщику', 0, 100, 100, 0.84, 12,
+   99.5, 0.84, 0.84, 12, 0),
+  (12, 3, '2024-03-02 09:00:00.000', 'Резервуар 1', 'АИ-95', 'А123ВС', 'Нефтебаза №1', 1, 1000, 1000, 0.75, 10,
+   1000, 0.75, 0.75, 10, 0);
+)";
 
 inline constexpr const char* kShiftStationRows = R"(
 INSERT INTO SmLog (SmNum, BegTime, EndTime, Operator, Operator2, Operator3, InKKM, OutKKM, SummaTovary) VALUES

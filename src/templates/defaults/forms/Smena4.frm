@@ -9,13 +9,13 @@
 @Group
 @Repeat
 |~SiloName~|~Gsm~     |~PrD~     | ~NDoc~|~PrName~          |  ~Vol~  | ~Den~  |  ~Mass~ |   ~T~  |
-|~S~       |~CarName~ |~PrT~     |~PrKod~|~PrDT~            |  ~VolF~ | ~DenF~ |  ~MassF~| ~Delta~|
+|~S~       |~CarName~ |~PrT~     |~PrKod~|~PrDT~            |  ~VolF~ | ~DenF~ |  ~MassF~|   ~Delta~@|
 |          |          |          |       |                  | ~CFVol~ |~CFDen~ | ~CFVKg~ |~CFTmp~ |
 @EndRepeat
 @EndGroup
 +----------+----------+----------+-------+------------------+---------+--------+---------+--------+
 | Итого                                                     |  ~iVol~ |        |  ~iMass~|        |
-| Итого фактически                                          |  ~iVolF~|        | ~iMassF~|        |
+| Итого фактически                                          |  ~iVolF~|        |  ~iMassF~@|        |
 | Итого по автоцистернам                                    | ~iCFVol~|        | ~iCFVKg~|        |
 +----------+----------+----------+-------+------------------+---------+--------+---------+--------+
 @EndPage

@@ -1,0 +1,260 @@
+// Section 10 of the shift report, "Финансовый отчет нестандартный": tank by tank the balances
+// and receipts, the book balance against the measured one (overage or shortage), the sales by
+// payment, and under each tank the nozzles that draw from it; then the station totals.
+#include <string>
+
+#include "host/ReportSettings.h"
+#include "reports/ReportFrame.h"
+#include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/ShiftSections.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Format.h"
+#include "util/DecimalRounding.h"
+
+namespace dz {
+namespace {
+
+constexpr int kMeasureClass = 5;
+
+// The last word of a grade name: after the last tab, line feed, form feed, carriage return,
+// space or hyphen.
+std::string LastWord(const std::string& name) {
+  const std::size_t cut = name.find_last_of("\t\n\f\r -");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+struct TStationTotals {
+  long double Prx = 0, Beg = 0, End = 0, EndCalc = 0;
+  long double Sold = 0, Measure = 0, NonCash = 0, Class1247 = 0, Class3Money = 0;
+  long double CashL = 0, CashMoney = 0;
+  long double Pog = 0, PogPlus = 0, PogMinus = 0;
+};
+
+class TNonStdFinSection {
+ public:
+  TNonStdFinSection(TCloseSmenaRep& report, TReportFrame& frame)
+      : report_(report), frame_(frame), text_(frame.Text()), html_(frame.Html()) {}
+
+  void Build() {
+    Header();
+    for (const auto& [key, tank] : report_.SiloList()) Tank(*tank);
+    html_.ApplyTotals("%.2n");
+    html_.SumColumns();
+    Totals();
+    html_.EndTable();
+  }
+
+ private:
+  double R(long double x) const { return static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), x)); }
+  std::string D() const { return IntToStr(DecL2); }
+
+  void Header() {
+    const int smBeg = report_.SmBeg, smEnd = report_.SmEnd;
+    frame_.SetText("SmNum", smBeg == smEnd ? IntToStr(smBeg) : IntToStr(smBeg) + " - " + IntToStr(smEnd));
+    TMemTable& log = report_.SmLogMem;
+    if (!log.Active()) log.Open();
+    if (log.Locate("SmNum", Variant(smBeg))) {
+      frame_.SetDate("BegTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("BegTime").AsDateTime());
+      if (smBeg == smEnd) frame_.SetText("Operator", log.FieldByName("Operator").AsString());
+    }
+    if (report_.IsCurrentShift)
+      frame_.SetLiteral("EndTime", "не закрыта"_cp);
+    else if (log.Locate("SmNum", Variant(smEnd)))
+      frame_.SetDate("EndTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("EndTime").AsDateTime());
+  }
+
+  void Text(std::string_view name, std::string_view format, double value) {
+    text_.SetParam(name, Format(format, {value}));
+  }
+  void HtmlInt(std::string_view name, double value) { html_.SetIntParam(name, value); }
+
+  void Tank(const TSiloInfo& t) {
+    text_.SetParam("R", IntToStr(t.Num));
+    HtmlInt("R", t.Num);
+    frame_.SetNoBrText("Gsm", t.GsmName);
+    text_.SetParam("G", LastWord(t.GsmName));
+
+    Text("SPr", "%5.0f", t.PrxL);
+    Text("SPrx", "%6.0f", t.PrxL);
+    HtmlInt("SPrx", t.PrxL);
+    for (const auto& [name, value] : {std::pair{"SPrk", t.PrxKg}, {"SPrxF", t.PrxFactL}, {"SPrkF", t.PrxFactKg}}) {
+      Text(name, "%6.0f", value);
+      HtmlInt(name, value);
+    }
+
+    const std::string volume = "%7." + D() + "f";
+    Text("SBegM", "%7.0f", t.BegLevel);
+    Text("SBegL", volume, R(t.BegL));
+    Text("BL", volume, R(t.BegL));
+    Text("SBegK", volume, R(t.BegKg));
+    frame_.SetNum("BSm", "%5.1f", "%.1f", t.BegLevel / 10);
+    Text("CBl", "%6.0f", t.BegCalcL);
+    Text("CB0", "%5.0f", t.BegCalcL);
+    HtmlInt("CBL", t.BegCalcL);
+
+    frame_.SetNum("Plt", "%6.4f", "%.4f", t.UdVes);
+    frame_.SetNum("PltB", "%6.4f", "%.4f", t.UdVesBeg);
+    frame_.SetNum("PltE", "%6.4f", "%.4f", t.UdVesEnd);
+
+    frame_.SetNum("SEndM", "%5.0f", "%.0f", t.EndLevel);
+    Text("SEndK", "%5.0f", t.EndKg);
+    Text("SEndL", "%5.0f", t.EndL);
+    frame_.SetNum("Ol", "%5.0f", "%.0f", t.EndL);
+    frame_.SetNum("OSm", "%5.1f", "%.1f", t.EndLevel / 10);
+    frame_.SetNum("Wt", "%.0f", "%.0f", t.Wasser);
+    frame_.SetNum("CEL", "%5.0f", "%.0f", t.EndCalcL);
+    Text("CEK", "%5.0f", t.EndCalcKg);
+    frame_.SetNum("REndL", "%7.0f", "%.0f", t.EndL - t.EndCalcL);
+
+    Sales(t);
+    Nozzles(t);
+    text_.EndGroup();
+
+    totals_.Prx += t.PrxL;
+    totals_.Beg += t.BegL;
+    totals_.End += t.EndL;
+    totals_.EndCalc += t.EndCalcL;
+  }
+
+  void Sales(const TSiloInfo& t) {
+    long double sold = 0, soldKg = 0, cashL = 0, cardL = 0, classL = 0;
+    Currency cash;
+    for (const auto& [key, sale] : t.Sales) {
+      const int payClass = sale->VidOpl % 100;
+      if (payClass != kMeasureClass) {
+        sold += sale->Litres;
+        soldKg += sale->Kg;
+      }
+      if (sale->CheckType == 0) {
+        cashL += sale->Litres;
+        cash += sale->Summa;
+        totals_.CashL += sale->Litres;
+        totals_.CashMoney += sale->Summa.ToExtended();
+      } else if (sale->CheckType >= 1 && sale->CheckType <= 5) {
+        cardL += sale->Litres;
+        totals_.NonCash += sale->Litres;
+      }
+      switch (payClass) {
+        case 1: totals_.Class1247 += sale->Litres; break;
+        case 2:
+        case 4:
+        case 7:
+          classL += sale->Litres;
+          totals_.Class1247 += sale->Litres;
+          break;
+        case 3:
+          Text("SK", "%4.0f", sale->Litres);
+          Text("BNSum", "%7.2f", sale->Summa.ToDouble());
+          totals_.Class3Money += sale->Summa.ToExtended();
+          break;
+        case kMeasureClass:
+          frame_.SetNum("SmM", "%5.1f", "%.2n", sale->Litres);
+          Text("Mr", "%4.0f", sale->Litres);
+          totals_.Measure += sale->Litres;
+          break;
+        default: break;
+      }
+    }
+    const long double bookEnd = t.BegL + t.PrxL - sold;
+    const long double pog = t.EndL - bookEnd;
+    frame_.SetNum("SiloSm", "%8.2f", "%.2n", static_cast<double>(sold));
+    frame_.SetNum("SiloSmK", "%8.2f", "%.2n", static_cast<double>(soldKg));
+    Text("SSm", "%5.0f", static_cast<double>(sold));
+    Text("Pog", "%5.0f", static_cast<double>(pog));
+    if (pog > 0) {
+      Text("Pog+", "%5.0f", static_cast<double>(pog));
+      totals_.PogPlus += pog;
+    } else {
+      Text("Pog-", "%5.0f", static_cast<double>(-pog));
+      totals_.PogMinus += -pog;
+    }
+    totals_.Pog += pog;
+    html_.SetNumParam("CEL2", "%.2n", static_cast<double>(bookEnd));
+    html_.SetNumParam("CEK2", "%.2n", static_cast<double>(t.BegKg + t.PrxKg - soldKg));
+
+    frame_.SetNum("NalL", "%8.2f", "%.2n", static_cast<double>(cashL));
+    Text("NL0", "%5.0f", static_cast<double>(cashL));
+    frame_.SetNum("Summa", "%9.2n", "%.2n", cash.ToDouble());
+    Text("Card", "%6.2f", static_cast<double>(cardL));
+    html_.SetNumParam("BNalL", "%.2n", static_cast<double>(cardL));
+    Text("Cd", "%4.0f", static_cast<double>(classL));
+    frame_.SetNum("Pri", "%5.2n", "%.2n", t.GsmPrice);
+    totals_.Sold += sold;
+  }
+
+  // The nozzles of the tank, the first row carrying the tank's values too; a tank without
+  // nozzles prints its values in one text row.
+  void Nozzles(const TSiloInfo& t) {
+    bool any = false;
+    for (const auto& [key, nozzle] : report_.TrkList()) {
+      if (nozzle->SiloNum != t.Num) continue;
+      any = true;
+      const TTRKInfo& n = *nozzle;
+      text_.SetParam("N", Format("%2.0d", {n.TrkIndex}));
+      HtmlInt("N", n.TrkIndex);
+      frame_.SetNum("Trk", "%5." + D() + "f", "%." + D() + "f", R(n.SmenaL));
+      for (const auto& [name, value] : {std::pair{"TrkBeg", n.TrkBeg}, {"TrkEnd", n.TrkEnd}}) {
+        Text(name, "%11.0n", value);
+        HtmlInt(name, value);
+      }
+      for (const auto& [name, value] : {std::pair{"TrkBegEl", n.BegElCounter}, {"TrkEndEl", n.EndElCounter}}) {
+        Text(name, "%10.0n", value);
+        HtmlInt(name, value);
+      }
+      frame_.SetNum("TrkRsx", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaL) + R(n.SmenaM));
+      frame_.SetNum("TrkSmM", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaM));
+      Text("PL", "%5." + D() + "f", R(n.SmenaL) * 0.0025);
+      text_.PrintRepeat();
+      text_.ClearParams();
+      html_.AddRow();
+    }
+    if (!any) {
+      text_.PrintRepeat();
+      text_.ClearParams();
+    }
+  }
+
+  // A station total: into the form, and into the template wherever it shows it.
+  void Total(std::string_view name, std::string_view textFormat, std::string_view htmlFormat, long double v) {
+    frame_.SetNum(name, textFormat, htmlFormat, static_cast<double>(v));
+    html_.SetAllItogNumParam(name, htmlFormat, static_cast<double>(v));
+  }
+
+  void Totals() {
+    const TStationTotals& s = totals_;
+    Total("InL", "%6.0n", "%.0n", s.Prx);
+    Total("OstL", "%7.0n", "%.0n", s.End);
+    Total("OstLC", "%7.0n", "%.0n", s.EndCalc);
+    Total("BOsL", "%7.0n", "%.0n", s.Beg);
+    Total("TrkL", "%8.2n", "%.2n", s.Sold);
+    Total("TrkLN", "%9.0n", "%.0n", s.Sold);
+    Total("Mer", "%5.0n", "%.0n", s.Measure);
+    Total("AM", "%4.0n", "%.0n", s.Measure);
+    Total("Bezn", "%6.1n", "%.1n", s.NonCash);
+    Total("AC", "%4.0f", "%.0f", s.Class1247);
+    Total("AS", "%4.0f", "%.0f", s.NonCash - s.Class1247);
+    Total("ABN", "%7.2f", "%.2f", s.Class3Money);
+    Total("NAL", "%8.2f", "%.2n", s.CashL);
+    Total("ItogoRub", "%10.2n", "%.2n", s.CashMoney);
+    Total("iPog", "%5.0f", "%.0f", s.Pog);
+    Total("iPog+", "%5.0f", "%.0f", s.PogPlus);
+    Total("iPog-", "%5.0f", "%.0f", s.PogMinus);
+  }
+
+  TCloseSmenaRep& report_;
+  TReportFrame& frame_;
+  TRepGen& text_;
+  THTML_Jet& html_;
+  TStationTotals totals_;
+};
+
+}  // namespace
+
+void NonStdFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                      std::string& sectionText) {
+  TReportFrame frame(SectionLayout(formName, "Smena2_1.FRM", htmlName), report.TempFile());
+  TNonStdFinSection(report, frame).Build();
+  FinishSection(frame, report, sectionText);
+}
+
+}  // namespace dz

@@ -1,0 +1,193 @@
+// Sections 5 and 12 of the shift report, "Поступление НП" and "Откачка НП": one row per
+// delivery (or pump-out) record of the range with its volume, density and mass by the waybill
+// and as measured. When the station records the tank truck (a CarName column), the records are
+// read ordered by truck and grade and every truck and grade closes with a subtotal row.
+#include <string>
+
+#include "db/XMDataModule.h"
+#include "host/LibraryState.h"
+#include "reports/DataSetScope.h"
+#include "reports/ReportFrame.h"
+#include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/ModelRows.h"
+#include "reports/shift/ShiftSections.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Format.h"
+
+namespace dz {
+namespace {
+
+struct TPrxSums {
+  double Vol = 0, VolF = 0, Mass = 0, MassF = 0, CFVol = 0, CFVKg = 0;
+
+  TPrxSums& operator+=(const TPrxSums& other) {
+    Vol += other.Vol;
+    VolF += other.VolF;
+    Mass += other.Mass;
+    MassF += other.MassF;
+    CFVol += other.CFVol;
+    CFVKg += other.CFVKg;
+    return *this;
+  }
+};
+
+class TPrxSection {
+ public:
+  TPrxSection(TReportFrame& frame, TDataSet& records)
+      : frame_(frame),
+        text_(frame.Text()),
+        html_(frame.Html()),
+        records_(records),
+        carName_(records, "CarName"),
+        gsmName_(records, "GSMName"),
+        carVol_(records, "CarVolFact"),
+        carDen_(records, "CarUdVesFact"),
+        carTemper_(records, "CarTemperFact") {}
+
+  void Build() {
+    const bool grouped = carName_.Exists();
+    records_.First();
+    Remember();
+    while (!records_.Eof()) {
+      InContext("ДобавлениеСтроки"_cp, [&] { AddRecord(); });
+      records_.Next();
+      if (grouped) InContext("ПодсчетИтогов"_cp, [&] { Subtotal(); });
+    }
+    // Without trucks there are no subtotals: the rows reach the totals directly.
+    if (!grouped) totals_ += group_;
+    Totals();
+  }
+
+ private:
+  void AddRecord() {
+    const TColumn vol(records_, "CarVolTTN"), volF(records_, "Fact1"), den(records_, "UdVes"),
+        denF(records_, "FactPlotn");
+    const TDateTime time = records_.FieldByName("BegTime").AsDateTime();
+    const std::string silo = records_.FieldByName("SiloName").AsString();
+    text_.SetParam("SiloName", silo);
+    html_.SetParam("S", silo);
+    frame_.SetNoBrText("Gsm", gsmName_.Text());
+    frame_.SetDate("PrD", "dd.mm.yyyy", "dd.mm.yyyy", time);
+    frame_.SetDate("PrT", "hh:nn:ss", "hh:nn:ss", time);
+    text_.SetParam("PrDT", records_.FieldByName("BegTime").AsString());
+    html_.SetDateParam("PrDT", "dd.mm.yyyy hh:nn:ss", time);
+    frame_.SetText("PrName", records_.FieldByName("Prim").AsString());
+    const int opNum = TColumn(records_, "OpNum").Int();
+    text_.SetParam("NDoc", Format("%5.d", {opNum}));
+    html_.SetIntParam("NDoc", opNum);
+
+    TPrxSums row;
+    row.Vol = vol.Float();
+    row.VolF = volF.Float();
+    row.Mass = vol.Float() * den.Float();
+    row.MassF = volF.Float() * denF.Float();
+    Num("Vol", "%7.2f", row.Vol);
+    Num("VolF", "%7.2f", row.VolF);
+    Num("Den", "%7.2f", den.Float());
+    Num("DenF", "%7.2f", denF.Float());
+    Num("Mass", "%7.2f", row.Mass);
+    Num("MassF", "%7.2f", row.MassF);
+    Num("T", "%5.2f", TColumn(records_, "Temper").Float());
+    Num("Delta", "%5.2f", TColumn(records_, "Delta").Float());
+    if (carVol_.Exists()) {
+      row.CFVol = carVol_.Float();
+      Num("CFVol", "%8.2f", row.CFVol);
+    }
+    if (carDen_.Exists()) Num("CFDen", "%8.2f", carDen_.Float());
+    if (carTemper_.Exists()) Num("CFTmp", "%8.2f", carTemper_.Float());
+    if (carVol_.Exists() && carDen_.Exists()) {
+      row.CFVKg = carVol_.Float() * carDen_.Float();
+      Num("CFVKg", "%8.2f", row.CFVKg);
+    }
+    if (carName_.Exists()) frame_.SetText("CarName", carName_.Text());
+    EmitRow();
+    group_ += row;
+  }
+
+  // Closes the truck and grade group when the next record starts another one, or none is left.
+  void Subtotal() {
+    if (!records_.Eof() && carName_.Text() == car_ && gsmName_.Text() == gsm_) return;
+    Num("Vol", "%7.2f", group_.Vol);
+    Num("VolF", "%7.2f", group_.VolF);
+    Num("Mass", "%7.2f", group_.Mass);
+    Num("MassF", "%7.2f", group_.MassF);
+    if (carVol_.Exists()) Num("CFVol", "%8.2f", group_.CFVol);
+    if (carVol_.Exists() && carDen_.Exists()) Num("CFVKg", "%8.2f", group_.CFVKg);
+    frame_.SetText("Gsm", "Итого:"_cp);
+    EmitRow();
+    totals_ += group_;
+    group_ = {};
+    if (!records_.Eof()) Remember();
+  }
+
+  void Totals() {
+    Total("iVol", "%7.2f", totals_.Vol);
+    Total("iVolF", "%7.2f", totals_.VolF);
+    Total("iMass", "%7.2f", totals_.Mass);
+    Total("iMassF", "%7.2f", totals_.MassF);
+    if (carVol_.Exists()) Total("iCFVol", "%8.2f", totals_.CFVol);
+    if (carVol_.Exists() && carDen_.Exists()) Total("iCFVKg", "%8.2f", totals_.CFVKg);
+  }
+
+  void Remember() {
+    if (records_.Eof()) return;
+    car_ = carName_.Text();
+    gsm_ = gsmName_.Text();
+  }
+
+  void Num(std::string_view name, std::string_view textFormat, double value) {
+    frame_.SetNum(name, textFormat, "%.2n", value);
+  }
+
+  // A report-wide total: the template shows it in its grand total rows or anywhere else.
+  void Total(std::string_view name, std::string_view textFormat, double value) {
+    Num(name, textFormat, value);
+    html_.SetAllItogNumParam(name, "%.2n", value);
+  }
+
+  void EmitRow() {
+    text_.PrintRepeat();
+    text_.ClearParams();
+    html_.AddRow();
+  }
+
+  TReportFrame& frame_;
+  TRepGen& text_;
+  THTML_Jet& html_;
+  TDataSet& records_;
+  TColumn carName_, gsmName_, carVol_, carDen_, carTemper_;
+  std::string car_, gsm_;
+  TPrxSums group_, totals_;
+};
+
+void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName, const std::string& htmlName,
+                std::string& sectionText) {
+  TReportFrame frame(SectionLayout(formName, "Smena4.FRM", htmlName), report.TempFile());
+  TDataSetScope scope{&XMData->PrxTable, &XMData->qrPrx};
+  TDataSet* records = &scope.Open(XMData->PrxTable);
+  if (records->FindField("CarName") != nullptr) {
+    XMData->PrxTable.Close();
+    records = &scope.Open(XMData->qrPrx);
+  }
+  records->SetFilter(std::string(prihod ? "Prihod = True" : "Prihod = False") + " and SmNum >= " +
+                     IntToStr(report.SmBeg) + " and SmNum <= " + IntToStr(report.SmEnd));
+  records->SetFiltered(true);
+  TPrxSection(frame, *records).Build();
+  records->SetFiltered(false);
+  frame.Html().EndTable();
+  FinishSection(frame, report, sectionText);
+}
+
+}  // namespace
+
+void ReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                    std::string& sectionText) {
+  PrxSection(report, true, formName, htmlName, sectionText);
+}
+
+void PumpOutSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                    std::string& sectionText) {
+  PrxSection(report, false, formName, htmlName, sectionText);
+}
+
+}  // namespace dz

@@ -1,0 +1,23 @@
+// The payment kinds as the shift report's money sections walk them: in the host's display
+// order, each with its code and its report group (the code's class, 0 to 9 for the groups the
+// sections print).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dz {
+
+struct TPaymentEntry {
+  int Code = 0;
+  int Group = 0;
+};
+
+// The rows of the payment kind table; empty when the host knows none.
+std::vector<TPaymentEntry> PaymentEntries();
+
+// The form of a section: `formName`, its default form when empty, and a bare file name taken
+// from the report form directory.
+std::string SectionFormPath(const std::string& formName, const char* defaultForm);
+
+}  // namespace dz
