@@ -30,8 +30,8 @@ void BM_Snprintf(benchmark::State& state) {
   for (auto _ : state) {
     const dz::DecodedDateTime d = dz::DecodeDateTime(Moment(i++));
     char buffer[32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d:%02d", d.date.day,
-                                     d.date.month, d.date.year, d.time.hour, d.time.minute, d.time.second);
+    const int length = std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d:%02d", d.date.day, d.date.month,
+                                     d.date.year, d.time.hour, d.time.minute, d.time.second);
     std::string text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
     benchmark::DoNotOptimize(text);
   }

@@ -12,9 +12,9 @@
 #include "Generator.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
-#include "platform/Paths.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ constexpr const char* kHistorySql =
 
 // The same with the values spelled out, for the shell.
 std::string ShellHistorySql(int days, const std::string& tail) {
-  const std::string end = days == 0 ? "2100-01-01" : dz::FormatDateTime("yyyy-mm-dd", dz::EncodeDate(2026, 1, 1) + days);
+  const std::string end =
+      days == 0 ? "2100-01-01" : dz::FormatDateTime("yyyy-mm-dd", dz::EncodeDate(2026, 1, 1) + days);
   // Unquoted names: the text goes inside double quotes on the shell's command line.
   return "SELECT Trk.Time, Client, Gsm, Operation, Op1, Op2, Liters, Summa, AutoMobil FROM Trk "
          "WHERE (Trk.Trk = 'ТРК-1') AND (Trk.Time between '" +
@@ -136,8 +137,8 @@ void OpenHistory(dz::TQuery& query, int days) {
   query.SQL().Add(kHistorySql);
   query.ParamByName("pTrkName").SetAsString("ТРК-1"_cp);
   query.ParamByName("pBegDate").SetAsDateTime(days == 0 ? dz::EncodeDate(2000, 1, 1) : dz::EncodeDate(2026, 1, 1));
-  query.ParamByName("pEndDate").SetAsDateTime(days == 0 ? dz::EncodeDate(2100, 1, 1)
-                                                        : dz::EncodeDate(2026, 1, 1) + days);
+  query.ParamByName("pEndDate")
+      .SetAsDateTime(days == 0 ? dz::EncodeDate(2100, 1, 1) : dz::EncodeDate(2026, 1, 1) + days);
   query.Open();
 }
 

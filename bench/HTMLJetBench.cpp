@@ -12,7 +12,8 @@ namespace {
 
 std::string BenchTemplate() {
   std::string text = "<html><head><title>&lt;#Title&gt;</title></head><body>\n";
-  for (int i = 0; i < 20; ++i) text += "<p>Header line " + std::to_string(i) + ": &lt;#H" + std::to_string(i) + "&gt;</p>\n";
+  for (int i = 0; i < 20; ++i)
+    text += "<p>Header line " + std::to_string(i) + ": &lt;#H" + std::to_string(i) + "&gt;</p>\n";
   text += "<table border=1>\n<tr>";
   for (int v = 0; v < 10; ++v) text += "<td>Col " + std::to_string(v) + "</td>";
   text += "</tr>\n<tr><td colspan=10>&lt;#Group&gt;</td></tr>\n<tr><td colspan=10>Group &lt;#Name&gt;</td></tr>\n";
@@ -21,7 +22,9 @@ std::string BenchTemplate() {
   text += "</tr>\n<tr><td>&lt;#EndRepeat&gt;</td></tr>\n<tr><td>&lt;#Itog&gt;</td></tr>\n<tr>";
   for (int v = 0; v < 10; ++v) text += "<td>&lt;#V" + std::to_string(v) + "&gt;</td>";
   text += "</tr>\n<tr><td>&lt;#EndItog&gt;</td></tr>\n<tr><td colspan=10>&lt;#EndGroup&gt;</td></tr>\n";
-  text += "<tr><td>&lt;#AllItog&gt;</td></tr>\n<tr><td colspan=10>&lt;#Grand&gt;</td></tr>\n<tr><td>&lt;#EndAllItog&gt;</td></tr>\n";
+  text +=
+      "<tr><td>&lt;#AllItog&gt;</td></tr>\n<tr><td "
+      "colspan=10>&lt;#Grand&gt;</td></tr>\n<tr><td>&lt;#EndAllItog&gt;</td></tr>\n";
   text += "</table>\n<p>Footer &lt;#Operator&gt;</p></body></html>\n";
   return text;
 }

@@ -18,15 +18,15 @@ namespace fs = std::filesystem;
 // Layer ranks, lowest first. A folder may include its own layer and every lower one.
 // "dezedaza" is the public C header under include/: plain types every layer may know.
 const std::map<std::string, int> kLayers = {
-    {"dezedaza", 0}, {"runtime", 1},   {"platform", 2}, {"util", 3}, {"db", 4},
-    {"templates", 5}, {"host", 6},     {"reports", 7},  {"api", 8},
+    {"dezedaza", 0},  {"runtime", 1}, {"platform", 2}, {"util", 3}, {"db", 4},
+    {"templates", 5}, {"host", 6},    {"reports", 7},  {"api", 8},
 };
 
 // System headers that only one layer may include: the operating system belongs to the
 // platform layer, the database engine to the database layer.
 const std::map<std::string, std::string> kOwnedSystemHeaders = {
-    {"unistd.h", "platform"}, {"fcntl.h", "platform"}, {"dlfcn.h", "platform"},   {"windows.h", "platform"},
-    {"pthread.h", "platform"}, {"sys/", "platform"},   {"sqlite3.h", "db"},
+    {"unistd.h", "platform"},  {"fcntl.h", "platform"}, {"dlfcn.h", "platform"}, {"windows.h", "platform"},
+    {"pthread.h", "platform"}, {"sys/", "platform"},    {"sqlite3.h", "db"},
 };
 
 struct Include {
@@ -66,9 +66,8 @@ TEST(SourceLayers, EveryIncludePointsDownTheLayerOrder) {
     ASSERT_TRUE(kLayers.count(from)) << "src/" << from << " is in no layer: add it to kLayers";
     ASSERT_TRUE(kLayers.count(to)) << include.file << ":" << include.line << " includes \"" << include.target
                                    << "\", which is in no layer";
-    EXPECT_LE(kLayers.at(to), kLayers.at(from))
-        << include.file << ":" << include.line << " includes \"" << include.target << "\": " << from
-        << " may not depend on " << to;
+    EXPECT_LE(kLayers.at(to), kLayers.at(from)) << include.file << ":" << include.line << " includes \""
+                                                << include.target << "\": " << from << " may not depend on " << to;
   }
 }
 
@@ -78,9 +77,8 @@ TEST(SourceLayers, SystemInterfacesStayInTheirLayer) {
     for (const auto& [header, owner] : kOwnedSystemHeaders) {
       const bool matches = header.back() == '/' ? include.target.rfind(header, 0) == 0 : include.target == header;
       if (!matches) continue;
-      EXPECT_EQ(FirstComponent(include.file), owner)
-          << include.file << ":" << include.line << " includes <" << include.target << ">, which only src/" << owner
-          << " may use";
+      EXPECT_EQ(FirstComponent(include.file), owner) << include.file << ":" << include.line << " includes <"
+                                                     << include.target << ">, which only src/" << owner << " may use";
     }
   }
 }

@@ -56,7 +56,7 @@ typedef struct DzString {
 /* ---- Variants ---------------------------------------------------------------------------- */
 
 typedef enum DzVarType {
-  DZ_VT_EMPTY = 0,    /* unassigned */
+  DZ_VT_EMPTY = 0, /* unassigned */
   DZ_VT_NULL = 1,
   DZ_VT_BOOLEAN = 2,  /* value.boolean: 0 false, anything else true */
   DZ_VT_INTEGER = 3,  /* value.integer: 32 bits */

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "db/XMDataModule.h"
 #include "host/CurrentShift.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
 #include "host/ReportSettings.h"
-#include "db/XMDataModule.h"
 #include "platform/LargeBuffers.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"

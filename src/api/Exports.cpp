@@ -3,10 +3,10 @@
 #include <string>
 
 #include "api/Dispatcher.h"
-#include "host/HostVariant.h"
 #include "api/InitReports.h"
-#include "host/PaymentTypes.h"
 #include "dezedaza/dezedaza.h"
+#include "host/HostVariant.h"
+#include "host/PaymentTypes.h"
 #include "runtime/Exceptions.h"
 
 extern "C" {

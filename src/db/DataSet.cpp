@@ -6,18 +6,16 @@
 
 #include "db/DbVariant.h"
 #include "db/IsoDateTime.h"
-#include "runtime/DateTime.h"
-#include "runtime/Format.h"
 #include "runtime/Cp1251.h"
+#include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Format.h"
 #include "runtime/StrUtils.h"
 
 namespace dz {
 namespace {
 
-std::string CellText(const CellView& cell) {
-  return cell.utf8 ? Utf8ToCp1251(cell.text) : std::string(cell.text);
-}
+std::string CellText(const CellView& cell) { return cell.utf8 ? Utf8ToCp1251(cell.text) : std::string(cell.text); }
 
 std::optional<double> ParseNumber(std::string_view text) {
   text = Trim(text);
@@ -50,12 +48,18 @@ void TField::Fail(const std::string& what) const {
 TFieldType TField::DataType() const {
   if (type_ != TFieldType::ftUnknown || !owner_.Active() || owner_.IsEmpty()) return type_;
   switch (owner_.CellAt(index_).kind) {
-    case CellKind::Integer: return TFieldType::ftLargeint;
-    case CellKind::Float: return TFieldType::ftFloat;
-    case CellKind::Text: return TFieldType::ftString;
-    case CellKind::Blob: return TFieldType::ftBlob;
-    case CellKind::DateTime: return TFieldType::ftDateTime;
-    case CellKind::Null: break;
+    case CellKind::Integer:
+      return TFieldType::ftLargeint;
+    case CellKind::Float:
+      return TFieldType::ftFloat;
+    case CellKind::Text:
+      return TFieldType::ftString;
+    case CellKind::Blob:
+      return TFieldType::ftBlob;
+    case CellKind::DateTime:
+      return TFieldType::ftDateTime;
+    case CellKind::Null:
+      break;
   }
   return TFieldType::ftUnknown;
 }
@@ -65,8 +69,10 @@ bool TField::IsNull() const { return Cell().kind == CellKind::Null; }
 std::int64_t TField::AsLargeInt() const {
   const CellView c = Cell();
   switch (c.kind) {
-    case CellKind::Null: return 0;
-    case CellKind::Integer: return c.integer;
+    case CellKind::Null:
+      return 0;
+    case CellKind::Integer:
+      return c.integer;
     case CellKind::Float: {
       const double r = RoundHalfEven(c.real);
       if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) Fail("Value out of integer range");
@@ -80,8 +86,10 @@ std::int64_t TField::AsLargeInt() const {
       if (!t.empty() && ec == std::errc() && end == t.data() + t.size()) return value;
       Fail("\"" + text + "\" is not a valid integer value");
     }
-    case CellKind::DateTime: Fail("A date-time value cannot be read as an integer");
-    case CellKind::Blob: Fail("A blob value cannot be read as an integer");
+    case CellKind::DateTime:
+      Fail("A date-time value cannot be read as an integer");
+    case CellKind::Blob:
+      Fail("A blob value cannot be read as an integer");
   }
   return 0;
 }
@@ -96,16 +104,20 @@ int TField::AsInteger() const {
 double TField::AsFloat() const {
   const CellView c = Cell();
   switch (c.kind) {
-    case CellKind::Null: return 0;
-    case CellKind::Integer: return static_cast<double>(c.integer);
+    case CellKind::Null:
+      return 0;
+    case CellKind::Integer:
+      return static_cast<double>(c.integer);
     case CellKind::Float:
-    case CellKind::DateTime: return c.real;
+    case CellKind::DateTime:
+      return c.real;
     case CellKind::Text: {
       const std::string text = CellText(c);
       if (const auto value = ParseNumber(text)) return *value;
       Fail("\"" + text + "\" is not a valid floating point value");
     }
-    case CellKind::Blob: Fail("A blob value cannot be read as a number");
+    case CellKind::Blob:
+      Fail("A blob value cannot be read as a number");
   }
   return 0;
 }
@@ -122,7 +134,8 @@ Currency TField::AsCurrency() const {
 bool TField::AsBoolean() const {
   const CellView c = Cell();
   switch (c.kind) {
-    case CellKind::Null: return false;
+    case CellKind::Null:
+      return false;
     case CellKind::Integer:
       if (c.integer == 0 || c.integer == 1) return c.integer == 1;
       Fail(std::to_string(c.integer) + " is not a valid Boolean value");
@@ -137,7 +150,8 @@ bool TField::AsBoolean() const {
       Fail("\"" + text + "\" is not a valid Boolean value");
     }
     case CellKind::DateTime:
-    case CellKind::Blob: Fail("Value cannot be read as a Boolean");
+    case CellKind::Blob:
+      Fail("Value cannot be read as a Boolean");
   }
   return false;
 }
@@ -145,16 +159,20 @@ bool TField::AsBoolean() const {
 double TField::AsDateTime() const {
   const CellView c = Cell();
   switch (c.kind) {
-    case CellKind::Null: return 0;
-    case CellKind::DateTime: return c.real;
+    case CellKind::Null:
+      return 0;
+    case CellKind::DateTime:
+      return c.real;
     case CellKind::Text: {
       const std::string text = CellText(c);
       if (const auto value = IsoToDateTime(Trim(text))) return *value;
       Fail("\"" + text + "\" is not a valid date and time");
     }
     case CellKind::Integer:
-    case CellKind::Float: Fail("A number is not a valid date and time");
-    case CellKind::Blob: Fail("A blob value cannot be read as a date and time");
+    case CellKind::Float:
+      Fail("A number is not a valid date and time");
+    case CellKind::Blob:
+      Fail("A blob value cannot be read as a date and time");
   }
   return 0;
 }
@@ -162,11 +180,13 @@ double TField::AsDateTime() const {
 std::string TField::AsString() const {
   const CellView c = Cell();
   switch (c.kind) {
-    case CellKind::Null: return {};
+    case CellKind::Null:
+      return {};
     case CellKind::Integer:
       if (type_ == TFieldType::ftBoolean && (c.integer == 0 || c.integer == 1)) return c.integer ? "True" : "False";
       return std::to_string(c.integer);
-    case CellKind::Float: return FloatText(c.real);
+    case CellKind::Float:
+      return FloatText(c.real);
     case CellKind::Text:
       if (type_ == TFieldType::ftDateTime) {
         const std::string text = CellText(c);
@@ -174,8 +194,10 @@ std::string TField::AsString() const {
         return text;
       }
       return CellText(c);
-    case CellKind::Blob: return std::string(c.text);
-    case CellKind::DateTime: return DateTimeToStr(c.real);
+    case CellKind::Blob:
+      return std::string(c.text);
+    case CellKind::DateTime:
+      return DateTimeToStr(c.real);
   }
   return {};
 }
@@ -192,14 +214,20 @@ DbValue TField::Value() const {
   switch (DataType()) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: return AsLargeInt();
-    case TFieldType::ftBoolean: return AsBoolean();
+    case TFieldType::ftLargeint:
+      return AsLargeInt();
+    case TFieldType::ftBoolean:
+      return AsBoolean();
     case TFieldType::ftFloat:
-    case TFieldType::ftCurrency: return AsFloat();
-    case TFieldType::ftDateTime: return DbDateTime{AsDateTime()};
-    case TFieldType::ftBlob: return DbBlob{AsBlob()};
+    case TFieldType::ftCurrency:
+      return AsFloat();
+    case TFieldType::ftDateTime:
+      return DbDateTime{AsDateTime()};
+    case TFieldType::ftBlob:
+      return DbBlob{AsBlob()};
     case TFieldType::ftString:
-    case TFieldType::ftUnknown: break;
+    case TFieldType::ftUnknown:
+      break;
   }
   return AsString();
 }
@@ -436,10 +464,14 @@ bool KeyMatches(TField& field, const DbValue& key, const TLocateOptions& options
     return std::fabs(field.AsDateTime() - when->value) < 0.5 / 86400000.0;
   }
   double number = 0;
-  if (const auto* i = std::get_if<std::int64_t>(&key)) number = static_cast<double>(*i);
-  else if (const auto* d = std::get_if<double>(&key)) number = *d;
-  else if (const auto* b = std::get_if<bool>(&key)) number = *b ? 1 : 0;
-  else return false;
+  if (const auto* i = std::get_if<std::int64_t>(&key))
+    number = static_cast<double>(*i);
+  else if (const auto* d = std::get_if<double>(&key))
+    number = *d;
+  else if (const auto* b = std::get_if<bool>(&key))
+    number = *b ? 1 : 0;
+  else
+    return false;
   if (type == TFieldType::ftDateTime) return std::fabs(field.AsDateTime() - number) < 0.5 / 86400000.0;
   if (type == TFieldType::ftString || type == TFieldType::ftBlob) {
     const auto parsed = ParseNumber(field.AsString());

@@ -45,8 +45,8 @@ class TField {
   // (system format settings), Booleans as "True"/"False", blobs as their bytes.
   std::string AsString() const;
   std::string AsBlob() const;  // the raw bytes
-  DbValue Value() const;  // the value as its field type
-  Variant AsVariant() const;  // the same as a Variant (Null for null)
+  DbValue Value() const;       // the value as its field type
+  Variant AsVariant() const;   // the same as a Variant (Null for null)
 
   // Writing, for memory tables in the append or edit state only (otherwise EDatabaseError).
   void SetValue(const DbValue& value);

@@ -39,8 +39,7 @@ bool TableFileExists(std::string_view path) {
 }
 
 TDatabase::TDatabase(std::string aliasOrDirectory) : name_(std::move(aliasOrDirectory)) {
-  directory_ = SameText(Trim(name_), "azs") ? StationDatabaseDirectory()
-                                             : IncludeTrailingPathDelimiter(Trim(name_));
+  directory_ = SameText(Trim(name_), "azs") ? StationDatabaseDirectory() : IncludeTrailingPathDelimiter(Trim(name_));
 }
 
 TDatabase::~TDatabase() { Close(); }
@@ -53,15 +52,13 @@ void TDatabase::Open() {
   // from the next report on.
   if (SameText(Trim(name_), "azs")) directory_ = StationDatabaseDirectory();
   if (Trim(name_).empty()) throw EDatabaseError("No database directory given");
-  if (!DirectoryExists(directory_))
-    throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");
+  if (!DirectoryExists(directory_)) throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");
   const std::string file = directory_ + std::string(kDatabaseFileName);
   if (!FileExists(file))
-    throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) + "\" in directory \"" +
-                         directory_ + "\"");
+    throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) + "\" in directory \"" + directory_ +
+                         "\"");
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);

@@ -7,15 +7,23 @@ namespace dz {
 DbValue ToDbValue(const Variant& value) {
   switch (value.Type()) {
     case VarType::Empty:
-    case VarType::Null: return std::monostate{};
-    case VarType::Boolean: return value.AsBoolean();
+    case VarType::Null:
+      return std::monostate{};
+    case VarType::Boolean:
+      return value.AsBoolean();
     case VarType::Integer:
-    case VarType::Int64: return value.AsInt64();
-    case VarType::Double: return value.AsDouble();
-    case VarType::Currency: return value.AsCurrency().ToDouble();
-    case VarType::Date: return DbDateTime{value.AsDateTime()};
-    case VarType::String: return value.AsString();
-    case VarType::Array: break;
+    case VarType::Int64:
+      return value.AsInt64();
+    case VarType::Double:
+      return value.AsDouble();
+    case VarType::Currency:
+      return value.AsCurrency().ToDouble();
+    case VarType::Date:
+      return DbDateTime{value.AsDateTime()};
+    case VarType::String:
+      return value.AsString();
+    case VarType::Array:
+      break;
   }
   throw EDatabaseError("An array cannot be a database value");
 }

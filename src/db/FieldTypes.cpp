@@ -6,16 +6,26 @@ namespace dz {
 
 const char* FieldTypeName(TFieldType type) {
   switch (type) {
-    case TFieldType::ftString: return "String";
-    case TFieldType::ftSmallint: return "SmallInt";
-    case TFieldType::ftInteger: return "Integer";
-    case TFieldType::ftLargeint: return "LargeInt";
-    case TFieldType::ftBoolean: return "Boolean";
-    case TFieldType::ftFloat: return "Float";
-    case TFieldType::ftCurrency: return "Currency";
-    case TFieldType::ftDateTime: return "DateTime";
-    case TFieldType::ftBlob: return "Blob";
-    case TFieldType::ftUnknown: break;
+    case TFieldType::ftString:
+      return "String";
+    case TFieldType::ftSmallint:
+      return "SmallInt";
+    case TFieldType::ftInteger:
+      return "Integer";
+    case TFieldType::ftLargeint:
+      return "LargeInt";
+    case TFieldType::ftBoolean:
+      return "Boolean";
+    case TFieldType::ftFloat:
+      return "Float";
+    case TFieldType::ftCurrency:
+      return "Currency";
+    case TFieldType::ftDateTime:
+      return "DateTime";
+    case TFieldType::ftBlob:
+      return "Blob";
+    case TFieldType::ftUnknown:
+      break;
   }
   return "Unknown";
 }

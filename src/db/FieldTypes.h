@@ -9,8 +9,18 @@
 namespace dz {
 
 // Field types as the station's tables declare them (the Delphi TFieldType subset we meet).
-enum class TFieldType { ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftBoolean, ftFloat, ftCurrency,
-                        ftDateTime, ftBlob };
+enum class TFieldType {
+  ftUnknown,
+  ftString,
+  ftSmallint,
+  ftInteger,
+  ftLargeint,
+  ftBoolean,
+  ftFloat,
+  ftCurrency,
+  ftDateTime,
+  ftBlob
+};
 
 const char* FieldTypeName(TFieldType type);
 
@@ -28,9 +38,9 @@ enum class CellKind { Null, Integer, Float, Text, Blob, DateTime };
 struct CellView {
   CellKind kind = CellKind::Null;
   std::int64_t integer = 0;
-  double real = 0;  // Float and DateTime
+  double real = 0;        // Float and DateTime
   std::string_view text;  // Text and Blob
-  bool utf8 = false;  // Text in UTF-8 (database cells) rather than CP1251 (memory cells)
+  bool utf8 = false;      // Text in UTF-8 (database cells) rather than CP1251 (memory cells)
 };
 
 // An owned cell: a row of a memory table or of a query's cached rows.

@@ -67,7 +67,8 @@ class Parser {
       token_.kind = c == '(' ? TokenKind::LParen : TokenKind::RParen;
       token_.text = std::string(1, static_cast<char>(c));
       ++pos_;
-    } else if (std::isdigit(c) || (c == '-' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
+    } else if (std::isdigit(c) ||
+               (c == '-' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
       ++pos_;
       while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       token_.kind = TokenKind::Number;
@@ -138,7 +139,9 @@ class Parser {
     auto node = std::make_unique<Node>();
     node->kind = Node::Kind::Compare;
     node->a = ParseOperand();
-    if (token_.kind != TokenKind::Op) Fail(token_.kind == TokenKind::End ? "comparison expected" : "comparison expected before \"" + token_.text + "\"");
+    if (token_.kind != TokenKind::Op)
+      Fail(token_.kind == TokenKind::End ? "comparison expected"
+                                         : "comparison expected before \"" + token_.text + "\"");
     node->op = token_.text == "!=" ? "<>" : token_.text;
     Advance();
     node->b = ParseOperand();
@@ -214,10 +217,13 @@ std::optional<double> OperandValue(const Node::Operand& operand, const std::func
   if (operand.column < 0) return static_cast<double>(operand.literal);
   const CellView v = cell(operand.column);
   switch (v.kind) {
-    case CellKind::Integer: return static_cast<double>(v.integer);
+    case CellKind::Integer:
+      return static_cast<double>(v.integer);
     case CellKind::Float:
-    case CellKind::DateTime: return v.real;
-    default: return std::nullopt;
+    case CellKind::DateTime:
+      return v.real;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -240,12 +246,18 @@ int Evaluate(const Node& node, const std::function<CellView(int)>& cell) {
       if (!a || !b) return 2;
       const std::string& op = node.op;
       bool r = false;
-      if (op == "=") r = *a == *b;
-      else if (op == "<>") r = *a != *b;
-      else if (op == "<") r = *a < *b;
-      else if (op == "<=") r = *a <= *b;
-      else if (op == ">") r = *a > *b;
-      else if (op == ">=") r = *a >= *b;
+      if (op == "=")
+        r = *a == *b;
+      else if (op == "<>")
+        r = *a != *b;
+      else if (op == "<")
+        r = *a < *b;
+      else if (op == "<=")
+        r = *a <= *b;
+      else if (op == ">")
+        r = *a > *b;
+      else if (op == ">=")
+        r = *a >= *b;
       return r ? 1 : 0;
     }
   }

@@ -78,9 +78,8 @@ std::string DateTimeToIso(double value) {
   int y = 0, m = 0, d = 0;
   CivilFromDays(day - kUnixEpochInDelphi, y, m, d);
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, d,
-                static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
-                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, d, static_cast<int>(ms / 3600000),
+                static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
   return buffer;
 }
 
@@ -93,8 +92,7 @@ std::optional<double> IsoToDateTime(std::string_view text) {
   if (pos < text.size()) {
     if (text[pos] != ' ' && text[pos] != 'T') return std::nullopt;
     ++pos;
-    if (!ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi))
-      return std::nullopt;
+    if (!ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi)) return std::nullopt;
     if (pos < text.size()) {
       if (!Expect(text, pos, ':') || !ReadDigits(text, pos, 2, s)) return std::nullopt;
       if (pos < text.size()) {
@@ -110,8 +108,7 @@ std::optional<double> IsoToDateTime(std::string_view text) {
       }
     }
   }
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > MonthDays(y, mo) || h > 23 || mi > 59 || s > 59)
-    return std::nullopt;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > MonthDays(y, mo) || h > 23 || mi > 59 || s > 59) return std::nullopt;
   const double day = static_cast<double>(DaysFromCivil(y, mo, d) + kUnixEpochInDelphi);
   const double time = static_cast<double>(((h * 60 + mi) * 60 + s) * 1000 + ms) / kMsPerDay;
   // Before 1899-12-30 the time of day still adds its fraction away from zero.

@@ -74,10 +74,14 @@ StoredCell TMemTable::Convert(int index, const DbValue& value) const {
   };
   double number = 0;
   bool isNumber = true;
-  if (const auto* i = std::get_if<std::int64_t>(&value)) number = static_cast<double>(*i);
-  else if (const auto* d = std::get_if<double>(&value)) number = *d;
-  else if (const auto* b = std::get_if<bool>(&value)) number = *b ? 1 : 0;
-  else isNumber = false;
+  if (const auto* i = std::get_if<std::int64_t>(&value))
+    number = static_cast<double>(*i);
+  else if (const auto* d = std::get_if<double>(&value))
+    number = *d;
+  else if (const auto* b = std::get_if<bool>(&value))
+    number = *b ? 1 : 0;
+  else
+    isNumber = false;
   switch (def.type) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:

@@ -69,14 +69,27 @@ void TParam::SetAsVariant(const Variant& value) {
   const DbValue v = ToDbValue(value);
   TFieldType type = type_;
   switch (value.Type()) {
-    case VarType::Boolean: type = TFieldType::ftBoolean; break;
+    case VarType::Boolean:
+      type = TFieldType::ftBoolean;
+      break;
     case VarType::Integer:
-    case VarType::Int64: type = TFieldType::ftInteger; break;
-    case VarType::Double: type = TFieldType::ftFloat; break;
-    case VarType::Currency: type = TFieldType::ftCurrency; break;
-    case VarType::Date: type = TFieldType::ftDateTime; break;
-    case VarType::String: type = TFieldType::ftString; break;
-    default: break;
+    case VarType::Int64:
+      type = TFieldType::ftInteger;
+      break;
+    case VarType::Double:
+      type = TFieldType::ftFloat;
+      break;
+    case VarType::Currency:
+      type = TFieldType::ftCurrency;
+      break;
+    case VarType::Date:
+      type = TFieldType::ftDateTime;
+      break;
+    case VarType::String:
+      type = TFieldType::ftString;
+      break;
+    default:
+      break;
   }
   Assign(v, type);
 }

@@ -36,8 +36,8 @@ void BindDbValue(sqlite3_stmt* statement, int index, const DbValue& value) {
     const std::string iso = DateTimeToIso(t->value);
     rc = sqlite3_bind_text(statement, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
   } else if (const auto* blob = std::get_if<DbBlob>(&value)) {
-    rc = sqlite3_bind_blob(statement, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
-                           SQLITE_TRANSIENT);
+    rc =
+        sqlite3_bind_blob(statement, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()), SQLITE_TRANSIENT);
   }
   if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot bind a parameter: ") + sqlite3_errstr(rc));
 }
@@ -75,7 +75,8 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
 }
 
 void TSqlDataSet::Bind(sqlite3_stmt* statement) {
-  BindParameters(statement, filterValues_.empty() ? sqlite3_bind_parameter_count(statement) : filterFirstParameter_ - 1);
+  BindParameters(statement,
+                 filterValues_.empty() ? sqlite3_bind_parameter_count(statement) : filterFirstParameter_ - 1);
   for (std::size_t i = 0; i < filterValues_.size(); ++i)
     BindDbValue(statement, filterFirstParameter_ + static_cast<int>(i), filterValues_[i]);
 }
@@ -92,7 +93,8 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
   for (int i = 0; i < columns; ++i) {
     const char* name = sqlite3_column_name(statement.get(), i);
     const char* declared = sqlite3_column_decltype(statement.get(), i);
-    TFieldDef def{Utf8ToCp1251(name != nullptr ? name : ""), FieldTypeOfDeclaration(declared != nullptr ? declared : "")};
+    TFieldDef def{Utf8ToCp1251(name != nullptr ? name : ""),
+                  FieldTypeOfDeclaration(declared != nullptr ? declared : "")};
     names.push_back(def.name);
     defs.push_back(std::move(def));
   }
@@ -211,14 +213,16 @@ CellView TSqlDataSet::StatementCell(int index) {
     case SQLITE_TEXT: {
       cell.kind = CellKind::Text;
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
-      cell.text = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
+      cell.text =
+          std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
       cell.utf8 = true;
       break;
     }
     case SQLITE_BLOB: {
       cell.kind = CellKind::Blob;
       const auto* blob = static_cast<const char*>(sqlite3_column_blob(s, index));
-      cell.text = std::string_view(blob != nullptr ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
+      cell.text =
+          std::string_view(blob != nullptr ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index)));
       break;
     }
     default:

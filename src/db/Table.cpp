@@ -33,7 +33,8 @@ void TTable::SetTableName(std::string_view tableName) {
 }
 
 std::string TTable::Describe() const {
-  return "table \"" + tableName_ + "\" of " + (Database() != nullptr ? Database()->Describe() : std::string("no database"));
+  return "table \"" + tableName_ + "\" of " +
+         (Database() != nullptr ? Database()->Describe() : std::string("no database"));
 }
 
 void TTable::BeforeOpen() {
@@ -69,7 +70,8 @@ bool TTable::FindKey(const std::vector<DbValue>& values) {
   RequireActive("search");
   if (keyFields_.empty()) Fail("Table has no primary key");
   if (values.size() != keyFields_.size())
-    Fail("The key has " + std::to_string(keyFields_.size()) + " fields, " + std::to_string(values.size()) + " values given");
+    Fail("The key has " + std::to_string(keyFields_.size()) + " fields, " + std::to_string(values.size()) +
+         " values given");
   std::string fields;
   for (const std::string& key : keyFields_) fields += (fields.empty() ? "" : ";") + key;
   return Locate(fields, values);

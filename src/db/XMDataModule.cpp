@@ -26,10 +26,10 @@ TXMData::TXMData() {
   Declare(SmenaPrxQuery, "Time2", TFieldType::ftDateTime);
   SmenaPrxQuery.ParamByName("Prihod").SetAsBoolean(true);
 
-  SetLines(ReportHistoryTrk, {"SELECT Trk.\"Time\", Client, Gsm, Operation, Op1, Op2, Liters, Summa, AutoMobil",
-                              "FROM Trk", "WHERE (Trk.\"Trk\" = :pTrkName) AND",
-                              "              (Trk.\"Time\" between :pBegDate and :pEndDate)",
-                              "ORDER BY Trk.\"Time\" DESC"});
+  SetLines(ReportHistoryTrk,
+           {"SELECT Trk.\"Time\", Client, Gsm, Operation, Op1, Op2, Liters, Summa, AutoMobil", "FROM Trk",
+            "WHERE (Trk.\"Trk\" = :pTrkName) AND", "              (Trk.\"Time\" between :pBegDate and :pEndDate)",
+            "ORDER BY Trk.\"Time\" DESC"});
   Declare(ReportHistoryTrk, "pTrkName", TFieldType::ftString);
   Declare(ReportHistoryTrk, "pBegDate", TFieldType::ftDateTime);
   Declare(ReportHistoryTrk, "pEndDate", TFieldType::ftDateTime);
@@ -42,9 +42,9 @@ TXMData::TXMData() {
   Declare(scBackCardRep, "Data1", TFieldType::ftDateTime);
   Declare(scBackCardRep, "Data2", TFieldType::ftDateTime);
 
-  SetLines(BCheckRep, {"SELECT *", "FROM BCheck bc",
-                       "WHERE (bc.Data > :Data1) and (bc.Data < :Data2) and (Summa < -0.004)  ",
-                       "               and (Client = :Client)", "               and ((VidOpl = 0) or (VidOpl = 6))"});
+  SetLines(BCheckRep,
+           {"SELECT *", "FROM BCheck bc", "WHERE (bc.Data > :Data1) and (bc.Data < :Data2) and (Summa < -0.004)  ",
+            "               and (Client = :Client)", "               and ((VidOpl = 0) or (VidOpl = 6))"});
   Declare(BCheckRep, "Data1", TFieldType::ftDateTime);
   Declare(BCheckRep, "Data2", TFieldType::ftDateTime);
   Declare(BCheckRep, "Client", TFieldType::ftInteger);
@@ -63,10 +63,10 @@ TXMData::TXMData() {
   Declare(CouponQuery, "bDate", TFieldType::ftDateTime);
   Declare(CouponQuery, "eDate", TFieldType::ftDateTime);
 
-  SetLines(CardQuery, {"Select Data, Pokupatel, VidOpl, GSMName, Liter, GSMPrice, Summa",
-                       ", 100 - GSMPrice*100/BasePrice as Dsc, BasePrice", "From LogTran",
-                       "WHERE VidOpl = :pVidOpl and ", "              Data between :BDate and :EDate",
-                       "Order by GsmName", ", Dsc", ", Data"});
+  SetLines(CardQuery,
+           {"Select Data, Pokupatel, VidOpl, GSMName, Liter, GSMPrice, Summa",
+            ", 100 - GSMPrice*100/BasePrice as Dsc, BasePrice", "From LogTran", "WHERE VidOpl = :pVidOpl and ",
+            "              Data between :BDate and :EDate", "Order by GsmName", ", Dsc", ", Data"});
   Declare(CardQuery, "pVidOpl", TFieldType::ftInteger);
   Declare(CardQuery, "BDate", TFieldType::ftDateTime);
   Declare(CardQuery, "EDate", TFieldType::ftDateTime);
@@ -75,19 +75,20 @@ TXMData::TXMData() {
 
   SetLines(qrPrx, {"Select * from Prx", "Order By CarName, GSMName"});
 
-  SetLines(qrBonus, {"SELECT Sum(SmenaNum) AS SmenaNum, VidOpl, SubVidOpl, GSM, Porog, NameBonus, Price, "
-                     "Sum(ProdanoL) AS ProdanoL,",
-                     "Sum(BonusL) AS BonusL, Sum(Summa) AS Summa FROM Bonus",
-                     "WHERE SmenaNum BETWEEN :pBegSm AND :pEndSm", "",
-                     "GROUP BY VidOpl, SubVidOpl, GSM, Porog, NameBonus, Price"});
+  SetLines(qrBonus,
+           {"SELECT Sum(SmenaNum) AS SmenaNum, VidOpl, SubVidOpl, GSM, Porog, NameBonus, Price, "
+            "Sum(ProdanoL) AS ProdanoL,",
+            "Sum(BonusL) AS BonusL, Sum(Summa) AS Summa FROM Bonus", "WHERE SmenaNum BETWEEN :pBegSm AND :pEndSm", "",
+            "GROUP BY VidOpl, SubVidOpl, GSM, Porog, NameBonus, Price"});
   Declare(qrBonus, "pBegSm", TFieldType::ftInteger);
   Declare(qrBonus, "pEndSm", TFieldType::ftInteger);
 }
 
 TDataSet* TXMData::FindDataSet(std::string_view componentName) {
-  TDataSet* all[] = {&PrxTable,      &SmLogTable, &SmTrkTable, &SmSiloTable, &tbBonus,    &SiloVOTable,
-                     &SmenaPrxQuery, &ReportHistoryTrk, &VedQuery, &qrVedOrg, &scBackCardRep, &BCheckRep,
-                     &BackRep,       &qrGetSmNum, &CouponQuery, &CardQuery, &CardQueryTst, &qrBonus, &qrPrx};
+  TDataSet* all[] = {&PrxTable,      &SmLogTable,    &SmTrkTable,       &SmSiloTable, &tbBonus,
+                     &SiloVOTable,   &SmenaPrxQuery, &ReportHistoryTrk, &VedQuery,    &qrVedOrg,
+                     &scBackCardRep, &BCheckRep,     &BackRep,          &qrGetSmNum,  &CouponQuery,
+                     &CardQuery,     &CardQueryTst,  &qrBonus,          &qrPrx};
   for (TDataSet* dataSet : all)
     if (SameText(dataSet->Name(), componentName)) return dataSet;
   return nullptr;

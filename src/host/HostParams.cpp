@@ -14,8 +14,7 @@ HostCallbacks& StoredCallbacks() {
 
 Variant ReadHostParam(int id, int index) {
   const HostParamFunc param = StoredCallbacks().param;
-  if (param == nullptr)
-    throw Exception(Format("Параметр хоста %d недоступен: функция параметров не задана"_cp, {id}));
+  if (param == nullptr) throw Exception(Format("Параметр хоста %d недоступен: функция параметров не задана"_cp, {id}));
   HostVariantHolder answer;
   param(answer.get(), id, index);
   return FromHostVariant(answer.value());

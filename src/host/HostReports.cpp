@@ -28,8 +28,7 @@ class HostStringHolder {
 
 std::string HostReport(int code, const Variant& args) {
   const HostReportFunc report = StoredCallbacks().report;
-  if (report == nullptr)
-    throw Exception(Format("Приложение не передало функцию формирования отчета №%d"_cp, {code}));
+  if (report == nullptr) throw Exception(Format("Приложение не передало функцию формирования отчета №%d"_cp, {code}));
   HostVariantHolder hostArgs;
   ToHostVariant(args, *hostArgs.get());
   HostStringHolder text;

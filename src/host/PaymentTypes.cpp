@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/HostParams.h"
 #include "dezedaza/dezedaza.h"
+#include "host/HostParams.h"
 #include "platform/UserFeedback.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -20,9 +20,11 @@ int VidOplCount = 0;
 namespace {
 
 constexpr std::array<std::string_view, kBuiltInVidOplCount> kBuiltInNames = {
-    "&Наличные"_cp,  "&Платеж. терминал"_cp, "&Товарные карты"_cp,   "&Безналичные"_cp, "&Ведомость +"_cp,
-    "&Мерник"_cp,    "&ЛНР"_cp,              "&Самообслуживание"_cp, "&Договорной"_cp,  "&Талоны"_cp,
-    "&Дисконтные карты"_cp, "&Переливы"_cp,  "ЛБР"_cp,
+    "&Наличные"_cp,    "&Платеж. терминал"_cp, "&Товарные карты"_cp,
+    "&Безналичные"_cp, "&Ведомость +"_cp,      "&Мерник"_cp,
+    "&ЛНР"_cp,         "&Самообслуживание"_cp, "&Договорной"_cp,
+    "&Талоны"_cp,      "&Дисконтные карты"_cp, "&Переливы"_cp,
+    "ЛБР"_cp,
 };
 
 Variant BuiltInNames() {
@@ -51,8 +53,7 @@ struct KindCode {
 
 KindCode CodeOfRow(const DzPaymentKindList* list, int row) {
   if (list != nullptr) {
-    if (row >= list->count || list->items == nullptr)
-      throw EListError(Format("List index out of bounds (%d)", {row}));
+    if (row >= list->count || list->items == nullptr) throw EListError(Format("List index out of bounds (%d)", {row}));
     return {list->items[row].code, list->items[row].byteValue};
   }
   if (row < kBuiltInVidOplCount) return {row, -1};

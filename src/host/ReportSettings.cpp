@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "host/HostParams.h"
-#include "templates/RepFormatSettings.h"
 #include "platform/Paths.h"
 #include "runtime/DateTime.h"
 #include "templates/HTMLJet.h"
+#include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
 #include "util/SafeIniFiles.h"
 

@@ -12,10 +12,10 @@ class TRepGen;
 class THTML_Jet;
 
 // Number settings as the last ReadReportSettings left them (2, 2, 2, 2, 0 before the first).
-extern int DecL;    // litre decimals
-extern int DecKg;   // kilogram decimals
-extern int DecL2;   // second litre decimals
-extern int DecKg2;  // second kilogram decimals
+extern int DecL;                // litre decimals
+extern int DecKg;               // kilogram decimals
+extern int DecL2;               // second litre decimals
+extern int DecKg2;              // second kilogram decimals
 extern std::uint8_t RepSmType;  // sum calculation mode
 
 // The path of cnf.ini: the Windows directory + "\cnf.INI".

@@ -64,9 +64,8 @@ void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
       if (!IsUsable(List[i])) List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
     for (std::string& line : List)
       if (!line.empty() && (line.back() == '\\' || line.back() == '/')) line.pop_back();
-    const auto general = std::find_if(List.begin(), List.end(), [](const std::string& line) {
-      return AnsiSameText(line, kGeneralDatabaseLine);
-    });
+    const auto general = std::find_if(List.begin(), List.end(),
+                                      [](const std::string& line) { return AnsiSameText(line, kGeneralDatabaseLine); });
     if (general != List.end()) List.erase(general);
   } catch (const std::exception& e) {
     LogLibraryMessage("FillTovarDepList -> " + ExceptionMessage(e), 2);

@@ -196,8 +196,7 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winErro
   struct stat info;
   // A shared /tmp could hold a directory planted by another user: only our own will do.
   const bool chosenByUser = !Env("DEZEDAZA_RUNTIME_DIR").empty() || !Env("XDG_RUNTIME_DIR").empty();
-  if (!chosenByUser &&
-      (::lstat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())) {
+  if (!chosenByUser && (::lstat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())) {
     winError = kErrorAccessDenied;
     return nullptr;
   }

@@ -33,8 +33,8 @@ std::string GetWindowsDirectory();
 std::string GetTempPath();
 
 // Path helpers on library paths; both "\" and "/" count as separators.
-std::string ExtractFilePath(std::string_view path);  // up to and including the last separator
-std::string ExtractFileName(std::string_view path);  // after the last separator
+std::string ExtractFilePath(std::string_view path);               // up to and including the last separator
+std::string ExtractFileName(std::string_view path);               // after the last separator
 std::string IncludeTrailingPathDelimiter(std::string_view path);  // adds "\" unless one ends it
 
 }  // namespace dz

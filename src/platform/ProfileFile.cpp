@@ -66,7 +66,8 @@ bool ReadAll(int fd, std::string_view& content) {
   struct stat info;
   if (::fstat(fd, &info) != 0) return false;
   // One byte more than the size to see the end; a file that grows meanwhile still reads whole.
-  if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1) buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
+  if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1)
+    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t used = 0;
   for (;;) {
     if (used == buffer.size()) buffer.resize(buffer.size() * 2);
@@ -163,7 +164,7 @@ struct Line {
 
 std::vector<Line> ParseLines(std::string_view content) {
   std::size_t count = 1;
-  for (const char* p = content.data(), *last = content.data() + content.size();
+  for (const char *p = content.data(), *last = content.data() + content.size();
        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(last - p)))) != nullptr; ++p)
     ++count;
   std::vector<Line> lines;
@@ -211,7 +212,8 @@ std::string ReadValue(std::string_view raw) {
 std::pair<std::size_t, std::size_t> FindSection(const std::vector<Line>& lines, std::string_view section,
                                                 std::size_t from = 0) {
   std::size_t header = from;
-  while (header < lines.size() && !(lines[header].kind == LineKind::Section && AnsiSameText(lines[header].name, section)))
+  while (header < lines.size() &&
+         !(lines[header].kind == LineKind::Section && AnsiSameText(lines[header].name, section)))
     ++header;
   std::size_t end = header < lines.size() ? header + 1 : header;
   while (end < lines.size() && lines[end].kind != LineKind::Section) ++end;
@@ -422,9 +424,8 @@ bool WritePrivateProfileString(std::optional<std::string_view> section, std::opt
     return EditProfile(fileName, false,
                        [&](std::string_view content, std::string& out) { DeleteKeys(content, *section, *key, out); });
   }
-  return EditProfile(fileName, true, [&](std::string_view content, std::string& out) {
-    SetKey(content, *section, *key, *value, out);
-  });
+  return EditProfile(fileName, true,
+                     [&](std::string_view content, std::string& out) { SetKey(content, *section, *key, *value, out); });
 }
 
 }  // namespace dz

@@ -15,39 +15,59 @@ thread_local int lastError = 0;
 
 int WinErrorFromErrno(int errnoValue) {
   switch (errnoValue) {
-    case 0: return 0;
-    case ENOENT: return kErrorFileNotFound;
-    case ENOTDIR: return kErrorPathNotFound;
+    case 0:
+      return 0;
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+      return kErrorPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return kErrorAccessDenied;
-    case EAGAIN: return kErrorSharingViolation;
-    case EINVAL: return kErrorInvalidParameter;
-    case ENAMETOOLONG: return kErrorBufferOverflow;
+    case EISDIR:
+      return kErrorAccessDenied;
+    case EAGAIN:
+      return kErrorSharingViolation;
+    case EINVAL:
+      return kErrorInvalidParameter;
+    case ENAMETOOLONG:
+      return kErrorBufferOverflow;
     case ENOSPC:
-    case EDQUOT: return kErrorDiskFull;
-    case EILSEQ: return kErrorInvalidName;
-    default: return kErrnoBase + errnoValue;
+    case EDQUOT:
+      return kErrorDiskFull;
+    case EILSEQ:
+      return kErrorInvalidName;
+    default:
+      return kErrnoBase + errnoValue;
   }
 }
 
 std::string SysErrorMessage(int winError) {
   switch (winError) {
-    case 0: return "The operation completed successfully.";
-    case kErrorFileNotFound: return "The system cannot find the file specified.";
-    case kErrorPathNotFound: return "The system cannot find the path specified.";
-    case kErrorAccessDenied: return "Access is denied.";
+    case 0:
+      return "The operation completed successfully.";
+    case kErrorFileNotFound:
+      return "The system cannot find the file specified.";
+    case kErrorPathNotFound:
+      return "The system cannot find the path specified.";
+    case kErrorAccessDenied:
+      return "Access is denied.";
     case kErrorSharingViolation:
       return "The process cannot access the file because it is being used by another process.";
     case kErrorLockViolation:
       return "The process cannot access the file because another process has locked a portion of the file.";
-    case kErrorInvalidParameter: return "The parameter is incorrect.";
-    case kErrorBufferOverflow: return "The file name is too long.";
-    case kErrorDiskFull: return "There is not enough space on the disk.";
-    case kErrorInvalidName: return "The filename, directory name, or volume label syntax is incorrect.";
-    case kErrorNotOwner: return "Attempt to release mutex not owned by caller.";
-    default: break;
+    case kErrorInvalidParameter:
+      return "The parameter is incorrect.";
+    case kErrorBufferOverflow:
+      return "The file name is too long.";
+    case kErrorDiskFull:
+      return "There is not enough space on the disk.";
+    case kErrorInvalidName:
+      return "The filename, directory name, or volume label syntax is incorrect.";
+    case kErrorNotOwner:
+      return "Attempt to release mutex not owned by caller.";
+    default:
+      break;
   }
   if (winError > kErrnoBase) {
     char buffer[256];

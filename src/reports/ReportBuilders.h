@@ -20,8 +20,8 @@ void CloseSmenaReport(int SmBeg, int SmEnd, const Variant& SectionSelection, int
                       std::string& Text);
 void BonusReport(int FirstShift, const Variant& Selection, bool PrintEmptyTypes, int LastShift, bool HtmlGradeTotals,
                  bool HtmlSubTotals, std::string& Text);
-void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift, TDateTime DateFrom,
-                      TDateTime DateTo, std::string& Text);
+void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift, TDateTime DateFrom, TDateTime DateTo,
+                      std::string& Text);
 void VdPeriodReport(const std::string& Begin, const std::string& End, const std::string& Shift,
                     const std::string& Operator, int Mode, const std::string& LastShift, const Variant& Selection,
                     const std::string& FormFile, const std::string& HtmlFile, std::string& Text);
@@ -35,8 +35,8 @@ void BackCardReport(int FirstShift, int Closed, const std::string& Operator, TDa
 void AktVozvrOldReport(int Shift, const std::string& Operator, int Client, TDateTime BegTime, TDateTime EndTime,
                        int ClientMode, std::string& Text);
 void AktVozvrReport(const Variant& Args, std::string& Text);
-void BneReport(const std::string& Begin, const std::string& End, const std::string& Shift,
-               const std::string& Operator, int Mode, const Variant& Selection, std::string& Text);
+void BneReport(const std::string& Begin, const std::string& End, const std::string& Shift, const std::string& Operator,
+               int Mode, const Variant& Selection, std::string& Text);
 void CouponReport(const Variant& Selection, std::string& Text, TDateTime BDate, TDateTime EDate);
 void CardReport(int FirstShift, int LastShift, const Variant& Selection, TDateTime BegTime, TDateTime EndTime,
                 const std::string& CardMask, std::string& Text);

@@ -27,14 +27,12 @@ class Exception : public std::exception {
 };
 
 // Declares a class derived from `Base` whose ClassName() is its own name.
-#define DZ_EXCEPTION_CLASS(Name, Base)                                                            \
-  class Name : public Base {                                                                      \
-   public:                                                                                        \
-    using Base::Base;                                                                             \
-    const char* ClassName() const noexcept override { return #Name; }                            \
-    [[noreturn]] void RaiseWithMessage(std::string message) const override {                     \
-      throw Name(std::move(message));                                                             \
-    }                                                                                             \
+#define DZ_EXCEPTION_CLASS(Name, Base)                                                                         \
+  class Name : public Base {                                                                                   \
+   public:                                                                                                     \
+    using Base::Base;                                                                                          \
+    const char* ClassName() const noexcept override { return #Name; }                                          \
+    [[noreturn]] void RaiseWithMessage(std::string message) const override { throw Name(std::move(message)); } \
   }
 
 DZ_EXCEPTION_CLASS(EConvertError, Exception);

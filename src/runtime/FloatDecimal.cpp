@@ -129,7 +129,8 @@ FloatDecimal CurrencyToDecimal(Currency value, int precision, int decimals) {
   const std::int64_t scaled = value.Scaled();
   if (scaled == 0) return d;
   d.negative = scaled < 0;
-  const std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  const std::uint64_t magnitude =
+      d.negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
   char digits[FloatDecimal::kMaxDigits];
   const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
   const int n = static_cast<int>(result.ptr - digits);

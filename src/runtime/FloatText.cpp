@@ -83,12 +83,11 @@ void AppendUnsignedFixed(std::string& out, const FloatDecimal& d, int decimals, 
 void AppendCurrency(std::string& out, const FloatDecimal& d, int decimals, const TFormatSettings& s) {
   // Patterns of TFormatSettings: '$' stands for CurrencyString, '1' for the number.
   static constexpr std::string_view kPositive[] = {"$1", "1$", "$ 1", "1 $"};
-  static constexpr std::string_view kNegative[] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$",
-                                                   "1-$",  "1$-", "-1 $", "-$ 1", "1 $-", "$ 1-",
-                                                   "$ -1", "1- $", "($ 1)", "(1 $)"};
-  const std::string_view pattern =
-      d.negative ? kNegative[s.NegCurrFormat < std::size(kNegative) ? s.NegCurrFormat : 0]
-                 : kPositive[s.CurrencyFormat < std::size(kPositive) ? s.CurrencyFormat : 0];
+  static constexpr std::string_view kNegative[] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
+                                                   "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+  const std::string_view pattern = d.negative
+                                       ? kNegative[s.NegCurrFormat < std::size(kNegative) ? s.NegCurrFormat : 0]
+                                       : kPositive[s.CurrencyFormat < std::size(kPositive) ? s.CurrencyFormat : 0];
   for (char c : pattern) {
     if (c == '$')
       out += s.CurrencyString;

@@ -51,8 +51,8 @@ void AppendCurrencyText(std::string& out, Currency value, TFloatFormat format, i
                         const TFormatSettings& settings);
 
 // Lays out an already rounded decimal (see AppendFloatText); FormatFloat uses it directly.
-void AppendDecimalText(std::string& out, const FloatDecimal& decimal, TFloatFormat format, int precision,
-                       int digits, const TFormatSettings& settings);
+void AppendDecimalText(std::string& out, const FloatDecimal& decimal, TFloatFormat format, int precision, int digits,
+                       const TFormatSettings& settings);
 
 // An exponent's value after its letter: '-' when negative, '+' when positive and `plusSign`,
 // then at least `minDigits` digits. FloatToText and FormatFloat's "E+00" share it.

@@ -151,16 +151,32 @@ class Formatter {
     const FormatArg& arg = args_[argIndex_++];
     const std::size_t fieldStart = out_.size();
     switch (directive.type) {
-      case 'd': case 'D': case 'u': case 'U': case 'x': case 'X':
+      case 'd':
+      case 'D':
+      case 'u':
+      case 'U':
+      case 'x':
+      case 'X':
         ConvertInteger(arg, directive);
         break;
-      case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'n': case 'N': case 'm': case 'M':
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+      case 'n':
+      case 'N':
+      case 'm':
+      case 'M':
         ConvertFloat(arg, directive);
         break;
-      case 's': case 'S':
+      case 's':
+      case 'S':
         ConvertString(arg, directive);
         break;
-      case 'p': case 'P':
+      case 'p':
+      case 'P':
         if (arg.kind() != FormatArg::Kind::Pointer) ThrowInvalid(Specifier());
         AppendUnsigned(out_, reinterpret_cast<std::uintptr_t>(arg.AsPointer()), 16, 2 * sizeof(void*));
         break;

@@ -14,10 +14,10 @@ constexpr int kMaxExponentZeros = 4;
 
 // One ";"-separated section of a FormatFloat format, scanned for its digit places.
 struct SectionLayout {
-  int digitCount = 0;       // '0' and '#' places
-  int decimalIndex = -1;    // places before the first '.'
-  int firstZero = -1;       // place index of the first '0' (-1: none)
-  int lastZero = -1;        // place index of the last '0' (-1: none)
+  int digitCount = 0;     // '0' and '#' places
+  int decimalIndex = -1;  // places before the first '.'
+  int firstZero = -1;     // place index of the first '0' (-1: none)
+  int lastZero = -1;      // place index of the last '0' (-1: none)
   bool thousands = false;
   bool scientific = false;
 };
@@ -101,7 +101,8 @@ class SectionWriter {
     // Digit string index of the first decimal digit.
     firstDecimal_ = layout.scientific ? layout.decimalIndex : d.exponent;
     const int decimalsInValue = std::max(d.count - firstDecimal_, 0);
-    const int mandatoryDecimals = layout.lastZero >= layout.decimalIndex ? layout.lastZero - layout.decimalIndex + 1 : 0;
+    const int mandatoryDecimals =
+        layout.lastZero >= layout.decimalIndex ? layout.lastZero - layout.decimalIndex + 1 : 0;
     shownDecimals_ = std::max(decimalsInValue, mandatoryDecimals);
   }
 
@@ -148,8 +149,7 @@ class SectionWriter {
   void WriteIntegerDigit(int p) {
     out_ += IntegerDigit(p);
     const int remaining = shownInt_ - 1 - p;
-    if (layout_.thousands && !layout_.scientific && s_.ThousandSeparator != '\0' && remaining > 0 &&
-        remaining % 3 == 0)
+    if (layout_.thousands && !layout_.scientific && s_.ThousandSeparator != '\0' && remaining > 0 && remaining % 3 == 0)
       out_ += s_.ThousandSeparator;
   }
 

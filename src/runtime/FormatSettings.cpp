@@ -21,10 +21,9 @@ TFormatSettings RussianFormatSettings() {
   s.LongTimeFormat = "h:nn:ss";
   s.TimeAMString = "";
   s.TimePMString = "";
-  s.ShortMonthNames = {std::string("янв"_cp), std::string("фев"_cp), std::string("мар"_cp),
-                       std::string("апр"_cp), std::string("май"_cp), std::string("июн"_cp),
-                       std::string("июл"_cp), std::string("авг"_cp), std::string("сен"_cp),
-                       std::string("окт"_cp), std::string("ноя"_cp), std::string("дек"_cp)};
+  s.ShortMonthNames = {std::string("янв"_cp), std::string("фев"_cp), std::string("мар"_cp), std::string("апр"_cp),
+                       std::string("май"_cp), std::string("июн"_cp), std::string("июл"_cp), std::string("авг"_cp),
+                       std::string("сен"_cp), std::string("окт"_cp), std::string("ноя"_cp), std::string("дек"_cp)};
   s.LongMonthNames = {std::string("Январь"_cp),  std::string("Февраль"_cp), std::string("Март"_cp),
                       std::string("Апрель"_cp),  std::string("Май"_cp),     std::string("Июнь"_cp),
                       std::string("Июль"_cp),    std::string("Август"_cp),  std::string("Сентябрь"_cp),

@@ -29,8 +29,8 @@ std::size_t ArrayLength(int low, int high) {
 namespace variant_detail {
 
 void ThrowCastError(VarType from, VarType to) {
-  throw EVariantTypeCastError(std::string("Could not convert variant of type (") + VarTypeName(from) +
-                              ") into type (" + VarTypeName(to) + ")");
+  throw EVariantTypeCastError(std::string("Could not convert variant of type (") + VarTypeName(from) + ") into type (" +
+                              VarTypeName(to) + ")");
 }
 
 void ThrowOverflowError(VarType from, VarType to) {
@@ -42,16 +42,26 @@ void ThrowOverflowError(VarType from, VarType to) {
 
 const char* VarTypeName(VarType type) {
   switch (type) {
-    case VarType::Empty: return "Empty";
-    case VarType::Null: return "Null";
-    case VarType::Boolean: return "Boolean";
-    case VarType::Integer: return "Integer";
-    case VarType::Int64: return "Int64";
-    case VarType::Double: return "Double";
-    case VarType::Currency: return "Currency";
-    case VarType::Date: return "Date";
-    case VarType::String: return "String";
-    case VarType::Array: return "Array Variant";
+    case VarType::Empty:
+      return "Empty";
+    case VarType::Null:
+      return "Null";
+    case VarType::Boolean:
+      return "Boolean";
+    case VarType::Integer:
+      return "Integer";
+    case VarType::Int64:
+      return "Int64";
+    case VarType::Double:
+      return "Double";
+    case VarType::Currency:
+      return "Currency";
+    case VarType::Date:
+      return "Date";
+    case VarType::String:
+      return "String";
+    case VarType::Array:
+      return "Array Variant";
   }
   return "Unknown";
 }
@@ -165,9 +175,7 @@ const Variant& Variant::operator[](int index) const {
   return data.items[static_cast<std::size_t>(offset)];
 }
 
-Variant& Variant::operator[](int index) {
-  return const_cast<Variant&>(static_cast<const Variant&>(*this)[index]);
-}
+Variant& Variant::operator[](int index) { return const_cast<Variant&>(static_cast<const Variant&>(*this)[index]); }
 
 bool VarIsArray(const Variant& v) { return v.IsArray(); }
 bool VarIsNull(const Variant& v) { return v.IsNull(); }

@@ -44,20 +44,26 @@ std::int32_t CheckedInt32(std::int64_t value, VarType from) {
 
 std::int64_t Variant::AsInt64() const {
   switch (type_) {
-    case VarType::Empty: return 0;
-    case VarType::Boolean: return bool_ ? -1 : 0;
+    case VarType::Empty:
+      return 0;
+    case VarType::Boolean:
+      return bool_ ? -1 : 0;
     case VarType::Integer:
-    case VarType::Int64: return int_;
+    case VarType::Int64:
+      return int_;
     case VarType::Double:
-    case VarType::Date: return RoundToInt64(double_, type_, VarType::Int64);
-    case VarType::Currency: return RoundCurrency(currency_);
+    case VarType::Date:
+      return RoundToInt64(double_, type_, VarType::Int64);
+    case VarType::Currency:
+      return RoundCurrency(currency_);
     case VarType::String: {
       std::int64_t exact = 0;
       if (variant_detail::TextToInt64(string_, exact)) return exact;
       return RoundToInt64(variant_detail::TextToNumber(string_, VarType::Int64), type_, VarType::Int64);
     }
     case VarType::Null:
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   ThrowCastError(type_, VarType::Int64);
 }
@@ -68,34 +74,42 @@ std::int32_t Variant::AsInteger() const {
     case VarType::Boolean:
     case VarType::Integer:
     case VarType::Int64:
-    case VarType::Currency: return CheckedInt32(AsInt64(), type_);
+    case VarType::Currency:
+      return CheckedInt32(AsInt64(), type_);
     case VarType::Double:
-    case VarType::Date: return CheckedInt32(RoundToInt64(double_, type_, VarType::Integer), type_);
+    case VarType::Date:
+      return CheckedInt32(RoundToInt64(double_, type_, VarType::Integer), type_);
     case VarType::String: {
       std::int64_t exact = 0;
       if (variant_detail::TextToInt64(string_, exact)) return CheckedInt32(exact, type_);
-      return CheckedInt32(RoundToInt64(variant_detail::TextToNumber(string_, VarType::Integer), type_,
-                                       VarType::Integer),
-                          type_);
+      return CheckedInt32(
+          RoundToInt64(variant_detail::TextToNumber(string_, VarType::Integer), type_, VarType::Integer), type_);
     }
     case VarType::Null:
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   ThrowCastError(type_, VarType::Integer);
 }
 
 std::optional<double> Variant::NumericValue() const {
   switch (type_) {
-    case VarType::Empty: return 0.0;
-    case VarType::Boolean: return bool_ ? -1.0 : 0.0;
+    case VarType::Empty:
+      return 0.0;
+    case VarType::Boolean:
+      return bool_ ? -1.0 : 0.0;
     case VarType::Integer:
-    case VarType::Int64: return static_cast<double>(int_);
+    case VarType::Int64:
+      return static_cast<double>(int_);
     case VarType::Double:
-    case VarType::Date: return double_;
-    case VarType::Currency: return currency_.ToDouble();
+    case VarType::Date:
+      return double_;
+    case VarType::Currency:
+      return currency_.ToDouble();
     case VarType::String:
     case VarType::Null:
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   return std::nullopt;
 }
@@ -105,7 +119,8 @@ double Variant::AsDouble() const {
   if (type_ == VarType::String) {
     const long double value = variant_detail::TextToNumber(string_, VarType::Double);
     // A text beyond the range of a double is an overflow, not an infinity.
-    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max())) ThrowOverflowError(type_, VarType::Double);
+    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max()))
+      ThrowOverflowError(type_, VarType::Double);
     return static_cast<double>(value);
   }
   ThrowCastError(type_, VarType::Double);
@@ -114,9 +129,12 @@ double Variant::AsDouble() const {
 Currency Variant::AsCurrency() const {
   long double value = 0;
   switch (type_) {
-    case VarType::Empty: return Currency();
-    case VarType::Boolean: return Currency::FromInteger(bool_ ? -1 : 0);
-    case VarType::Currency: return currency_;
+    case VarType::Empty:
+      return Currency();
+    case VarType::Boolean:
+      return Currency::FromInteger(bool_ ? -1 : 0);
+    case VarType::Currency:
+      return currency_;
     case VarType::Integer:
     case VarType::Int64:
       // Integers beyond the currency range (about 9.2e14) overflow.
@@ -124,10 +142,15 @@ Currency Variant::AsCurrency() const {
         ThrowOverflowError(type_, VarType::Currency);
       return Currency::FromInteger(int_);
     case VarType::Double:
-    case VarType::Date: value = double_; break;
-    case VarType::String: value = variant_detail::TextToNumber(string_, VarType::Currency); break;
+    case VarType::Date:
+      value = double_;
+      break;
+    case VarType::String:
+      value = variant_detail::TextToNumber(string_, VarType::Currency);
+      break;
     case VarType::Null:
-    case VarType::Array: ThrowCastError(type_, VarType::Currency);
+    case VarType::Array:
+      ThrowCastError(type_, VarType::Currency);
   }
   try {
     return Currency::FromExtended(value);
@@ -138,16 +161,23 @@ Currency Variant::AsCurrency() const {
 
 bool Variant::AsBoolean() const {
   switch (type_) {
-    case VarType::Empty: return false;
-    case VarType::Boolean: return bool_;
+    case VarType::Empty:
+      return false;
+    case VarType::Boolean:
+      return bool_;
     case VarType::Integer:
-    case VarType::Int64: return int_ != 0;
+    case VarType::Int64:
+      return int_ != 0;
     case VarType::Double:
-    case VarType::Date: return double_ != 0.0;
-    case VarType::Currency: return currency_.Scaled() != 0;
-    case VarType::String: return variant_detail::TextToBoolean(string_);
+    case VarType::Date:
+      return double_ != 0.0;
+    case VarType::Currency:
+      return currency_.Scaled() != 0;
+    case VarType::String:
+      return variant_detail::TextToBoolean(string_);
     case VarType::Null:
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   ThrowCastError(type_, VarType::Boolean);
 }

@@ -12,21 +12,25 @@ constexpr const char* kInvalidOp = "Invalid variant operation";
 
 bool VarEquals(const Variant& value, std::int64_t number) {
   switch (value.Type()) {
-    case VarType::Null: return false;
+    case VarType::Null:
+      return false;
     case VarType::Empty:
     case VarType::Boolean:
     case VarType::Integer:
-    case VarType::Int64: return value.AsInt64() == number;
+    case VarType::Int64:
+      return value.AsInt64() == number;
     // A long double holds every Int64 and every double exactly, so these comparisons are exact.
     case VarType::Double:
-    case VarType::Date: return static_cast<long double>(value.AsDouble()) == static_cast<long double>(number);
+    case VarType::Date:
+      return static_cast<long double>(value.AsDouble()) == static_cast<long double>(number);
     case VarType::Currency: {
       const Currency c = value.AsCurrency();
       return c.Scaled() % Currency::kScale == 0 && c.Scaled() / Currency::kScale == number;
     }
     case VarType::String:
       return variant_detail::TextToNumber(VarToStr(value), VarType::Double) == static_cast<long double>(number);
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   throw EVariantInvalidOpError(kInvalidOp);
 }

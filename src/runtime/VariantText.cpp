@@ -42,16 +42,24 @@ TDateTime TextToDate(std::string_view text) {
 
 std::string Variant::AsString() const {
   switch (type_) {
-    case VarType::Empty: return std::string();
-    case VarType::Boolean: return bool_ ? "True" : "False";
+    case VarType::Empty:
+      return std::string();
+    case VarType::Boolean:
+      return bool_ ? "True" : "False";
     case VarType::Integer:
-    case VarType::Int64: return IntToStr(int_);
-    case VarType::Double: return FloatToStr(double_);
-    case VarType::Currency: return CurrToStr(currency_);
-    case VarType::Date: return DateTimeToStr(double_);
-    case VarType::String: return string_;
+    case VarType::Int64:
+      return IntToStr(int_);
+    case VarType::Double:
+      return FloatToStr(double_);
+    case VarType::Currency:
+      return CurrToStr(currency_);
+    case VarType::Date:
+      return DateTimeToStr(double_);
+    case VarType::String:
+      return string_;
     case VarType::Null:
-    case VarType::Array: break;
+    case VarType::Array:
+      break;
   }
   variant_detail::ThrowCastError(type_, VarType::String);
 }

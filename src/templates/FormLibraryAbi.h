@@ -26,7 +26,7 @@ struct DzFormPatternList {
 // pattern source. Both return 0, or -1 when some form could not be written.
 typedef int32_t(DZ_CALL* FormCheckFunc)(void* application, const DzFormPatternList* patterns, const char* directory,
                                         const char* sourceName);
-typedef int32_t(DZ_CALL* FormCheckExFunc)(void* application, const DzFormPatternList* patterns,
-                                          const char* directory, const char* sourceName, const char* extension);
+typedef int32_t(DZ_CALL* FormCheckExFunc)(void* application, const DzFormPatternList* patterns, const char* directory,
+                                          const char* sourceName, const char* extension);
 
 }  // extern "C"

@@ -37,8 +37,8 @@ std::string ReadIncludedFile(std::string_view path) {
 // ---- creation and preparation ----
 
 THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFileName*/, bool colRepeat, int colCount)
-    : templateFileName_(AlternativeFormFileName(templateFileName,
-                                                UseAlternativeForms && templateFileName != kTextNotFromFile)),
+    : templateFileName_(
+          AlternativeFormFileName(templateFileName, UseAlternativeForms && templateFileName != kTextNotFromFile)),
       colRepeat_(colCount >= 0 && colRepeat),
       colCount_(std::max(colCount, 0)) {}
 
@@ -87,7 +87,8 @@ bool THTML_Jet::ReadTemplate() {
     return false;
   }
   const auto openError = [this](std::string_view reason) {
-    templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + templateFileName_ + "\": " + std::string(reason);
+    templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + templateFileName_ +
+                    "\": " + std::string(reason);
   };
   if (!FileExists(templateFileName_)) {
     openError("Файл не найден!"_cp);
@@ -128,7 +129,8 @@ bool THTML_Jet::ExpandIncludes() {
     }
     const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
     const std::string path = HasDirectory(name) ? name : directory + name;
-    templateText_.replace(pos, close + kDirectiveClose.size() - pos, name.empty() ? std::string() : ReadIncludedFile(path));
+    templateText_.replace(pos, close + kDirectiveClose.size() - pos,
+                          name.empty() ? std::string() : ReadIncludedFile(path));
   }
   return true;
 }

@@ -63,7 +63,8 @@ std::vector<TagRef> TrailingOpeningTags(std::string_view text) {
 // End of an empty element "<x ...></x>" starting at `pos` (as editors leave "<o:p></o:p>"
 // after a marker), or npos.
 std::size_t EmptyElementEnd(std::string_view text, std::size_t pos) {
-  if (pos + 1 >= text.size() || text[pos] != '<' || text[pos + 1] == '/' || text[pos + 1] == '!') return std::string_view::npos;
+  if (pos + 1 >= text.size() || text[pos] != '<' || text[pos + 1] == '/' || text[pos + 1] == '!')
+    return std::string_view::npos;
   const std::size_t openEnd = text.find('>', pos);
   if (openEnd == std::string_view::npos) return std::string_view::npos;
   const std::string name = TagName(text.substr(pos, openEnd + 1 - pos));

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <optional>
 
-#include "templates/RepFormatSettings.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
 #include "templates/HTMLJet.h"
 #include "templates/HTMLJetFuncUnit.h"
+#include "templates/RepFormatSettings.h"
 
 namespace dz {
 namespace {
@@ -20,9 +20,7 @@ using EditResult = THTMLPart::EditResult;
 // Whether inserting `text` may bring a directive into a part.
 bool MayHoldDirective(std::string_view text) { return FindNoCase(text, kDirectiveOpen) != std::string_view::npos; }
 
-std::string FormatNumber(std::string_view format, double value) {
-  return Format(format, {value}, RepFormatSettings());
-}
+std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
 
 // A variable of a total row: its full name, base name and copy index (-1 when not indexed).
 struct IndexedName {
@@ -77,7 +75,7 @@ class GroupRows {
   const std::vector<TCellSpan>& Cells(std::size_t i) {
     if (!cells_[i])
       cells_[i] = THTML_Process::FindTag(Row(i), "td", 0) == std::string_view::npos ? std::vector<TCellSpan>()
-                                                                                      : process_.Cells(Row(i));
+                                                                                    : process_.Cells(Row(i));
     return *cells_[i];
   }
   // The cell covering column position `column` of row i, or empty.
@@ -118,7 +116,8 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
     long pos = 0;
     for (const TCellSpan& cell : repeat.Cells(r)) {
       if (pos >= block.start && pos < static_cast<long>(block.start) + block.width &&
-          AnsiSameText(BaseOf(FirstDirectiveName(repeat.Row(r).substr(cell.begin, cell.end - cell.begin))), variable.base))
+          AnsiSameText(BaseOf(FirstDirectiveName(repeat.Row(r).substr(cell.begin, cell.end - cell.begin))),
+                       variable.base))
         return ColumnRef{r, pos + static_cast<long>(variable.index) * block.width};
       pos += cell.colSpan;
     }
@@ -135,8 +134,8 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
   if (settings.ThousandSeparator != '\0') std::erase(normal, settings.ThousandSeparator);
   normal = std::string(Trim(normal));
   std::size_t run = 0;
-  while (run < normal.size() && ((normal[run] >= '0' && normal[run] <= '9') || normal[run] == '-' ||
-                                 normal[run] == settings.DecimalSeparator))
+  while (run < normal.size() &&
+         ((normal[run] >= '0' && normal[run] <= '9') || normal[run] == '-' || normal[run] == settings.DecimalSeparator))
     ++run;
   normal.resize(run);
   long double parsed = 0;
@@ -150,8 +149,14 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
 }  // namespace
 
 std::array<THTMLPart*, 9> THTML_Jet::MainParts() {
-  return {&before_,           &after_,           &headRows_.working,      &repeatRows_.working,
-          &groupHeader_.working, &groupHeadRows_.working, &groupFooter_.working, &groupFootRows_.working,
+  return {&before_,
+          &after_,
+          &headRows_.working,
+          &repeatRows_.working,
+          &groupHeader_.working,
+          &groupHeadRows_.working,
+          &groupFooter_.working,
+          &groupFootRows_.working,
           &tableEnd_.working};
 }
 
@@ -318,7 +323,8 @@ void THTML_Jet::SumColumns() {
         if (close == std::string_view::npos) break;
         const IndexedName variable = ParseIndexedName(cell.substr(nameStart, close - nameStart), cell);
         if (variable.base.empty())
-          throw EHTMLError(std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + std::string(cell));
+          throw EHTMLError(std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) +
+                           std::string(cell));
         const std::optional<ColumnRef> column = FindColumn(repeat, variable, block_);
         if (!column) continue;
         double sum = 0;

@@ -181,7 +181,8 @@ bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view nam
           slot.lowerBody.compare(0, lower.size(), lower) != 0)
         continue;
       hits.push_back(i);
-      rendered.push_back(render(std::string_view(slot.body).substr(lower.size() + 1, slot.body.size() - lower.size() - 2)));
+      rendered.push_back(
+          render(std::string_view(slot.body).substr(lower.size() + 1, slot.body.size() - lower.size() - 2)));
       inert = inert && IsInertValue(rendered.back());
     }
     if (hits.empty()) return false;
@@ -194,9 +195,8 @@ bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view nam
   MakeText();
   // Tokens already rendered above are handed out in the same order, so each is rendered once.
   std::size_t next = 0;
-  const bool changed = dz::ReplaceFunctionTokens(text_, name, [&](std::string_view own) {
-    return next < rendered.size() ? rendered[next++] : render(own);
-  });
+  const bool changed = dz::ReplaceFunctionTokens(
+      text_, name, [&](std::string_view own) { return next < rendered.size() ? rendered[next++] : render(own); });
   if (changed) Rescan();
   return changed;
 }

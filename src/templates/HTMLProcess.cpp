@@ -24,8 +24,7 @@ std::string_view OpeningTag(std::string_view cell) {
 }
 
 // Reads "attribute", then "=", then the first run of digits, in the cell's opening tag.
-int ReadSpan(std::string_view cell, std::string_view attribute, std::string_view noEquals,
-             std::string_view noDigits) {
+int ReadSpan(std::string_view cell, std::string_view attribute, std::string_view noEquals, std::string_view noDigits) {
   const std::string_view tag = OpeningTag(cell);
   const std::size_t at = FindNoCase(tag, attribute, 0);
   if (at == std::string_view::npos) return 0;

@@ -29,7 +29,8 @@ std::size_t FindLastRenamedTableEnd(std::string_view text) {
     const void* hit = memrchr(data, '_', limit);
     if (hit == nullptr) break;
     const auto underscore = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    if (underscore > 0 && text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd) return underscore - 1;
+    if (underscore > 0 && text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd)
+      return underscore - 1;
     limit = underscore;
   }
   return std::string_view::npos;
@@ -45,10 +46,10 @@ struct MarkerItem {
 };
 
 struct MainTable {
-  std::size_t start = 0;       // "<table"
-  std::size_t tagEnd = 0;      // after the ">" of the opening tag
-  std::size_t closeStart = 0;  // "</table", or the end of the text
-  std::size_t closeEnd = 0;    // after its ">"
+  std::size_t start = 0;        // "<table"
+  std::size_t tagEnd = 0;       // after the ">" of the opening tag
+  std::size_t closeStart = 0;   // "</table", or the end of the text
+  std::size_t closeEnd = 0;     // after its ">"
   std::vector<TTextSpan> rows;  // absolute positions
 };
 
@@ -78,8 +79,7 @@ MainTable LocateMainTable(std::string_view text, std::size_t start) {
     table.closeEnd = closeGt == std::string_view::npos ? text.size() : closeGt + 1;
   }
   // A table inside the main table would make the row counting pair the wrong tags.
-  if (THTML_Process::FindTag(text, "table", table.tagEnd) < table.closeStart)
-    Fail("Непарные теги <TR> в табице"_cp);
+  if (THTML_Process::FindTag(text, "table", table.tagEnd) < table.closeStart) Fail("Непарные теги <TR> в табице"_cp);
   const std::string_view body = text.substr(table.tagEnd, table.closeStart - table.tagEnd);
   table.rows = process.Rows(body);
   if (table.rows.empty()) Fail("Непарные теги <TR> в табице"_cp);
@@ -117,9 +117,10 @@ std::vector<MarkerItem> MarkerRows(std::string_view text, const MainTable& table
 
 // Group markers inside the table body but outside every row act as marker rows of no width.
 void AddLooseGroupMarkers(std::string_view text, const MainTable& table, std::vector<MarkerItem>& items) {
-  for (const auto& [marker, kind] : {std::pair{kGroupMarker, RowKind::Group}, std::pair{kEndGroupMarker, RowKind::EndGroup}}) {
-    for (std::size_t pos = FindNoCase(text, marker, table.tagEnd); pos != std::string_view::npos && pos < table.closeStart;
-         pos = FindNoCase(text, marker, pos + 1)) {
+  for (const auto& [marker, kind] :
+       {std::pair{kGroupMarker, RowKind::Group}, std::pair{kEndGroupMarker, RowKind::EndGroup}}) {
+    for (std::size_t pos = FindNoCase(text, marker, table.tagEnd);
+         pos != std::string_view::npos && pos < table.closeStart; pos = FindNoCase(text, marker, pos + 1)) {
       // Rows are in order and disjoint: only the last row starting at or before pos can hold it.
       const auto after = std::upper_bound(table.rows.begin(), table.rows.end(), pos,
                                           [](std::size_t p, const TTextSpan& row) { return p < row.begin; });
@@ -206,7 +207,8 @@ THTMLTemplateParts SplitPage(std::string_view text) {
 
 std::vector<std::size_t> FindAll(std::string_view text, std::string_view marker) {
   std::vector<std::size_t> found;
-  for (std::size_t pos = FindNoCase(text, marker); pos != std::string_view::npos; pos = FindNoCase(text, marker, pos + 1))
+  for (std::size_t pos = FindNoCase(text, marker); pos != std::string_view::npos;
+       pos = FindNoCase(text, marker, pos + 1))
     found.push_back(pos);
   return found;
 }
@@ -277,12 +279,16 @@ THTMLTemplateParts SplitHTMLTemplate(std::string_view text) {
   std::vector<std::size_t> outerGroups;
   std::vector<std::size_t> outerEnds;
   for (std::size_t pos : FindAll(text, kGroupMarker)) {
-    if (pos < start) outerGroups.push_back(pos);
-    else if (pos >= table.closeEnd) FailUnpairedGroup();
+    if (pos < start)
+      outerGroups.push_back(pos);
+    else if (pos >= table.closeEnd)
+      FailUnpairedGroup();
   }
   for (std::size_t pos : FindAll(text, kEndGroupMarker)) {
-    if (pos >= table.closeEnd) outerEnds.push_back(pos);
-    else if (pos < start) FailUnpairedGroup();
+    if (pos >= table.closeEnd)
+      outerEnds.push_back(pos);
+    else if (pos < start)
+      FailUnpairedGroup();
   }
 
   std::vector<MarkerItem> items = MarkerRows(text, table, true);

@@ -13,7 +13,7 @@ namespace {
 
 using Words = std::array<std::string_view, 10>;
 
-constexpr Words kUnits = {""_cp,      "один "_cp,  "два "_cp,   "три "_cp,    "четыре "_cp,
+constexpr Words kUnits = {""_cp,      "один "_cp,  "два "_cp,  "три "_cp,    "четыре "_cp,
                           "пять "_cp, "шесть "_cp, "семь "_cp, "восемь "_cp, "девять "_cp};
 constexpr Words kTeens = {""_cp,
                           "одиннадцать "_cp,
@@ -25,12 +25,10 @@ constexpr Words kTeens = {""_cp,
                           "семнадцать "_cp,
                           "восемнадцать "_cp,
                           "девятнадцать "_cp};
-constexpr Words kTens = {""_cp,          "десять "_cp,     "двадцать "_cp,   "тридцать "_cp,
-                         "сорок "_cp,    "пятьдесят "_cp,  "шестьдесят "_cp, "семьдесят "_cp,
-                         "восемьдесят "_cp, "девяносто "_cp};
-constexpr Words kHundreds = {""_cp,         "сто "_cp,      "двести "_cp,   "триста "_cp,
-                             "четыреста "_cp, "пятьсот "_cp, "шестьсот "_cp, "семьсот "_cp,
-                             "восемьсот "_cp, "девятьсот "_cp};
+constexpr Words kTens = {""_cp,           "десять "_cp,     "двадцать "_cp,  "тридцать "_cp,    "сорок "_cp,
+                         "пятьдесят "_cp, "шестьдесят "_cp, "семьдесят "_cp, "восемьдесят "_cp, "девяносто "_cp};
+constexpr Words kHundreds = {""_cp,         "сто "_cp,      "двести "_cp,  "триста "_cp,    "четыреста "_cp,
+                             "пятьсот "_cp, "шестьсот "_cp, "семьсот "_cp, "восемьсот "_cp, "девятьсот "_cp};
 
 // The three forms of a counted word: for 1, for 2..4, for the rest.
 using Forms = std::array<std::string_view, 3>;

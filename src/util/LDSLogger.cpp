@@ -134,7 +134,9 @@ bool ReadLogTimestamp(std::string_view line, std::string_view format, const TFor
     const bool two = run >= 2;
     bool ok = true;
     switch (f) {
-      case 'd': ok = run <= 2 && ReadNumber(line, pos, 2, two, day); break;
+      case 'd':
+        ok = run <= 2 && ReadNumber(line, pos, 2, two, day);
+        break;
       case 'm':
         ok = run <= 2 && ReadNumber(line, pos, 2, two, afterHour ? minute : month);
         afterHour = false;
@@ -143,10 +145,18 @@ bool ReadLogTimestamp(std::string_view line, std::string_view format, const TFor
         ok = ReadNumber(line, pos, run >= 3 ? 4 : 2, true, year);
         if (run < 3) year += 2000;
         break;
-      case 'h': ok = run <= 2 && ReadNumber(line, pos, 2, two, hour); break;
-      case 'n': ok = run <= 2 && ReadNumber(line, pos, 2, two, minute); break;
-      case 's': ok = run <= 2 && ReadNumber(line, pos, 2, two, second); break;
-      case 'z': ok = ReadNumber(line, pos, 3, run >= 3, msec); break;
+      case 'h':
+        ok = run <= 2 && ReadNumber(line, pos, 2, two, hour);
+        break;
+      case 'n':
+        ok = run <= 2 && ReadNumber(line, pos, 2, two, minute);
+        break;
+      case 's':
+        ok = run <= 2 && ReadNumber(line, pos, 2, two, second);
+        break;
+      case 'z':
+        ok = ReadNumber(line, pos, 3, run >= 3, msec);
+        break;
       case '"':
       case '\'': {
         const std::size_t close = format.find(format[i], i + 1);
@@ -166,8 +176,10 @@ bool ReadLogTimestamp(std::string_view line, std::string_view format, const TFor
         break;
     }
     if (!ok) return false;
-    if (f == 'h') afterHour = true;
-    else if (f != 'm' && std::isalpha(static_cast<unsigned char>(f))) afterHour = false;
+    if (f == 'h')
+      afterHour = true;
+    else if (f != 'm' && std::isalpha(static_cast<unsigned char>(f)))
+      afterHour = false;
     i += run;
   }
   TDateTime date = 0, time = 0;
@@ -338,7 +350,8 @@ std::string TLDSLogger::ResolvedPath() const {
 
 void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
   const std::string path = ResolvedPath();
-  const SharedFile::OpenMode mode = FileExists(path) ? SharedFile::OpenMode::OpenReadWrite : SharedFile::OpenMode::Create;
+  const SharedFile::OpenMode mode =
+      FileExists(path) ? SharedFile::OpenMode::OpenReadWrite : SharedFile::OpenMode::Create;
   progress = mode == SharedFile::OpenMode::Create ? "fmCreate" : "fmOpenReadWrite";
   std::unique_ptr<SharedFile> file = OpenWithTimeout(path, mode, openTimeout_);
   progress += "-OK";
@@ -407,8 +420,7 @@ void TLDSLogger::HandleOverflow(SharedFile& file, const std::string& path, std::
 void TLDSLogger::TrimFile(SharedFile& file, const std::string& path, std::int64_t size) {
   const std::int64_t start = FirstLineStartFrom(file, size - maxSize_, size);
   const std::string tail = file.ReadAt(start, static_cast<std::size_t>(size - start));
-  const std::string saved =
-      path + "_" + std::to_string(CurrentProcessId()) + "_" + std::to_string(CurrentThreadId());
+  const std::string saved = path + "_" + std::to_string(CurrentProcessId()) + "_" + std::to_string(CurrentThreadId());
   WriteFileBytes(saved, tail);
   file.WriteAt(0, tail);
   file.Truncate(static_cast<std::int64_t>(tail.size()));

@@ -119,8 +119,7 @@ class TLDSLogger {
   friend TLDSLogger& LDSLoggerErrorsWriter();
 };
 
-inline void TLDSLogger::WriteFmt(std::string_view format, std::initializer_list<FormatArg> args,
-                                 std::uint8_t level) {
+inline void TLDSLogger::WriteFmt(std::string_view format, std::initializer_list<FormatArg> args, std::uint8_t level) {
   std::string text;
   try {
     text = Format(format, args);

@@ -307,7 +307,7 @@ TDateTime TSafeIniFile::ReadDateTime(std::string_view section, std::string_view 
   CheckIdent(ident);
   return Locked("ReadDateTime", [&] {
     return ReadConverted(section, ident, defaultValue,
-                     [&](const std::string& t) { return StrToDateTime(t, settings_); });
+                         [&](const std::string& t) { return StrToDateTime(t, settings_); });
   });
 }
 
@@ -316,7 +316,7 @@ double TSafeIniFile::ReadFloat(std::string_view section, std::string_view ident,
   CheckIdent(ident);
   return Locked("ReadFloat", [&] {
     return ReadConverted(section, ident, defaultValue,
-                     [&](const std::string& t) { return static_cast<double>(StrToFloat(t, settings_)); });
+                         [&](const std::string& t) { return static_cast<double>(StrToFloat(t, settings_)); });
   });
 }
 

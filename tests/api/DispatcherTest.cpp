@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "support/FakeHost.h"
+#include "db/XMDataModule.h"
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
-#include "db/XMDataModule.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "runtime/Cp1251.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
@@ -108,11 +108,8 @@ TEST_F(DispatcherTest, TheTemplateVariantFollowsParameter56ThenParameter8) {
     bool answer8;
     bool alternative;
   } cases[] = {
-      {false, 0, false, false, true},
-      {false, 1, false, true, false},
-      {true, 0, false, true, true},
-      {true, 0, false, false, false},
-      {true, 0, true, false, false},
+      {false, 0, false, false, true}, {false, 1, false, true, false}, {true, 0, false, true, true},
+      {true, 0, false, false, false}, {true, 0, true, false, false},
   };
   for (const Case& c : cases) {
     test::FakeHost host;
@@ -155,7 +152,7 @@ TEST_F(DispatcherTest, TheStationDatabaseIsClosedAfterEveryReport) {
   std::string report;
   for (int code : {200, 10, 55}) {
     GetReportsInStringEx(200, Variant::Array(0, -1), report);  // creates the data module
-    XMData->Database2.Open();  // as a builder would
+    XMData->Database2.Open();                                  // as a builder would
     ASSERT_TRUE(XMData->Database2.Connected());
     GetReportsInStringEx(code, Variant::ArrayOf({Variant("1"), Variant(0)}), report);
     EXPECT_FALSE(XMData->Database2.Connected()) << code;

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "support/FakeHost.h"
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 
 namespace dz {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeHost.h"
+#include "dezedaza/dezedaza.h"
 #include "host/HostVariant.h"
 #include "host/LibraryState.h"
-#include "dezedaza/dezedaza.h"
 #include "reports/ReportBuilders.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 
 namespace dz {
@@ -96,8 +96,8 @@ class ReportCodesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = ReportBuilders();
-    ReportBuilders() = {&PrxEx,   &SmenaPrx, &CloseSmena, &Bonus, &TrkHistory, &VdPeriod, &VdAgent,  &VdMobil,
-                        &BackCard, &AktOld,  &Akt,        &Bne,   &Coupon,     &Card,     &DscCards, &FinDaily};
+    ReportBuilders() = {&PrxEx,    &SmenaPrx, &CloseSmena, &Bonus, &TrkHistory, &VdPeriod, &VdAgent,  &VdMobil,
+                        &BackCard, &AktOld,   &Akt,        &Bne,   &Coupon,     &Card,     &DscCards, &FinDaily};
     calls.clear();
     host_.Answer(hpVidOplNames, Variant(""));
     host_.Answer(hpDecimals2, Variant(2));
@@ -168,8 +168,7 @@ TEST_F(ReportCodesTest, EveryCodeCallsItsBuilderWithTheArgumentsOfItsUpperBound)
        "Bonus(5,[0..1],F,8,F,T)"},
       {10, Args({S("TRK1"), Variant(20)}), "TrkHistory(\"TRK1\",20,F,d0,d0)"},
       {10, Args({S("TRK1"), Variant(0), D(45000), D(45001)}), "TrkHistory(\"TRK1\",0,F,d45000,d45001)"},
-      {10, Args({S("TRK1"), Variant(0), D(45000), D(45001), Variant(true)}),
-       "TrkHistory(\"TRK1\",0,T,d45000,d45001)"},
+      {10, Args({S("TRK1"), Variant(0), D(45000), D(45001), Variant(true)}), "TrkHistory(\"TRK1\",0,T,d45000,d45001)"},
       {11, Args({S("b"), S("e")}), "VdPeriod(\"b\",\"e\",\"\",\"\",0,\"\",none,\"\",\"\")"},
       {11, Args({S("b"), S("e"), Sel()}), "VdPeriod(\"b\",\"e\",\"\",\"\",0,\"\",[0..1],\"\",\"\")"},
       {14, Args({S("b"), S("e"), S("3"), S("op")}), "VdPeriod(\"b\",\"e\",\"3\",\"op\",1,\"3\",none,\"\",\"\")"},
@@ -177,7 +176,8 @@ TEST_F(ReportCodesTest, EveryCodeCallsItsBuilderWithTheArgumentsOfItsUpperBound)
        "VdPeriod(\"b\",\"e\",\"3\",\"op\",-1,\"5\",none,\"\",\"\")"},
       {14, Args({S("b"), S("e"), S("3"), S("op"), S("5"), Sel()}),
        "VdPeriod(\"b\",\"e\",\"3\",\"op\",-1,\"5\",[0..1],\"\",\"\")"},
-      {16, Args({Sel()}), "VdPeriod(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"12\",\"Op\",2,\"\",[0..1],\"\",\"\")"},
+      {16, Args({Sel()}),
+       "VdPeriod(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"12\",\"Op\",2,\"\",[0..1],\"\",\"\")"},
       {16, Args({Sel(), Variant(1)}),
        "VdPeriod(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"12\",\"Op\",2,\"\",none,\"\",\"\")"},
       {12, Args({S("b"), S("e"), S("c"), Variant(true), Variant(false), Variant(true)}),
@@ -188,7 +188,8 @@ TEST_F(ReportCodesTest, EveryCodeCallsItsBuilderWithTheArgumentsOfItsUpperBound)
        "VdAgent(\"b\",\"e\",\"c\",\"3\",\"op\",none,1,F,F,T,\"\")"},
       {15, Args({S("b"), S("e"), S("c"), S("3"), S("op"), S("5"), Sel(), Variant(true), Variant(true), Variant(false)}),
        "VdAgent(\"b\",\"e\",\"c\",\"3\",\"op\",[0..1],-1,T,T,F,\"5\")"},
-      {17, Args({S("c")}), "VdAgent(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"c\",\"12\",\"Op\",none,2,F,F,T,\"\")"},
+      {17, Args({S("c")}),
+       "VdAgent(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"c\",\"12\",\"Op\",none,2,F,F,T,\"\")"},
       {17, Args({S("c"), Sel(), Variant(true), Variant(true), Variant(false)}),
        "VdAgent(\"05.03.2024 8:00:00\",\"05.03.2024 14:30:00\",\"c\",\"12\",\"Op\",[0..1],2,T,T,F,\"\")"},
       {13, Args({S("b"), S("e"), S("c"), S("car")}), "VdMobil(\"b\",\"e\",\"c\",\"car\",F,none)"},

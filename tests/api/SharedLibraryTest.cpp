@@ -55,8 +55,9 @@ TEST_F(SharedLibraryTest, ExportsTheHostInterfaceOnly) {
   EXPECT_NE(lib.initReports, nullptr);
   EXPECT_NE(lib.getReports, nullptr);
   EXPECT_NE(lib.updateVidOpl, nullptr);
-  EXPECT_EQ(dlsym(lib.handle, "_ZN2dz6FormatESt17basic_string_viewIcSt11char_traitsIcEESt16initializer_listINS_9FormatArgEE"),
-            nullptr);
+  EXPECT_EQ(
+      dlsym(lib.handle, "_ZN2dz6FormatESt17basic_string_viewIcSt11char_traitsIcEESt16initializer_listINS_9FormatArgEE"),
+      nullptr);
 }
 
 TEST_F(SharedLibraryTest, InitialisesAndAnswersReportRequests) {

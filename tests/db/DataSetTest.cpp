@@ -43,10 +43,11 @@ class DataSet : public testing::DbFixture {
       prx.Insert();
     }
     // Wrongly typed values, as a damaged station database might hold them.
-    writer.Exec("INSERT INTO BCheck (Data, Summa, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
-                "('2026-03-01 09:00:00.000', 'много', 1, 2, 0, 1, 'АИ-92'),"
-                "('01.03.2026 10:00', 12.5, 99999999999, 'x', 2.5, 1, 7),"
-                "(NULL, NULL, NULL, 1, NULL, NULL, NULL)");
+    writer.Exec(
+        "INSERT INTO BCheck (Data, Summa, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
+        "('2026-03-01 09:00:00.000', 'много', 1, 2, 0, 1, 'АИ-92'),"
+        "('01.03.2026 10:00', 12.5, 99999999999, 'x', 2.5, 1, 7),"
+        "(NULL, NULL, NULL, 1, NULL, NULL, NULL)");
   }
 };
 
@@ -119,7 +120,8 @@ TEST_F(DataSet, WronglyTypedValuesRaiseNamedErrors) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {1, "Summa", [](TField& f) { f.AsFloat(); }, "\"" + std::string("много"_cp) + "\" is not a valid floating point value"},
+      {1, "Summa", [](TField& f) { f.AsFloat(); },
+       "\"" + std::string("много"_cp) + "\" is not a valid floating point value"},
       {2, "Data", [](TField& f) { f.AsDateTime(); }, "\"01.03.2026 10:00\" is not a valid date and time"},
       {2, "Client", [](TField& f) { f.AsInteger(); }, "Value 99999999999 out of integer range"},
       {2, "VidOpl", [](TField& f) { f.AsInteger(); }, "\"x\" is not a valid integer value"},
@@ -132,8 +134,8 @@ TEST_F(DataSet, WronglyTypedValuesRaiseNamedErrors) {
       c.read(table.FieldByName(c.field));
       ADD_FAILURE() << c.field << " read without error";
     } catch (const EDatabaseError& e) {
-      EXPECT_EQ(e.Message(), c.expected + " (field \"" + c.field +
-                                 "\" of table \"BCheck\" of database \"C:\\ZORI\\DB\\\")");
+      EXPECT_EQ(e.Message(),
+                c.expected + " (field \"" + c.field + "\" of table \"BCheck\" of database \"C:\\ZORI\\DB\\\")");
     }
   }
   table.SetRecNo(3);  // nulls read as zero values
@@ -162,8 +164,8 @@ TEST_F(DataSet, MissingTablesAndFieldsAreNamed) {
   } catch (const EDatabaseError& e) {
     EXPECT_EQ(e.Message(), "Field \"KA\" not found (table \"Bonus.DB\" of database \"C:\\ZORI\\DB\\\")");
   }
-  for (const char* sql : {"SELECT 1; SELECT 2", "DELETE FROM SmLog", "PRAGMA user_version = 3", "SELECT @x",
-                          "SELECT ?"}) {
+  for (const char* sql :
+       {"SELECT 1; SELECT 2", "DELETE FROM SmLog", "PRAGMA user_version = 3", "SELECT @x", "SELECT ?"}) {
     TQuery statement("qr", db);
     statement.SQL().Add(sql);
     EXPECT_THROW(statement.Open(), EDatabaseError) << sql;

@@ -16,7 +16,8 @@ class DbFixture : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            ("dz_db_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+            ("dz_db_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "drives");
     setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);

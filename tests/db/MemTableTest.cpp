@@ -49,8 +49,9 @@ TEST_F(MemTable, CopiesStructureAndFilteredRows) {
   EXPECT_EQ(mem.FieldNames(), source.FieldNames());
   EXPECT_EQ(mem.RecordCount(), 4);
   EXPECT_EQ(mem.FieldByName("GsmName").AsString(), "АИ-92"_cp);  // CP1251 inside
-  db.Close();  // the copy does not depend on the connection
-  EXPECT_TRUE(mem.Locate("SmNum;SiloNum;VidOpl", std::vector<DbValue>{std::int64_t{1}, std::int64_t{1}, std::int64_t{4}}));
+  db.Close();                                                    // the copy does not depend on the connection
+  EXPECT_TRUE(
+      mem.Locate("SmNum;SiloNum;VidOpl", std::vector<DbValue>{std::int64_t{1}, std::int64_t{1}, std::int64_t{4}}));
   EXPECT_EQ(mem.FieldByName("CheckType").AsInteger(), 4);
   EXPECT_FALSE(mem.Locate("SmNum;VidOpl", std::vector<DbValue>{std::int64_t{2}, std::int64_t{4}}));
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "DbFixture.h"
-#include "SqliteWriter.h"
 #include "Generator.h"
+#include "SqliteWriter.h"
+#include "db/IsoDateTime.h"
 #include "db/MemTable.h"
 #include "db/Schema.h"
 #include "runtime/Cp1251.h"
-#include "db/IsoDateTime.h"
 
 namespace dz {
 namespace {

@@ -62,7 +62,8 @@ TEST_F(Generator, AGeneratedMonthIsConsistent) {
        "SELECT count(*) FROM SmLog a JOIN SmLog b ON b.SmNum = a.SmNum + 1 WHERE b.BegTime <= a.EndTime"},
       {"counters continue from shift to shift",
        "SELECT count(*) FROM SmTrk a JOIN SmTrk b ON b.SmNum = a.SmNum + 1 AND b.TrkIndex = a.TrkIndex AND "
-       "b.Pistolet = a.Pistolet WHERE abs(b.TrkBeg - a.TrkEnd) > 0.001 OR abs(b.BegElCounter - a.EndElCounter) > 0.001"},
+       "b.Pistolet = a.Pistolet WHERE abs(b.TrkBeg - a.TrkEnd) > 0.001 OR abs(b.BegElCounter - a.EndElCounter) > "
+       "0.001"},
       {"counters advance by what was dispensed",
        "SELECT count(*) FROM SmTrk WHERE abs(TrkEnd - TrkBeg - TrkSmena - Pereliv) > 0.005 OR "
        "abs(EndElCounter - BegElCounter - TrkSmena) > 0.005 OR abs(ElCounter - TrkSmena) > 0.005"},
@@ -74,7 +75,8 @@ TEST_F(Generator, AGeneratedMonthIsConsistent) {
        "l.SmNum) - (SELECT sum(TrkSmena) FROM SmTrk s WHERE s.SmNum = l.SmNum)) > 0.01"},
       {"tank sales money equals the sales",
        "SELECT count(*) FROM SmLog l WHERE abs((SELECT coalesce(sum(Summa), 0) FROM SiloVO v WHERE v.SmNum = "
-       "l.SmNum) - (SELECT coalesce(sum(Summa), 0) FROM LogTran t WHERE t.Data BETWEEN l.BegTime AND l.EndTime)) > 0.01"},
+       "l.SmNum) - (SELECT coalesce(sum(Summa), 0) FROM LogTran t WHERE t.Data BETWEEN l.BegTime AND l.EndTime)) > "
+       "0.01"},
       {"cheques are sales plus unperformed refunds",
        "SELECT count(*) FROM SmLog l WHERE abs((SELECT coalesce(sum(Summa), 0) FROM BCheck b WHERE b.SmNum = "
        "l.SmNum) - (SELECT coalesce(sum(Summa), 0) FROM LogTran t WHERE t.Data BETWEEN l.BegTime AND l.EndTime) - "
@@ -84,8 +86,7 @@ TEST_F(Generator, AGeneratedMonthIsConsistent) {
        "WHERE abs(t.s - (SELECT coalesce(sum(Kolvo), 0) FROM BCheck b WHERE b.SmNum = t.SmNum AND b.TrkIndex = "
        "t.TrkIndex) + (SELECT coalesce(sum(c.Liters), 0) FROM BackCard c JOIN SmLog l ON c.Data BETWEEN l.BegTime "
        "AND l.EndTime WHERE l.SmNum = t.SmNum AND c.Trk = t.TrkIndex + 1)) > 0.01"},
-      {"refunds are negative cheque lines",
-       "SELECT count(*) FROM BCheck WHERE (Summa < 0) <> (Kolvo < 0)"},
+      {"refunds are negative cheque lines", "SELECT count(*) FROM BCheck WHERE (Summa < 0) <> (Kolvo < 0)"},
       {"sale money is litres times price",
        "SELECT count(*) FROM LogTran WHERE abs(Summa - round(Liter * GSMPrice, 2)) > 0.001"},
       {"card prices are at most the base price",
@@ -145,7 +146,9 @@ TEST_F(Generator, AGeneratedMonthIsConsistent) {
     for (int dep = 1; dep <= 2; ++dep) {
       TQuery q("goods", "C:\\ZORI\\Goods\\Dep" + std::to_string(dep) + "\\");
       q.SQL().Add("SELECT sum(CASE WHEN d.Type = 3 THEN -1 ELSE 1 END * gm.\"Count\" * gm.RPrice) FROM Documents d");
-      q.SQL().Add("LEFT JOIN GoodsMotion gm ON gm.ID_Doc = d.ID_Doc WHERE d.Data BETWEEN :BDate AND :EDate AND d.Type IN (2, 3)");
+      q.SQL().Add(
+          "LEFT JOIN GoodsMotion gm ON gm.ID_Doc = d.ID_Doc WHERE d.Data BETWEEN :BDate AND :EDate AND d.Type IN (2, "
+          "3)");
       q.ParamByName("BDate").SetAsDateTime(shifts.FieldByName("BegTime").AsDateTime());
       q.ParamByName("EDate").SetAsDateTime(shifts.FieldByName("EndTime").AsDateTime());
       q.Open();

@@ -50,8 +50,8 @@ void DZ_CALL FillShifts(int32_t kind, DzDataSet* dataSet) {
 
 TEST(HostDataSet, TheHostAppendsRowsThroughTheHandle) {
   TMemTable table("SmLogMem");
-  table.SetFieldDefs({{"SmNum", TFieldType::ftInteger}, {"BegTime", TFieldType::ftDateTime},
-                      {"Operator", TFieldType::ftString}});
+  table.SetFieldDefs(
+      {{"SmNum", TFieldType::ftInteger}, {"BegTime", TFieldType::ftDateTime}, {"Operator", TFieldType::ftString}});
   table.Open();
   const HostCallbacks saved = StoredCallbacks();
   StoredCallbacks().fill = &FillShifts;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeHost.h"
 #include "runtime/Cp1251.h"
+#include "support/FakeHost.h"
 
 namespace dz {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <sstream>
 
-#include "support/FakeHost.h"
-#include "templates/RepFormatSettings.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 #include "templates/HTMLJet.h"
+#include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
 
 namespace dz {
@@ -47,8 +47,9 @@ TEST_F(ReportSettingsTest, WithoutCnfIniTheDefaultsApply) {
 }
 
 TEST_F(ReportSettingsTest, ReadsTheKeysOfReportsAndMisc) {
-  WriteCnf("[Reports]\r\nDecL=3\r\ndeckg=1\r\nDecL2=0\r\nDecimalSeparator=.\r\nThousandSeparator=\" \"\r\n"
-           "[Misc]\r\nRepSmType=258\r\n");
+  WriteCnf(
+      "[Reports]\r\nDecL=3\r\ndeckg=1\r\nDecL2=0\r\nDecimalSeparator=.\r\nThousandSeparator=\" \"\r\n"
+      "[Misc]\r\nRepSmType=258\r\n");
   ReadReportSettings();
   EXPECT_EQ(DecL, 3);
   EXPECT_EQ(DecKg, 1);
@@ -81,10 +82,14 @@ class CommonFieldsTest : public ReportSettingsTest {
     const struct {
       int id;
       const char* value;
-    } answers[] = {{hpAZSName, "АЗС №7"}, {hpOrgName, "ООО Топливо"}, {hpSubOrgName, ""}, {hpAddress, "Тверь"},
-                   {hpINN, "6901"},      {hpKPP, "6902"},           {hpRSchet, "R"},    {hpKSchet, "K"},
-                   {hpBankName, "Банк"}, {hpBIK, "B"},              {hpOKPO, "O"},      {hpHeadName, "H"},
-                   {hpAccountantName, "A"}, {hpManagerName, "M"},   {hpOperatorName, "Op"}};
+    } answers[] = {{hpAZSName, "АЗС №7"},   {hpOrgName, "ООО Топливо"},
+                   {hpSubOrgName, ""},      {hpAddress, "Тверь"},
+                   {hpINN, "6901"},         {hpKPP, "6902"},
+                   {hpRSchet, "R"},         {hpKSchet, "K"},
+                   {hpBankName, "Банк"},    {hpBIK, "B"},
+                   {hpOKPO, "O"},           {hpHeadName, "H"},
+                   {hpAccountantName, "A"}, {hpManagerName, "M"},
+                   {hpOperatorName, "Op"}};
     for (const auto& a : answers) host_.Answer(a.id, Variant(Utf8ToCp1251(a.value)));
     host_.AnswerIndexed(hpKKMModel, 0, Variant("Model0"));
     host_.AnswerIndexed(hpKKMNum, 0, Variant("Num0"));

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeHost.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 
 namespace dz {

@@ -124,7 +124,7 @@ TEST_F(ProfileFileTest, RejectsWhatTheFormatCannotHold) {
   struct Case {
     const char *section, *key, *value;
   } cases[] = {
-      {"", "k", "v"}, {"a]b", "k", "v"}, {"S", "", "v"},   {"S", "a=b", "v"},      {"S", "[k", "v"},
+      {"", "k", "v"},   {"a]b", "k", "v"},  {"S", "", "v"},     {"S", "a=b", "v"},    {"S", "[k", "v"},
       {"S", ";k", "v"}, {"S", "k", "a\nb"}, {"S", "k", "a\rb"}, {"S\r\nX", "k", "v"},
   };
   for (const Case& c : cases) {

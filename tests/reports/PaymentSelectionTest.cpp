@@ -17,11 +17,12 @@ class PaymentSelectionTest : public ::testing::Test {
   void SetUp() override {
     savedTable_ = VidOplTable;
     savedCount_ = VidOplCount;
-    const char* rows[][3] = {{"Наличные", "0", "0"},       {"Ведомость А", "104", "4"}, {"Карты", "2", "2"},
-                             {"Ведомость Б", "204", "4"}, {"Ведомость", "4", "4"},    {"Мерник", "5", "5"}};
+    const char* rows[][3] = {{"Наличные", "0", "0"},      {"Ведомость А", "104", "4"}, {"Карты", "2", "2"},
+                             {"Ведомость Б", "204", "4"}, {"Ведомость", "4", "4"},     {"Мерник", "5", "5"}};
     std::vector<Variant> table;
     for (const auto& row : rows)
-      table.push_back(Variant::ArrayOf({Variant(Utf8ToCp1251(row[0])), Variant(row[1]), Variant(row[2]), Variant("-1")}));
+      table.push_back(
+          Variant::ArrayOf({Variant(Utf8ToCp1251(row[0])), Variant(row[1]), Variant(row[2]), Variant("-1")}));
     VidOplTable = Variant::ArrayOf(table);
     VidOplCount = static_cast<int>(table.size());
   }

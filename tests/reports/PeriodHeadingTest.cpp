@@ -28,8 +28,8 @@ TEST(PeriodHeading, EveryModeAndTheDecisionOfANegativeOne) {
   };
   for (const HeadingCase& c : cases) {
     SCOPED_TRACE(c.mode);
-    const TPeriodHeading heading = PeriodHeading(c.mode, "01.03.2024 08:00:00", "02.03.2024 08:00:00", c.shift,
-                                                 c.lastShift);
+    const TPeriodHeading heading =
+        PeriodHeading(c.mode, "01.03.2024 08:00:00", "02.03.2024 08:00:00", c.shift, c.lastShift);
     EXPECT_EQ(heading.Mode, c.effectiveMode);
     EXPECT_EQ(Cp1251ToUtf8(heading.Text), c.text);
   }

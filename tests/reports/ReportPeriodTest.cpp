@@ -15,8 +15,12 @@ TEST(ReadPeriodText, TheHostsFormsAndISO) {
     const char* text;
     TDateTime expected;
   } cases[] = {
-      {"01.03.2024 8:05:09", moment}, {"01.03.2024 08:05:09", moment}, {" 01.03.2024 08:05:09 ", moment},
-      {"01.03.2024", day},            {"2024-03-01 08:05:09", moment}, {"2024-03-01T08:05:09", moment},
+      {"01.03.2024 8:05:09", moment},
+      {"01.03.2024 08:05:09", moment},
+      {" 01.03.2024 08:05:09 ", moment},
+      {"01.03.2024", day},
+      {"2024-03-01 08:05:09", moment},
+      {"2024-03-01T08:05:09", moment},
       {"2024-03-01", day},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadPeriodText(c.text), c.expected) << c.text;

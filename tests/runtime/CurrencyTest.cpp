@@ -49,7 +49,10 @@ TEST(CurrencyFromExtended, RoundsTheScaledProductHalfToEven) {
 }
 
 TEST(CurrencyFromExtended, RejectsValuesOutsideTheRangeAndNonFiniteValues) {
-  const long double bad[] = {922337203685477.5808L, -922337203685477.5809L, 1e30L, -1e30L,
+  const long double bad[] = {922337203685477.5808L,
+                             -922337203685477.5809L,
+                             1e30L,
+                             -1e30L,
                              std::numeric_limits<long double>::infinity(),
                              std::numeric_limits<long double>::quiet_NaN()};
   for (long double value : bad) {
@@ -90,20 +93,20 @@ struct ProductCase {
 
 TEST(CurrencyArithmetic, ProductsRoundHalfToEvenAtTheFourthDecimal) {
   const ProductCase cases[] = {
-      {12345, 15000, 18518},   // 1.2345 * 1.5 = 1.85175 -> 1.8518 (even)
-      {12345, 25000, 30862},   // 1.2345 * 2.5 = 3.08625 -> 3.0862 (even)
-      {-12345, 15000, -18518}, // the sign does not change the rounding
-      {1, 5000, 0},            // 0.0001 * 0.5 = 0.00005 -> 0
-      {3, 5000, 2},            // 0.0003 * 0.5 = 0.00015 -> 0.0002
-      {33333, 30000, 99999},   // exact
+      {12345, 15000, 18518},              // 1.2345 * 1.5 = 1.85175 -> 1.8518 (even)
+      {12345, 25000, 30862},              // 1.2345 * 2.5 = 3.08625 -> 3.0862 (even)
+      {-12345, 15000, -18518},            // the sign does not change the rounding
+      {1, 5000, 0},                       // 0.0001 * 0.5 = 0.00005 -> 0
+      {3, 5000, 2},                       // 0.0003 * 0.5 = 0.00015 -> 0.0002
+      {33333, 30000, 99999},              // exact
       {10000000, 10000000, 10000000000},  // 1000 * 1000
   };
   for (const ProductCase& c : cases) {
     EXPECT_EQ((Currency::FromScaled(c.left) * Currency::FromScaled(c.right)).Scaled(), c.scaled)
         << c.left << " * " << c.right;
   }
-  EXPECT_EQ((Currency::FromScaled(5) * 0.5L).Scaled(), 2);    // 2.5 -> 2
-  EXPECT_EQ((Currency::FromScaled(7) * 0.5L).Scaled(), 4);    // 3.5 -> 4
+  EXPECT_EQ((Currency::FromScaled(5) * 0.5L).Scaled(), 2);  // 2.5 -> 2
+  EXPECT_EQ((Currency::FromScaled(7) * 0.5L).Scaled(), 4);  // 3.5 -> 4
   EXPECT_EQ((Currency::FromScaled(12345) * 3.0L).Scaled(), 37035);
 }
 

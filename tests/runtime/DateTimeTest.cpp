@@ -23,9 +23,9 @@ struct DateRow {
 
 TEST(EncodeDate, MatchesKnownDayNumbers) {
   const DateRow rows[] = {
-      {0, 1899, 12, 30},       {1, 1899, 12, 31},       {2, 1900, 1, 1},       {-1, 1899, 12, 29},
-      {36526, 2000, 1, 1},     {36585, 2000, 2, 29},    {25569, 1970, 1, 1},   {60, 1900, 2, 28},
-      {61, 1900, 3, 1},        {-693593, 1, 1, 1},      {2958465, 9999, 12, 31}, {45658, 2025, 1, 1},
+      {0, 1899, 12, 30},   {1, 1899, 12, 31},    {2, 1900, 1, 1},         {-1, 1899, 12, 29},
+      {36526, 2000, 1, 1}, {36585, 2000, 2, 29}, {25569, 1970, 1, 1},     {60, 1900, 2, 28},
+      {61, 1900, 3, 1},    {-693593, 1, 1, 1},   {2958465, 9999, 12, 31}, {45658, 2025, 1, 1},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(EncodeDate(row.year, row.month, row.day), row.value) << row.year << '-' << row.month << '-' << row.day;
@@ -52,7 +52,7 @@ TEST(EncodeDate, RoundTripsEveryDayOfFourCenturies) {
 }
 
 TEST(EncodeDate, RejectsImpossibleDates) {
-  const int rows[][3] = {{0, 1, 1},   {10000, 1, 1}, {2024, 0, 1},  {2024, 13, 1}, {2024, 1, 0},
+  const int rows[][3] = {{0, 1, 1},     {10000, 1, 1}, {2024, 0, 1},  {2024, 13, 1}, {2024, 1, 0},
                          {2023, 2, 29}, {1900, 2, 29}, {2024, 4, 31}, {-5, 1, 1},    {2024, -1, 1}};
   for (const auto& r : rows) {
     TDateTime out = 123;
@@ -146,11 +146,11 @@ TEST(DecodeDate, GivesZeroBeforeYearOneAndRejectsNonFiniteValues) {
 }
 
 TEST(DayOfWeek, CountsFromSunday) {
-  EXPECT_EQ(DayOfWeek(0), 7);                          // 1899-12-30 was a Saturday
-  EXPECT_EQ(DayOfWeek(-1.5), 6);                       // 1899-12-29, Friday
-  EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 17)), 1);    // Sunday
+  EXPECT_EQ(DayOfWeek(0), 7);                        // 1899-12-30 was a Saturday
+  EXPECT_EQ(DayOfWeek(-1.5), 6);                     // 1899-12-29, Friday
+  EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 17)), 1);  // Sunday
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 18) + 0.9), 2);
-  EXPECT_EQ(DayOfWeek(EncodeDate(1, 1, 1)), 2);        // Monday
+  EXPECT_EQ(DayOfWeek(EncodeDate(1, 1, 1)), 2);  // Monday
 }
 
 TEST(IsLeapYear, FollowsTheGregorianRule) {

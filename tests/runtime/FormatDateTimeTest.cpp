@@ -67,11 +67,11 @@ TEST(FormatDateTime, MAfterAnHourIsMinutes) {
   const FormatRow rows[] = {
       {"hh:mm", kAfternoon, "14:07"},
       {"HH:MM", kAfternoon, "14:07"},
-      {"h mm/dd", kAfternoon, "14 07.05"},         // only non-letters in between
+      {"h mm/dd", kAfternoon, "14 07.05"},               // only non-letters in between
       {"hh:mm:ss mm/dd", kAfternoon, "14:07:09 03.05"},  // s broke the link: month
-      {"h'h'mm", kAfternoon, "14h07"},             // quoted text is not a token
-      {"hxmm", kAfternoon, "14x03"},               // a copied letter breaks the link
-      {"h:mm:mm", kAfternoon, "14:07:03"},         // only the first m after h
+      {"h'h'mm", kAfternoon, "14h07"},                   // quoted text is not a token
+      {"hxmm", kAfternoon, "14x03"},                     // a copied letter breaks the link
+      {"h:mm:mm", kAfternoon, "14:07:03"},               // only the first m after h
       {"h:mmm", kAfternoon, "14:07"},
       {"mm hh", kAfternoon, "03 14"},
       {"nn", kAfternoon, "07"},
@@ -94,8 +94,7 @@ TEST(FormatDateTime, NamesComeFromTheSettings) {
       {"mmmm", EncodeDate(2024, 12, 1), "December"},
   };
   ExpectRows(rows, std::size(rows), EnglishSettings());
-  EXPECT_EQ(FormatDateTime("dddddd", kAfternoon, RussianFormatSettings()),
-            std::string("5 Март 2024 г."_cp));
+  EXPECT_EQ(FormatDateTime("dddddd", kAfternoon, RussianFormatSettings()), std::string("5 Март 2024 г."_cp));
 }
 
 TEST(FormatDateTime, SettingsFormatsAndSeparators) {
@@ -136,9 +135,9 @@ TEST(FormatDateTime, AmPm) {
       {"h am/pm", kMidnight, "12 am"},
       {"h:nn ampm", kAfternoon, "2:07 PM"},
       {"h:nn AMPM", kMorning, "9:05 AM"},
-      {"am/pm h", kAfternoon, "pm 2"},            // a marker before the hour counts too
-      {"hh hh am/pm", kAfternoon, "14 02 pm"},    // the next h ends the look-ahead
-      {"hh 'h' am/pm", kAfternoon, "14 h pm"},    // an h even inside quotes does
+      {"am/pm h", kAfternoon, "pm 2"},          // a marker before the hour counts too
+      {"hh hh am/pm", kAfternoon, "14 02 pm"},  // the next h ends the look-ahead
+      {"hh 'h' am/pm", kAfternoon, "14 h pm"},  // an h even inside quotes does
       {"hh 'am/pm'", kAfternoon, "14 am/pm"},
       {"h ax", kAfternoon, "14 ax"},
       {"c", kAfternoon, "3/5/2024 2:07:09 PM"},

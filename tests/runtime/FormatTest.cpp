@@ -34,10 +34,14 @@ std::string FormatVector(std::string_view format, const std::vector<FormatArg>& 
   // The public entry takes an initializer list; the table holds up to three arguments.
   const TFormatSettings settings = RussianFormatSettings();
   switch (args.size()) {
-    case 0: return Format(format, {}, settings);
-    case 1: return Format(format, {args[0]}, settings);
-    case 2: return Format(format, {args[0], args[1]}, settings);
-    default: return Format(format, {args[0], args[1], args[2]}, settings);
+    case 0:
+      return Format(format, {}, settings);
+    case 1:
+      return Format(format, {args[0]}, settings);
+    case 2:
+      return Format(format, {args[0], args[1]}, settings);
+    default:
+      return Format(format, {args[0], args[1], args[2]}, settings);
   }
 }
 
@@ -193,7 +197,8 @@ TEST(Format, Errors) {
       {"%1:d", {1}, "<No argument for format '%1:d'>"},
       {"%*d", {5}, "<No argument for format '%*d'>"},
       {"%99999999d", {1}, "<Format '%9999999' invalid or incompatible with argument>"},
-      {"%0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:z", {1},
+      {"%0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:z",
+       {1},
        "<Format '%0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:' invalid or incompatible with argument>"},
   });
   EXPECT_THROW(Format("%d", {1.5}), EConvertError);
@@ -256,7 +261,7 @@ TEST(Format, RoundingTakes18DigitsThenHalfAwayFromZero) {
       {"%.2f", {2.675}, "2,67"},
       {"%.2f", {2.675L}, "2,68"},
       {"%.2f", {1.005}, "1,00"},
-      {"%.2f", {0.125}, "0,13"},    // an exact tie goes away from zero
+      {"%.2f", {0.125}, "0,13"},  // an exact tie goes away from zero
       {"%.2f", {-0.125}, "-0,13"},
       {"%.2f", {justBelowAnEighth}, "0,13"},  // 18 digits make it the tie
       {"%.0f", {2.5}, "3"},
@@ -410,16 +415,27 @@ TEST(IntToStr, DecimalAndHex) {
 
 TEST(StrToInt, AcceptsWhatValAccepts) {
   const std::vector<std::pair<std::string, int>> good = {
-      {"0", 0},           {"12", 12},         {" 12", 12},       {"+5", 5},
-      {"-17", -17},       {"  -17", -17},     {"$FF", 255},      {"$ff", 255},
-      {"0x1F", 31},       {"0X1f", 31},       {"-$10", -16},     {"$FFFFFFFF", -1},
-      {"$80000000", std::numeric_limits<int>::min()},            {"2147483647", 2147483647},
-      {"-2147483648", std::numeric_limits<int>::min()},          {"007", 7},
+      {"0", 0},
+      {"12", 12},
+      {" 12", 12},
+      {"+5", 5},
+      {"-17", -17},
+      {"  -17", -17},
+      {"$FF", 255},
+      {"$ff", 255},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$80000000", std::numeric_limits<int>::min()},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"007", 7},
   };
   for (const auto& [text, expected] : good) EXPECT_EQ(StrToInt(text), expected) << "\"" << text << "\"";
-  const std::vector<std::string> bad = {"",     " ",   "12 ", "1 2", "1.5",       "abc",         "-",  "+",
-                                        "$",    "0x",  "$G",  "--1", "2147483648", "-2147483649", "1e3", "$100000000",
-                                        "\t12", "12a", "0x-1"};
+  const std::vector<std::string> bad = {"",    " ",          "12 ",  "1 2", "1.5", "abc",        "-",
+                                        "+",   "$",          "0x",   "$G",  "--1", "2147483648", "-2147483649",
+                                        "1e3", "$100000000", "\t12", "12a", "0x-1"};
   for (const auto& text : bad) {
     int value = 0;
     EXPECT_FALSE(TryStrToInt(text, value)) << "\"" << text << "\"";
@@ -446,14 +462,17 @@ TEST(StrToInt, SixtyFourBits) {
 TEST(StrToFloat, ReadsWithTheDecimalSeparator) {
   const TFormatSettings ru = RussianFormatSettings();
   const std::vector<std::pair<std::string, long double>> good = {
-      {"1,5", 1.5L},    {" -1,5E3 ", -1500}, {",5", 0.5L},        {"5,", 5},     {"+2", 2},
-      {"1e-2", 0.01L},  {"1E+2", 100},       {"0", 0},            {"1e-5000", 0}, {"  7  ", 7},
-      {"0,1", 0.1L},    {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+      {"1,5", 1.5L},  {" -1,5E3 ", -1500},
+      {",5", 0.5L},   {"5,", 5},
+      {"+2", 2},      {"1e-2", 0.01L},
+      {"1E+2", 100},  {"0", 0},
+      {"1e-5000", 0}, {"  7  ", 7},
+      {"0,1", 0.1L},  {"123456789012345678901234567890", 123456789012345678901234567890.0L},
   };
   for (const auto& [text, expected] : good) EXPECT_EQ(StrToFloat(text, ru), expected) << "\"" << text << "\"";
   EXPECT_EQ(StrToFloat("0," + std::string(300, '0') + "1E301", ru), 1);
-  const std::vector<std::string> bad = {"", " ", "1.5", "1 000", "1~000", "abc", "1e", "1e+", "e5", ",", "-",
-                                        "1,5,", "1e5000", "--1", "1,5 x", "0x10", "INF", "NAN"};
+  const std::vector<std::string> bad = {"",  " ", "1.5",  "1 000",  "1~000", "abc",   "1e",   "1e+", "e5",
+                                        ",", "-", "1,5,", "1e5000", "--1",   "1,5 x", "0x10", "INF", "NAN"};
   for (const auto& text : bad) {
     long double value = 0;
     EXPECT_FALSE(TryStrToFloat(Ru(text), value, ru)) << "\"" << text << "\"";

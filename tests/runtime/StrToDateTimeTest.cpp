@@ -40,12 +40,12 @@ TEST_F(StrToDateTimeTest, ReadsRussianDatesAndTimes) {
       {"05.03.2024 14:07:09.045", At(2024, 3, 5, 14, 7, 9, 45)},
       {"05.03.2024 14", At(2024, 3, 5, 14)},
       {"05.03.2024.", At(2024, 3, 5)},
-      {"05.03", At(2026, 3, 5)},           // the current year
+      {"05.03", At(2026, 3, 5)},  // the current year
       {"05.03 10:00", At(2026, 3, 5, 10)},
-      {"05.03.24", At(2024, 3, 5)},        // window 50 from 2026: 1976..2075
+      {"05.03.24", At(2024, 3, 5)},  // window 50 from 2026: 1976..2075
       {"05.03.76", At(1976, 3, 5)},
       {"05.03.75", At(2075, 3, 5)},
-      {"05.03.0024", At(24, 3, 5)},        // four digits: taken as written
+      {"05.03.0024", At(24, 3, 5)},  // four digits: taken as written
       {"29.02.2000", At(2000, 2, 29)},
       {"31.12.9999 23:59:59", At(9999, 12, 31, 23, 59, 59)},
       {"05.03.2024 2:07 PM", At(2024, 3, 5, 14, 7)},
@@ -55,7 +55,7 @@ TEST_F(StrToDateTimeTest, ReadsRussianDatesAndTimes) {
       {"05.03.2024 PM 2:07", At(2024, 3, 5, 14, 7)},
       {"01.01.1800 06:00", At(1800, 1, 1, 6)},  // before 1899-12-30: day minus time
       {"30.12.1899 06:00", 0.25},
-      {"14:07", EncodeTime(14, 7, 0, 0)},         // a time alone
+      {"14:07", EncodeTime(14, 7, 0, 0)},  // a time alone
       {" 9:05:03 ", EncodeTime(9, 5, 3, 0)},
   };
   for (const auto& row : rows) {
@@ -77,9 +77,9 @@ TEST_F(StrToDateTimeTest, RejectsWhatIsNotADateAndTime) {
       "29.02.2023",
       "00.01.2024",
       "05.13.2024",
-      "05/03/2024",            // not the date separator
+      "05/03/2024",  // not the date separator
       "05..2024",
-      "05.03.10000",           // not the year 1000 followed by "0"
+      "05.03.10000",  // not the year 1000 followed by "0"
       "05.03.2024 24:00",
       "05.03.2024 14:60",
       "05.03.2024 14:07:60",
@@ -173,8 +173,8 @@ TEST_F(StrToDateTimeTest, TwoDigitYearWindow) {
 
 TEST_F(StrToDateTimeTest, DateTimeToStrRoundTrips) {
   const TDateTime values[] = {
-      At(2024, 3, 5, 14, 7, 9), At(2024, 3, 5), At(2000, 2, 29, 23, 59, 59), At(1900, 3, 1, 0, 0, 1),
-      At(1899, 12, 30, 6),      At(1800, 1, 1, 12, 30), At(1, 1, 1, 1, 1, 1),   At(9999, 12, 31, 23, 59, 59),
+      At(2024, 3, 5, 14, 7, 9), At(2024, 3, 5),         At(2000, 2, 29, 23, 59, 59), At(1900, 3, 1, 0, 0, 1),
+      At(1899, 12, 30, 6),      At(1800, 1, 1, 12, 30), At(1, 1, 1, 1, 1, 1),        At(9999, 12, 31, 23, 59, 59),
   };
   for (const TDateTime value : values) {
     const std::string text = DateTimeToStr(value, russian_);

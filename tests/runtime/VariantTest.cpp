@@ -28,13 +28,27 @@ enum class To { Integer, Int64, Double, Currency, Boolean, Date, String };
 
 void Convert(const Variant& v, To to) {
   switch (to) {
-    case To::Integer: v.AsInteger(); break;
-    case To::Int64: v.AsInt64(); break;
-    case To::Double: v.AsDouble(); break;
-    case To::Currency: v.AsCurrency(); break;
-    case To::Boolean: v.AsBoolean(); break;
-    case To::Date: v.AsDateTime(); break;
-    case To::String: v.AsString(); break;
+    case To::Integer:
+      v.AsInteger();
+      break;
+    case To::Int64:
+      v.AsInt64();
+      break;
+    case To::Double:
+      v.AsDouble();
+      break;
+    case To::Currency:
+      v.AsCurrency();
+      break;
+    case To::Boolean:
+      v.AsBoolean();
+      break;
+    case To::Date:
+      v.AsDateTime();
+      break;
+    case To::String:
+      v.AsString();
+      break;
   }
 }
 
@@ -53,9 +67,8 @@ TEST(VariantArray, KeepsItsOwnBoundsAndChecksEveryIndex) {
   a[1] = "last";
   EXPECT_EQ(a[1].AsString(), "last");
   for (int bad : {-3, 2, INT32_MIN, INT32_MAX}) {
-    EXPECT_EQ(Raised([&] { a[bad]; }),
-              std::make_pair(std::string("EVariantBadIndexError"),
-                             std::string("Variant or safe array index out of bounds")))
+    EXPECT_EQ(Raised([&] { a[bad]; }), std::make_pair(std::string("EVariantBadIndexError"),
+                                                      std::string("Variant or safe array index out of bounds")))
         << bad;
   }
 }
@@ -65,8 +78,8 @@ TEST(VariantArray, EmptyArraysAndBadBounds) {
   EXPECT_TRUE(VarIsArray(empty));
   EXPECT_EQ(VarArrayHighBound(empty, 1), -1);
   EXPECT_THROW(empty[0], EVariantBadIndexError);
-  EXPECT_EQ(Raised([] { Variant::Array(0, -2); }),
-            std::make_pair(std::string("EVariantArrayCreateError"), std::string("Error creating variant or safe array")));
+  EXPECT_EQ(Raised([] { Variant::Array(0, -2); }), std::make_pair(std::string("EVariantArrayCreateError"),
+                                                                  std::string("Error creating variant or safe array")));
   EXPECT_THROW(Variant::Array(0, 1, 5, 3), EVariantArrayCreateError);
   EXPECT_THROW(Variant::ArrayOf({Variant(1), Variant(2)}, INT32_MAX), EVariantArrayCreateError);
   EXPECT_EQ(VarArrayHighBound(Variant::ArrayOf({Variant(1)}, INT32_MAX), 1), INT32_MAX);
@@ -177,10 +190,11 @@ struct DoubleCase {
 
 TEST(VariantConversion, ToDoubleAndDateTime) {
   const DoubleCase cases[] = {
-      {Variant(), 0.0},        {Variant(true), -1.0},      {Variant(12), 12.0},
-      {Int64(1), 1.0},          {Variant(0.1), 0.1},        {Cur(-12345), -1.2345},
-      {Variant("1,5"), 1.5},   {Variant(" -2,25 "), -2.25}, {Variant("1E-3"), 0.001},
-      {Variant::FromDate(45000.5), 45000.5},
+      {Variant(), 0.0},         {Variant(true), -1.0},
+      {Variant(12), 12.0},      {Int64(1), 1.0},
+      {Variant(0.1), 0.1},      {Cur(-12345), -1.2345},
+      {Variant("1,5"), 1.5},    {Variant(" -2,25 "), -2.25},
+      {Variant("1E-3"), 0.001}, {Variant::FromDate(45000.5), 45000.5},
   };
   for (const DoubleCase& c : cases) {
     EXPECT_DOUBLE_EQ(c.value.AsDouble(), c.expected) << VarTypeName(c.value.Type());
@@ -207,10 +221,10 @@ struct BooleanCase {
 
 TEST(VariantConversion, ToBoolean) {
   const BooleanCase cases[] = {
-      {Variant(), false},      {Variant(true), true},    {Variant(0), false},     {Variant(2), true},
-      {Int64(-1), true},       {Variant(0.0), false},    {Variant(0.25), true},   {Cur(0), false},
-      {Cur(1), true},          {Variant("TRUE"), true},  {Variant("false"), false}, {Variant("tRuE"), true},
-      {Variant("0"), false},   {Variant("-1"), true},    {Variant("0,5"), true},  {Variant(" 0 "), false},
+      {Variant(), false},    {Variant(true), true},   {Variant(0), false},       {Variant(2), true},
+      {Int64(-1), true},     {Variant(0.0), false},   {Variant(0.25), true},     {Cur(0), false},
+      {Cur(1), true},        {Variant("TRUE"), true}, {Variant("false"), false}, {Variant("tRuE"), true},
+      {Variant("0"), false}, {Variant("-1"), true},   {Variant("0,5"), true},    {Variant(" 0 "), false},
   };
   for (const BooleanCase& c : cases) {
     EXPECT_EQ(c.value.AsBoolean(), c.expected) << VarTypeName(c.value.Type()) << " " << VarToStr(c.value);
@@ -274,12 +288,14 @@ TEST(VariantConversion, FailuresNameBothTypes) {
       {Variant(3e9), To::Integer, overflow, "Overflow while converting variant of type (Double) into type (Integer)"},
       {Variant(2147483647.5), To::Integer, overflow,
        "Overflow while converting variant of type (Double) into type (Integer)"},
-      {Int64(2147483648), To::Integer, overflow, "Overflow while converting variant of type (Int64) into type (Integer)"},
+      {Int64(2147483648), To::Integer, overflow,
+       "Overflow while converting variant of type (Int64) into type (Integer)"},
       {Variant(1e19), To::Int64, overflow, "Overflow while converting variant of type (Double) into type (Int64)"},
       {Variant(0.0 / 0.0), To::Int64, overflow, "Overflow while converting variant of type (Double) into type (Int64)"},
       {Variant("99999999999"), To::Integer, overflow,
        "Overflow while converting variant of type (String) into type (Integer)"},
-      {Variant(1e15), To::Currency, overflow, "Overflow while converting variant of type (Double) into type (Currency)"},
+      {Variant(1e15), To::Currency, overflow,
+       "Overflow while converting variant of type (Double) into type (Currency)"},
       {Int64(1000000000000000), To::Currency, overflow,
        "Overflow while converting variant of type (Int64) into type (Currency)"},
       {Variant("1E400"), To::Double, overflow, "Overflow while converting variant of type (String) into type (Double)"},
@@ -293,9 +309,9 @@ TEST(VariantConversion, FailuresNameBothTypes) {
 
 TEST(VariantConversion, TypeNamesAreDelphis) {
   const std::pair<VarType, const char*> names[] = {
-      {VarType::Empty, "Empty"},       {VarType::Null, "Null"},   {VarType::Boolean, "Boolean"},
-      {VarType::Integer, "Integer"},   {VarType::Int64, "Int64"}, {VarType::Double, "Double"},
-      {VarType::Currency, "Currency"}, {VarType::Date, "Date"},   {VarType::String, "String"},
+      {VarType::Empty, "Empty"},         {VarType::Null, "Null"},   {VarType::Boolean, "Boolean"},
+      {VarType::Integer, "Integer"},     {VarType::Int64, "Int64"}, {VarType::Double, "Double"},
+      {VarType::Currency, "Currency"},   {VarType::Date, "Date"},   {VarType::String, "String"},
       {VarType::Array, "Array Variant"},
   };
   for (const auto& [type, name] : names) EXPECT_STREQ(VarTypeName(type), name);
@@ -311,13 +327,25 @@ struct EqualsCase {
 
 TEST(VariantEquals, ComparesNumerically) {
   const EqualsCase cases[] = {
-      {Variant(), 0, true},        {Variant(), 3, false},           {Variant::Null(), 0, false},
-      {Variant(true), -1, true},   {Variant(true), 1, false},       {Variant(false), 0, true},
-      {Variant(3), 3, true},       {Int64(1LL << 40), 1, false},     {Int64(INT64_MAX), INT64_MAX, true},
-      {Variant(3.0), 3, true},     {Variant(3.0000001), 3, false},  {Cur(30000), 3, true},
-      {Cur(30001), 3, false},      {Variant::FromDate(45000), 45000, true},
-      {Variant("3"), 3, true},     {Variant(" 104 "), 104, true},   {Variant("3,0"), 3, true},
-      {Variant("3,5"), 3, false},  {Variant("-3"), 3, false},
+      {Variant(), 0, true},
+      {Variant(), 3, false},
+      {Variant::Null(), 0, false},
+      {Variant(true), -1, true},
+      {Variant(true), 1, false},
+      {Variant(false), 0, true},
+      {Variant(3), 3, true},
+      {Int64(1LL << 40), 1, false},
+      {Int64(INT64_MAX), INT64_MAX, true},
+      {Variant(3.0), 3, true},
+      {Variant(3.0000001), 3, false},
+      {Cur(30000), 3, true},
+      {Cur(30001), 3, false},
+      {Variant::FromDate(45000), 45000, true},
+      {Variant("3"), 3, true},
+      {Variant(" 104 "), 104, true},
+      {Variant("3,0"), 3, true},
+      {Variant("3,5"), 3, false},
+      {Variant("-3"), 3, false},
       // 2^63 - 1 is not a double: compared exactly, the nearest double (2^63) differs.
       {Variant(9223372036854775807.0), INT64_MAX, false},
   };

@@ -1,9 +1,9 @@
 // Child processes and scratch directories for the tests that need real processes and files.
 #pragma once
 
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 #include "support/TempDirectory.h"
 

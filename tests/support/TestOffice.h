@@ -3,7 +3,8 @@
 //
 //   test::TestStation tree;                       // the drive tree
 //   test::CreateDatabase("C:\\ZORI\\OfficeDB\\", OfficeSchema());
-//   test::ExecIn("C:\\ZORI\\OfficeDB\\", "INSERT INTO Office VALUES (1, 'Северная', '', 'C:\\ZORI\\OfficeDB\\AZS1\\')");
+//   test::ExecIn("C:\\ZORI\\OfficeDB\\", "INSERT INTO Office VALUES (1, 'Северная', '',
+//   'C:\\ZORI\\OfficeDB\\AZS1\\')");
 #pragma once
 
 #include <set>

@@ -92,8 +92,8 @@ HostRun TestStation::Run(int code, std::string_view argsJson) const {
   std::filesystem::remove(html);
   const std::string command = "DEZEDAZA_LIBRARY_DIR=" + ShellQuoted(DZ_FORM_LIBRARY_DIR) + " " +
                               ShellQuoted(DZ_HOST_PROGRAM) + " --profile " + ShellQuoted(profile) + " --now " +
-                              ShellQuoted(now_) + " --cp1251 --html " + ShellQuoted(html) + " " +
-                              std::to_string(code) + " " + ShellQuoted(args);
+                              ShellQuoted(now_) + " --cp1251 --html " + ShellQuoted(html) + " " + std::to_string(code) +
+                              " " + ShellQuoted(args);
   HostRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {

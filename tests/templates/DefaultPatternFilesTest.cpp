@@ -78,8 +78,7 @@ TEST(DefaultPatternFiles, EveryFileIsListedOnceAndEveryListedFileExists) {
     SCOPED_TRACE(catalogue.folder);
     std::vector<std::string> listed = ListedFiles(catalogue);
     ASSERT_FALSE(listed.empty());
-    for (const std::string& name : listed)
-      EXPECT_TRUE(name.ends_with(catalogue.extension)) << name;
+    for (const std::string& name : listed) EXPECT_TRUE(name.ends_with(catalogue.extension)) << name;
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end()) << "listed twice";
     EXPECT_EQ(FilesInFolder(catalogue), listed);

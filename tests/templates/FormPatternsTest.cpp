@@ -12,8 +12,8 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
-#include "support/TempDirectory.h"
 #include "runtime/StrUtils.h"
+#include "support/TempDirectory.h"
 #include "templates/RepGen.h"
 
 namespace dz {
@@ -77,15 +77,15 @@ class FormPatternsFixture : public ::testing::Test {
   test::TempDirectory temp_;
   std::filesystem::path root_{temp_.path()};
   test::ScopedEnv drives_{"DEZEDAZA_DRIVES", temp_.path() + "/drives"};
-
 };
 
 TEST(FormPatterns, CatalogueNamesInOrder) {
   const std::vector<std::string_view> expected = {
-      "AktVozvr", "AktVozvr2", "BackCard", "bneRep", "bonus", "CouponRep", "history", "ReportInventory",
-      "ReportTovarIn", "Smena1", "Smena2", "SMENA2_1", "Smena3", "Smena4", "SmenaSink", "Smena5", "Smena6",
-      "SmenaBeg", "SmenaEnd", "SMENAPRX", "SmenaRsx", "vdAgent", "vdMobil", "vdPeriod", "CardRep", "AktVozvrPr2",
-      "PrxEx", "RsxEx", "SmenaKassaFinRep", "EmptyReport"};
+      "AktVozvr",         "AktVozvr2",     "BackCard", "bneRep",   "bonus",       "CouponRep", "history",
+      "ReportInventory",  "ReportTovarIn", "Smena1",   "Smena2",   "SMENA2_1",    "Smena3",    "Smena4",
+      "SmenaSink",        "Smena5",        "Smena6",   "SmenaBeg", "SmenaEnd",    "SMENAPRX",  "SmenaRsx",
+      "vdAgent",          "vdMobil",       "vdPeriod", "CardRep",  "AktVozvrPr2", "PrxEx",     "RsxEx",
+      "SmenaKassaFinRep", "EmptyReport"};
   std::vector<std::string_view> names;
   for (const CPattern& pattern : FormPatterns()) names.push_back(pattern.Name);
   EXPECT_EQ(names, expected);
@@ -110,8 +110,8 @@ TEST_F(FormPatternsFixture, EveryFormRendersWithAllFieldsFilled) {
     EXPECT_EQ(output.find('~'), std::string::npos);
     for (const std::string& name : FieldNames(pattern.Text)) {
       if (SameText(name, "R") || SameText(name, "N")) continue;
-      const bool shown = output.find("<" + name + ">") != std::string::npos ||
-                         output.find("<" + name + "1>") != std::string::npos;
+      const bool shown =
+          output.find("<" + name + ">") != std::string::npos || output.find("<" + name + "1>") != std::string::npos;
       EXPECT_TRUE(shown) << name;
     }
   }
@@ -120,118 +120,120 @@ TEST_F(FormPatternsFixture, EveryFormRendersWithAllFieldsFilled) {
 // (form, fields that the builders of the report set and the form must show)
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kRequiredFields = {
     {"AktVozvr",
-     {"BegTime", "EndTime", "SmNum", "NKKM", "NN", "NNC", "Time", "Trk", "Kolvo", "Price", "Summa",
-      "SummaText", "Operator", "SummaAll"}},
-    {"AktVozvr2",
-     {"Date", "SmNum", "BegTime", "EndTime", "Operator", "TypeName", "NN", "Time", "Trk", "Kolvo", "Price",
-      "Summa", "SummaAll", "SummaText", "SmRes", "SmResTxt", "NKKM", "NNC", "Data", "GSM", "Smena", "Payment",
-      "Payment1", "NSumma", "BSumma"}},
+     {"BegTime", "EndTime", "SmNum", "NKKM", "NN", "NNC", "Time", "Trk", "Kolvo", "Price", "Summa", "SummaText",
+      "Operator", "SummaAll"}},
+    {"AktVozvr2", {"Date",  "SmNum", "BegTime", "EndTime",  "Operator",  "TypeName", "NN",       "Time", "Trk",
+                   "Kolvo", "Price", "Summa",   "SummaAll", "SummaText", "SmRes",    "SmResTxt", "NKKM", "NNC",
+                   "Data",  "GSM",   "Smena",   "Payment",  "Payment1",  "NSumma",   "BSumma"}},
     {"BackCard",
-     {"Data", "AZS", "Time", "SmNum", "Operator", "BegTime", "EndTime", "Date", "TK", "NumCard", "GSM",
-      "Liter", "Summa", "LiterA", "SummaA", "CurTime", "Tran"}},
+     {"Data", "AZS", "Time", "SmNum", "Operator", "BegTime", "EndTime", "Date", "TK", "NumCard", "GSM", "Liter",
+      "Summa", "LiterA", "SummaA", "CurTime", "Tran"}},
     {"bneRep",
      {"Data", "AZS", "Time", "Date", "GSM", "Organization", "Liter", "Summa", "LitA", "Itogo", "Operator",
       "VidOplName"}},
-    {"bonus",
-     {"SmNum", "Operator", "BegTime", "EndTime", "Opl", "SubOpl", "GSM", "por", "Price", "Prc", "PriceB",
-      "Prodano", "BonusL", "AllL", "Money", "BMoney", "ProdAL2", "BonAL2", "AllAL2", "MoneyA2", "BMonA2",
-      "Opl2", "ProdAL", "BonusAL", "AllAL", "MoneyA", "BMoneyA", "Litre", "Blitre", "Alitre", "Summa",
-      "BSumma", "Operator2", "Operator3"}},
-    {"CouponRep",
-     {"BDate", "EDate", "GSM", "Num", "Cdate", "Litre", "Use", "aLit", "aUse", "otliv", "VidOplName"}},
+    {"bonus", {"SmNum",  "Operator", "BegTime", "EndTime", "Opl",    "SubOpl",    "GSM",      "por",     "Price",
+               "Prc",    "PriceB",   "Prodano", "BonusL",  "AllL",   "Money",     "BMoney",   "ProdAL2", "BonAL2",
+               "AllAL2", "MoneyA2",  "BMonA2",  "Opl2",    "ProdAL", "BonusAL",   "AllAL",    "MoneyA",  "BMoneyA",
+               "Litre",  "Blitre",   "Alitre",  "Summa",   "BSumma", "Operator2", "Operator3"}},
+    {"CouponRep", {"BDate", "EDate", "GSM", "Num", "Cdate", "Litre", "Use", "aLit", "aUse", "otliv", "VidOplName"}},
     {"history",
-     {"TrkN", "BegTime", "EndTime", "Time", "Op", "GSM", "Oper", "VidOpl", "TipOtl", "Liter", "Summa", "Data",
-      "Date", "AutoMobil"}},
+     {"TrkN", "BegTime", "EndTime", "Time", "Op", "GSM", "Oper", "VidOpl", "TipOtl", "Liter", "Summa", "Data", "Date",
+      "AutoMobil"}},
     {"ReportInventory",
-     {"DataTime", "Title", "Information", "Category", "Kod", "Name", "Coste", "KolT", "SummaT", "KolF",
-      "SummaF", "ResE", "ResR", "GrSmT", "GrSmF", "GrSmRes", "SmT", "SmF", "SmRes"}},
+     {"DataTime", "Title", "Information", "Category", "Kod", "Name", "Coste", "KolT", "SummaT", "KolF", "SummaF",
+      "ResE", "ResR", "GrSmT", "GrSmF", "GrSmRes", "SmT", "SmF", "SmRes"}},
     {"ReportTovarIn",
-     {"Date", "Time", "Title", "SmNum", "BegTime", "EndTime", "Operator", "Operator1", "Operator2", "Name",
-      "Kod", "Caption", "Coste", "Doc", "Kolvo", "Summa", "Sum", "OpNum", "FIO", "Auto", "Fact1"}},
+     {"Date",    "Time",  "Title", "SmNum", "BegTime", "EndTime", "Operator", "Operator1", "Operator2", "Name", "Kod",
+      "Caption", "Coste", "Doc",   "Kolvo", "Summa",   "Sum",     "OpNum",    "FIO",       "Auto",      "Fact1"}},
     {"Smena1",
-     {"TN", "GSM", "Price", "TrkBeg", "TrkEnd", "TrkSm", "TrkSmK", "TrkSmM", "SmNum", "Date", "DateT", "Beg",
-      "BegT", "BegTime", "Operator", "Operator2", "Operator3", "End", "EndT", "EndTime", "TrkN", "RN", "GN",
-      "Den", "TrkB", "TrkE", "TrkBegEl", "TrkBEl", "TrkEndEl", "TrkEEl", "TrkAll", "TrkSmSum", "PP", "PL",
-      "TrkSmenaR", "TrkEl", "BalEl", "BalEp", "Bal", "TrkSmenaREL", "TrkSmenaREP", "Flow", "ItogoRub",
-      "ItogoRubEl", "ItogoRubEp", "ItogoRubE", "ItogoBalEl", "STrkSm", "STrkSmM", "STrkSmSum", "STrkSmK"}},
+     {"TN",          "GSM",       "Price",     "TrkBeg",     "TrkEnd",     "TrkSm",     "TrkSmK",     "TrkSmM",
+      "SmNum",       "Date",      "DateT",     "Beg",        "BegT",       "BegTime",   "Operator",   "Operator2",
+      "Operator3",   "End",       "EndT",      "EndTime",    "TrkN",       "RN",        "GN",         "Den",
+      "TrkB",        "TrkE",      "TrkBegEl",  "TrkBEl",     "TrkEndEl",   "TrkEEl",    "TrkAll",     "TrkSmSum",
+      "PP",          "PL",        "TrkSmenaR", "TrkEl",      "BalEl",      "BalEp",     "Bal",        "TrkSmenaREL",
+      "TrkSmenaREP", "Flow",      "ItogoRub",  "ItogoRubEl", "ItogoRubEp", "ItogoRubE", "ItogoBalEl", "STrkSm",
+      "STrkSmM",     "STrkSmSum", "STrkSmK"}},
     {"Smena2",
-     {"S", "GSM", "BOL", "BOK", "PL", "PK", "Lv", "Wt", "Vol", "T", "Plt", "EOL", "EOK", "EOR", "EOKc",
-      "SiloName", "Volume", "GsmName", "Price", "SBegM", "SBM", "SBegL", "SBL20", "CBegL", "CBL20", "BOKcuv",
-      "SEndM", "SEM", "SEndL", "SE20L", "CE20L", "CEndL", "EOKcuv", "W", "Plot", "PltB", "PltE", "Pl20",
-      "P20B", "P20E", "FreeV", "SPrx", "SP20", "SPrk", "SPrxF", "SPrkF", "Rash", "Ra20", "Rask", "RashF",
-      "RaskF", "SRsx", "SRsk", "Summa", "SR20", "REndM", "BL", "BL20", "BLK", "BLKuv", "REndL", "REL", "REndK",
-      "ItogoRub"}},
+     {"S",     "GSM",   "BOL",   "BOK",    "PL",       "PK",     "Lv",      "Wt",    "Vol",     "T",     "Plt",
+      "EOL",   "EOK",   "EOR",   "EOKc",   "SiloName", "Volume", "GsmName", "Price", "SBegM",   "SBM",   "SBegL",
+      "SBL20", "CBegL", "CBL20", "BOKcuv", "SEndM",    "SEM",    "SEndL",   "SE20L", "CE20L",   "CEndL", "EOKcuv",
+      "W",     "Plot",  "PltB",  "PltE",   "Pl20",     "P20B",   "P20E",    "FreeV", "SPrx",    "SP20",  "SPrk",
+      "SPrxF", "SPrkF", "Rash",  "Ra20",   "Rask",     "RashF",  "RaskF",   "SRsx",  "SRsk",    "Summa", "SR20",
+      "REndM", "BL",    "BL20",  "BLK",    "BLKuv",    "REndL",  "REL",     "REndK", "ItogoRub"}},
     {"SMENA2_1",
-     {"SmNum", "Operator", "BegTime", "EndTime", "GSM", "CBL", "SPrx", "SPrk", "N", "TrkEnd", "TrkBeg",
-      "TrkRsx", "SiloSm", "SmM", "Card", "NalL", "Pri", "Summa", "R", "SEndM", "LvW", "Ol", "CEL", "REndL",
-      "InL", "TrkL", "Mer", "Bezn", "ItogoRub", "OstL", "G", "SPr", "SPrxF", "SPrkF", "SBegM", "SBegL", "BL",
-      "SBegK", "BSm", "CB0", "Plt", "PltB", "PltE", "SEndK", "SEndL", "OSm", "Wt", "CEK", "SiloSmK", "SSm",
-      "Pog", "Pog+", "Pog-", "SK", "BNSum", "Mr", "NL0", "Cd", "Trk", "TrkBegEl", "TrkEndEl", "TrkSmM", "PL",
-      "OstLC", "BOsL", "TrkLN", "AM", "AC", "AS", "ABN", "NAL", "iPog", "iPog+", "iPog-"}},
-    {"Smena3",
-     {"GsmName", "Price", "L0", "S0", "L8", "S8", "L2", "S2", "L9", "S9", "L7", "L5", "ItogoRub0",
-      "ItogoRub8", "ItogoRub2", "ItogoRub9", "Tovary", "AllSum", "Prin", "Sdano", "Peredano", "NLiter", "NKg",
-      "NSumma", "TLiter", "TKg", "TSumma", "BLiter", "BKg", "BSumma", "BNLiter", "BNKg", "BNSumma", "VLiter",
-      "VKg", "VSumma", "MLiter", "MKg", "LNRLiter", "LNRKg", "LNRSumma", "ATLiter", "ATKg", "ATSumma",
-      "BNExLit", "BNExKg", "BNExSum", "TlL", "TlK", "TlS", "NL", "NK", "NS", "BL", "BK", "BS", "AL", "AK",
-      "AS", "NItogoRub", "N_iL", "TItogoRub", "T_iL", "BItogoRub", "B_iL", "BNItogoRub", "BN_iL", "VItogoRub",
-      "V_iL", "LNRItogoRub", "LNR_iL", "ATItogoRub", "AT_iL", "BNEItogoRub", "BNE_iL", "TlItogoRub", "TL_iL",
-      "NItogoRubEl", "NItogoRubEp", "Itog_L", "Itog_S", "NalItog", "NalItogEl", "NalItogEp", "BNalItog",
-      "AllItog", "BNalTovar", "BNalAllSum", "TovaryAllSum", "Prin2", "Sdano2", "PeredanoEl", "PeredanoEp",
-      "Peredano2", "AllItog2"}},
-    {"Smena4",
-     {"S", "GSM", "PrName", "PrKod", "NDoc", "Vol", "Den", "Mass", "T", "iVol", "SiloName", "PrD", "PrT",
-      "PrDT", "VolF", "DenF", "MassF", "Delta", "CFVol", "CFDen", "CFTmp", "CFVKg", "CarName", "iVolF",
-      "iMass", "iMassF", "iCFVol", "iCFVKg"}},
-    {"SmenaSink",
-     {"S", "GSM", "PrName", "CarName", "PrKod", "NDoc", "Vol", "Den", "Mass", "T", "iVol", "SiloName", "PrD",
-      "PrT", "PrDT", "VolF", "DenF", "MassF", "Delta", "CFVol", "CFDen", "CFTmp", "CFVKg", "iVolF", "iMass",
-      "iMassF", "iCFVol", "iCFVKg"}},
+     {"SmNum",    "Operator", "BegTime", "EndTime", "GSM",   "CBL",   "SPrx", "SPrk",  "N",        "TrkEnd",
+      "TrkBeg",   "TrkRsx",   "SiloSm",  "SmM",     "Card",  "NalL",  "Pri",  "Summa", "R",        "SEndM",
+      "LvW",      "Ol",       "CEL",     "REndL",   "InL",   "TrkL",  "Mer",  "Bezn",  "ItogoRub", "OstL",
+      "G",        "SPr",      "SPrxF",   "SPrkF",   "SBegM", "SBegL", "BL",   "SBegK", "BSm",      "CB0",
+      "Plt",      "PltB",     "PltE",    "SEndK",   "SEndL", "OSm",   "Wt",   "CEK",   "SiloSmK",  "SSm",
+      "Pog",      "Pog+",     "Pog-",    "SK",      "BNSum", "Mr",    "NL0",  "Cd",    "Trk",      "TrkBegEl",
+      "TrkEndEl", "TrkSmM",   "PL",      "OstLC",   "BOsL",  "TrkLN", "AM",   "AC",    "AS",       "ABN",
+      "NAL",      "iPog",     "iPog+",   "iPog-"}},
+    {"Smena3", {"GsmName",     "Price",       "L0",         "S0",          "L8",           "S8",         "L2",
+                "S2",          "L9",          "S9",         "L7",          "L5",           "ItogoRub0",  "ItogoRub8",
+                "ItogoRub2",   "ItogoRub9",   "Tovary",     "AllSum",      "Prin",         "Sdano",      "Peredano",
+                "NLiter",      "NKg",         "NSumma",     "TLiter",      "TKg",          "TSumma",     "BLiter",
+                "BKg",         "BSumma",      "BNLiter",    "BNKg",        "BNSumma",      "VLiter",     "VKg",
+                "VSumma",      "MLiter",      "MKg",        "LNRLiter",    "LNRKg",        "LNRSumma",   "ATLiter",
+                "ATKg",        "ATSumma",     "BNExLit",    "BNExKg",      "BNExSum",      "TlL",        "TlK",
+                "TlS",         "NL",          "NK",         "NS",          "BL",           "BK",         "BS",
+                "AL",          "AK",          "AS",         "NItogoRub",   "N_iL",         "TItogoRub",  "T_iL",
+                "BItogoRub",   "B_iL",        "BNItogoRub", "BN_iL",       "VItogoRub",    "V_iL",       "LNRItogoRub",
+                "LNR_iL",      "ATItogoRub",  "AT_iL",      "BNEItogoRub", "BNE_iL",       "TlItogoRub", "TL_iL",
+                "NItogoRubEl", "NItogoRubEp", "Itog_L",     "Itog_S",      "NalItog",      "NalItogEl",  "NalItogEp",
+                "BNalItog",    "AllItog",     "BNalTovar",  "BNalAllSum",  "TovaryAllSum", "Prin2",      "Sdano2",
+                "PeredanoEl",  "PeredanoEp",  "Peredano2",  "AllItog2"}},
+    {"Smena4", {"S",        "GSM",   "PrName",  "PrKod", "NDoc",  "Vol",    "Den",    "Mass",  "T",     "iVol",
+                "SiloName", "PrD",   "PrT",     "PrDT",  "VolF",  "DenF",   "MassF",  "Delta", "CFVol", "CFDen",
+                "CFTmp",    "CFVKg", "CarName", "iVolF", "iMass", "iMassF", "iCFVol", "iCFVKg"}},
+    {"SmenaSink", {"S",     "GSM",      "PrName", "CarName", "PrKod", "NDoc",   "Vol",    "Den",   "Mass",  "T",
+                   "iVol",  "SiloName", "PrD",    "PrT",     "PrDT",  "VolF",   "DenF",   "MassF", "Delta", "CFVol",
+                   "CFDen", "CFTmp",    "CFVKg",  "iVolF",   "iMass", "iMassF", "iCFVol", "iCFVKg"}},
     {"Smena5",
-     {"S", "GSM", "BOL", "BOK", "PL", "PK", "RNL", "RNR", "RBL", "RBR", "Itog", "SiloName", "EOL", "EOK",
-      "RNKg", "RBKg", "ItogKg", "ItogS", "ItogoRub"}},
+     {"S", "GSM", "BOL", "BOK", "PL", "PK", "RNL", "RNR", "RBL", "RBR", "Itog", "SiloName", "EOL", "EOK", "RNKg",
+      "RBKg", "ItogKg", "ItogS", "ItogoRub"}},
     {"Smena6",
-     {"GSM", "BNL", "BNK", "BEL", "BEK", "TL", "TK", "ATL", "ATK", "VL", "VK", "TLL", "TLK", "BL", "BK",
-      "GsmName", "Price"}},
+     {"GSM", "BNL", "BNK", "BEL", "BEK", "TL", "TK", "ATL", "ATK", "VL", "VK", "TLL", "TLK", "BL", "BK", "GsmName",
+      "Price"}},
     {"SmenaBeg",
      {"SmNum", "Date", "Beg", "End", "DateT", "BegT", "EndT", "BegTime", "EndTime", "Operator", "Operator2",
       "Operator3", "AZS", "OrgName", "KKMModel", "KKMNum", "KKMRNum"}},
     {"SmenaEnd",
      {"SmNum", "Date", "DateT", "Beg", "BegT", "BegTime", "Operator", "Operator2", "Operator3", "End", "EndT",
       "EndTime"}},
-    {"SMENAPRX",
-     {"SmNum", "BegTime", "Operator", "EndTime", "Operator2", "Operator3", "Line", "GSMNam", "Number",
-      "CarMsT", "CarMsL", "BegTim", "EndTim", "LvlBef", "LvlAft", "Fact1", "Ves", "Dopusk", "DeltaP", "DeltaM",
-      "UdVes", "Temper", "Itogo", "Empthy", "Delta", "FIO", "CFVol", "CFVKg", "CFDen", "CFTmp", "Postuplen"}},
-    {"SmenaRsx",
-     {"SmNum", "BegTime", "Operator", "EndTime", "Operator2", "Operator3", "Line", "GSMNam", "Number",
-      "CarMsT", "CarMsL", "BegTim", "EndTim", "LvlBef", "LvlAft", "Fact1", "Ves", "Dopusk", "DeltaP", "DeltaM",
-      "UdVes", "Temper", "Itogo", "Empthy", "Delta", "FIO", "CFVol", "CFVKg", "CFDen", "CFTmp", "Postuplen"}},
+    {"SMENAPRX", {"SmNum",  "BegTime", "Operator", "EndTime", "Operator2", "Operator3", "Line",     "GSMNam",
+                  "Number", "CarMsT",  "CarMsL",   "BegTim",  "EndTim",    "LvlBef",    "LvlAft",   "Fact1",
+                  "Ves",    "Dopusk",  "DeltaP",   "DeltaM",  "UdVes",     "Temper",    "Itogo",    "Empthy",
+                  "Delta",  "FIO",     "CFVol",    "CFVKg",   "CFDen",     "CFTmp",     "Postuplen"}},
+    {"SmenaRsx", {"SmNum",  "BegTime", "Operator", "EndTime", "Operator2", "Operator3", "Line",     "GSMNam",
+                  "Number", "CarMsT",  "CarMsL",   "BegTim",  "EndTim",    "LvlBef",    "LvlAft",   "Fact1",
+                  "Ves",    "Dopusk",  "DeltaP",   "DeltaM",  "UdVes",     "Temper",    "Itogo",    "Empthy",
+                  "Delta",  "FIO",     "CFVol",    "CFVKg",   "CFDen",     "CFTmp",     "Postuplen"}},
     {"vdAgent",
-     {"Data", "AZS", "Time", "Date", "Organization", "Num", "Date1", "Time1", "Number", "List", "GSM",
-      "Liter", "LiterA", "Operator", "Price", "Driver", "DriverName", "Summa", "VidOpl", "Itogo"}},
+     {"Data", "AZS",   "Time",   "Date",     "Organization", "Num",    "Date1",      "Time1", "Number", "List",
+      "GSM",  "Liter", "LiterA", "Operator", "Price",        "Driver", "DriverName", "Summa", "VidOpl", "Itogo"}},
     {"vdMobil",
-     {"Data", "AZS", "Time", "Date1", "Date2", "Organization", "AutoMobil", "Num", "Date", "List", "GSM",
-      "Liter", "LiterA", "DriverName", "Number", "Driver", "VidOpl", "Summa", "Itogo"}},
+     {"Data", "AZS", "Time", "Date1", "Date2", "Organization", "AutoMobil", "Num", "Date", "List", "GSM", "Liter",
+      "LiterA", "DriverName", "Number", "Driver", "VidOpl", "Summa", "Itogo"}},
     {"vdPeriod",
-     {"Data", "AZS", "Time", "Date", "GSM", "Organization", "Liter", "LiterA", "Operator", "VidOplName",
-      "DayLimit", "WeekLimit", "MonthLimit", "AllLimit", "Kg", "Summa", "Price", "KgA", "Itogo"}},
+     {"Data", "AZS", "Time", "Date", "GSM", "Organization", "Liter", "LiterA", "Operator", "VidOplName", "DayLimit",
+      "WeekLimit", "MonthLimit", "AllLimit", "Kg", "Summa", "Price", "KgA", "Itogo"}},
     {"CardRep",
-     {"SmNum", "BegDate", "EndDate", "VidOpl", "NN", "CardNum", "Date", "Time", "GSM", "Price", "Kolvo",
-      "Summa", "SummaAll", "VidOplSum", "CurDate", "Dsc", "DSum", "BPr", "BSum", "Vol", "VidOplVol"}},
-    {"AktVozvrPr2",
-     {"OrgName", "INN", "SubOrgName", "Address", "KKMModel", "KKMNum", "KKMRNum", "Date", "BegTime",
-      "EndTime", "SmNum", "NN", "NNC", "Smena", "Time", "Trk", "GSM", "Kolvo", "Price", "Summa", "Payment",
-      "NSumma", "BSumma", "SummaAll", "SmResTxt", "ManagerName", "OperatorName", "Operator", "TypeName",
-      "Data", "Payment1", "SummaText", "SmRes"}},
+     {"SmNum", "BegDate",  "EndDate",   "VidOpl",  "NN",  "CardNum", "Date", "Time", "GSM", "Price",    "Kolvo",
+      "Summa", "SummaAll", "VidOplSum", "CurDate", "Dsc", "DSum",    "BPr",  "BSum", "Vol", "VidOplVol"}},
+    {"AktVozvrPr2", {"OrgName",  "INN",     "SubOrgName", "Address",   "KKMModel",    "KKMNum",       "KKMRNum",
+                     "Date",     "BegTime", "EndTime",    "SmNum",     "NN",          "NNC",          "Smena",
+                     "Time",     "Trk",     "GSM",        "Kolvo",     "Price",       "Summa",        "Payment",
+                     "NSumma",   "BSumma",  "SummaAll",   "SmResTxt",  "ManagerName", "OperatorName", "Operator",
+                     "TypeName", "Data",    "Payment1",   "SummaText", "SmRes"}},
     {"PrxEx",
-     {"OpNum", "SmNum", "CarVolTTN", "LvlBefore", "LvlAfter", "Fact1", "FactPlotn", "FactKg", "Ves", "Dopusk",
-      "Temper", "UdVes", "Operator", "GSMName", "Date", "SiloName", "DeltaPlus", "DeltaMinus", "CFVol",
-      "CFDen", "CFTmp", "CFVKg", "BegTime", "EndTime", "Auto", "FIO"}},
+     {"OpNum",  "SmNum",  "CarVolTTN", "LvlBefore", "LvlAfter", "Fact1",   "FactPlotn", "FactKg",    "Ves",
+      "Dopusk", "Temper", "UdVes",     "Operator",  "GSMName",  "Date",    "SiloName",  "DeltaPlus", "DeltaMinus",
+      "CFVol",  "CFDen",  "CFTmp",     "CFVKg",     "BegTime",  "EndTime", "Auto",      "FIO"}},
     {"RsxEx",
-     {"OpNum", "SmNum", "CarVolTTN", "LvlBefore", "LvlAfter", "Fact1", "FactPlotn", "FactKg", "Ves", "Dopusk",
-      "Temper", "UdVes", "Operator", "GSMName", "Date", "SiloName", "DeltaPlus", "DeltaMinus", "CFVol",
-      "CFDen", "CFTmp", "CFVKg", "BegTime", "EndTime", "Auto", "FIO"}},
+     {"OpNum",  "SmNum",  "CarVolTTN", "LvlBefore", "LvlAfter", "Fact1",   "FactPlotn", "FactKg",    "Ves",
+      "Dopusk", "Temper", "UdVes",     "Operator",  "GSMName",  "Date",    "SiloName",  "DeltaPlus", "DeltaMinus",
+      "CFVol",  "CFDen",  "CFTmp",     "CFVKg",     "BegTime",  "EndTime", "Auto",      "FIO"}},
 
 };
 
@@ -253,10 +255,8 @@ TEST(FormPatterns, AktVozvrKeepsItsTraditionalLayout) {
   EXPECT_EQ(lines.front(), "@Page");
   EXPECT_EQ(lines.back(), "@EndPage");
   const std::string rule = "+-----+--------+-------+---------------+--------+-------+---------+";
-  const std::string head(
-      "|N п\\п| N чека | Время |Название отдела| Кол-во | Цена  |  Сумма  |"_cp);
-  const std::string detail(
-      "| ~NN~|   ~NNC~| ~Time~|       ТРК~Trk~| ~Kolvo~|~Price~|~Summa~  |"_cp);
+  const std::string head("|N п\\п| N чека | Время |Название отдела| Кол-во | Цена  |  Сумма  |"_cp);
+  const std::string detail("| ~NN~|   ~NNC~| ~Time~|       ТРК~Trk~| ~Kolvo~|~Price~|~Summa~  |"_cp);
   std::size_t headAt = 0;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i] == head) headAt = i;

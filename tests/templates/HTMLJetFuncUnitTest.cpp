@@ -35,7 +35,8 @@ TEST(HTMLJetFuncUnit, CleansTagsInsideDirectivesOnly) {
 
 TEST(HTMLJetFuncUnit, BlanksAndIndexesDirectives) {
   EXPECT_EQ(Blanked("a&lt;#X&gt;b&LT;#y(%.2f)&GT;c&lt;#open d&lt;#Z&gt;"), "a&nbsp;b&nbsp;c&lt;#open d&nbsp;");
-  EXPECT_EQ(IndexDirectives("<td>&lt;#L&gt; x &gt; &lt;#S&gt;</td>", 3), "<td>&lt;#L^3^^&gt; x &gt; &lt;#S^3^^&gt;</td>");
+  EXPECT_EQ(IndexDirectives("<td>&lt;#L&gt; x &gt; &lt;#S&gt;</td>", 3),
+            "<td>&lt;#L^3^^&gt; x &gt; &lt;#S^3^^&gt;</td>");
 }
 
 TEST(HTMLJetFuncUnit, ReplacesVariablesAndFunctionTokens) {

@@ -167,7 +167,8 @@ TEST_P(HTMLJetColumns, BlockIsCopiedUnderARowspanHeader) {
   // Copy i of the block names its variables with "^i^^", in order.
   std::string expectedRow = "<tr><td>&lt;#Date&gt;</td>";
   for (std::size_t i = 0; i < copies; ++i)
-    expectedRow += "<td>&lt;#Liter^" + std::to_string(i) + "^^&gt;</td><td>&lt;#Summa^" + std::to_string(i) + "^^&gt;</td>";
+    expectedRow +=
+        "<td>&lt;#Liter^" + std::to_string(i) + "^^&gt;</td><td>&lt;#Summa^" + std::to_string(i) + "^^&gt;</td>";
   expectedRow += "</tr>";
   EXPECT_NE(jet->RepeatRows().find(expectedRow), std::string::npos) << jet->RepeatRows();
 
@@ -193,7 +194,7 @@ TEST_P(HTMLJetColumns, BlockIsCopiedUnderARowspanHeader) {
   const std::string html = jet->GetResult();
   EXPECT_EQ(Count(html, "<td colspan=2>G"), copies);
   EXPECT_EQ(CellsPerRow(html), (std::vector<std::size_t>{1 + copies, 2 * copies, 1 + 2 * copies, 1 + 2 * copies,
-                                                           1 + 2 * copies, 1 + 2 * copies}));
+                                                         1 + 2 * copies, 1 + 2 * copies}));
   EXPECT_EQ(html.find("&lt;"), std::string::npos);
 }
 
@@ -247,7 +248,8 @@ TEST_F(HTMLJetSumColumns, MalformedIndexedVariableIsReported) {
     jet->SumColumns();
     FAIL() << "no error";
   } catch (const EHTMLError& e) {
-    EXPECT_EQ(e.Message(), std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + "<td>&lt;#L^^&gt;</td>");
+    EXPECT_EQ(e.Message(),
+              std::string("Ошибка при разборе индексированной переменной в ячейке "_cp) + "<td>&lt;#L^^&gt;</td>");
   }
 }
 
@@ -270,15 +272,16 @@ TEST_F(HTMLJetReading, MissingFileAndEmptyNameBecomeTheReport) {
   const std::string missing = testing_html::kWebRep + std::string("нет.html"_cp);
   THTML_Jet absent(missing, "", false, 0);
   absent.Prepare();
-  EXPECT_EQ(Render(absent),
-            std::string("Ошибка при открытии файла шаблона отчета \""_cp) + missing + "\": " + std::string("Файл не найден!"_cp));
+  EXPECT_EQ(Render(absent), std::string("Ошибка при открытии файла шаблона отчета \""_cp) + missing +
+                                "\": " + std::string("Файл не найден!"_cp));
   THTML_Jet unnamed("", "", false, 0);
   unnamed.Prepare();
   EXPECT_EQ(Render(unnamed), "Имя файла шаблона незадано"_cp);
 }
 
 TEST_F(HTMLJetReading, IncludesComeFromTheTemplatesDirectory) {
-  WriteFileBytes(testing_html::kWebRep + "main.html", "<p>A</p>&lt;#include  part.html &gt;<p>&lt;#X&gt;</p>&lt;#include none.html&gt;");
+  WriteFileBytes(testing_html::kWebRep + "main.html",
+                 "<p>A</p>&lt;#include  part.html &gt;<p>&lt;#X&gt;</p>&lt;#include none.html&gt;");
   WriteFileBytes(testing_html::kWebRep + "part.html", "<p>&lt;#<b>X</b>&gt; from part</p>");
   auto jet = FromFile("main.html");
   EXPECT_EQ(jet->TemplateText(), "<p>A</p><p>&lt;#X&gt; from part</p><p>&lt;#X&gt;</p>");
@@ -297,8 +300,10 @@ TEST_F(HTMLJetReading, SelfIncludeStopsWithTheLoopMessageAndSavesTheExpansion) {
 }
 
 TEST_F(HTMLJetReading, UnclosedDirectivesBecomeTheReport) {
-  EXPECT_EQ(Render(*FromText("<p>&lt;#include x.html</p>")), "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
-  EXPECT_EQ(Render(*FromText("<p>&lt;#paramrep A=1</p>")), "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
+  EXPECT_EQ(Render(*FromText("<p>&lt;#include x.html</p>")),
+            "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
+  EXPECT_EQ(Render(*FromText("<p>&lt;#paramrep A=1</p>")),
+            "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
 }
 
 TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {
@@ -382,9 +387,12 @@ TEST_F(HTMLJetValues, EmptyStringBecomesNonBreakingSpace) {
 
 const char kTotalsTemplate[] =
     "&lt;#Group&gt;<table><tr><td>H &lt;#Head&gt;</td></tr>"
-    "<tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#Liter&gt;</td><td>&lt;#Cnt&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>"
-    "<tr><td>&lt;#Itog&gt;</td></tr><tr><td>&lt;#SumAll&gt;|&lt;#Sum&gt;|&lt;#Liter&gt;|&lt;#Cnt&gt;</td></tr><tr><td>&lt;#EndItog&gt;</td></tr>"
-    "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#Grand&gt;|&lt;#Note&gt;</td></tr><tr><td>&lt;#EndAllItog&gt;</td></tr>"
+    "<tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#Liter&gt;</td><td>&lt;#Cnt&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</"
+    "td></tr>"
+    "<tr><td>&lt;#Itog&gt;</td></tr><tr><td>&lt;#SumAll&gt;|&lt;#Sum&gt;|&lt;#Liter&gt;|&lt;#Cnt&gt;</td></"
+    "tr><tr><td>&lt;#EndItog&gt;</td></tr>"
+    "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#Grand&gt;|&lt;#Note&gt;</td></tr><tr><td>&lt;#EndAllItog&gt;</td></"
+    "tr>"
     "</table>&lt;#EndGroup&gt;";
 
 TEST_F(HTMLJetValues, RunningSumsFillTheGroupTotalsAndRestartPerGroup) {
@@ -420,7 +428,8 @@ TEST_F(HTMLJetValues, TotalParamsReplaceOnlyTheExactFirstToken) {
 TEST_F(HTMLJetValues, ListItemsFillSuccessiveTokens) {
   auto jet = FromText(
       "&lt;#Group&gt;<table><tr><td>&lt;#Name&gt;</td><td>&lt;#Name&gt;</td></tr><tr><td>&lt;#Repeat&gt;</td></tr>"
-      "<tr><td>&lt;#Name^0^^&gt;</td><td>&lt;#NameX&gt;</td><td>&lt;#Name^1^^&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr></table>"
+      "<tr><td>&lt;#Name^0^^&gt;</td><td>&lt;#NameX&gt;</td><td>&lt;#Name^1^^&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</"
+      "td></tr></table>"
       "&lt;#EndGroup&gt;");
   jet->SetListParam("name", {"a", "b", "c"});
   EXPECT_EQ(jet->RepeatRows(), "<tr><td>a</td><td>&lt;#NameX&gt;</td><td>b</td></tr>");
@@ -437,7 +446,7 @@ TEST_F(HTMLJetValues, WorkingPartsAreRestoredAtTheirPoints) {
   EXPECT_EQ(jet->GroupHeader().find("&lt;#GrName&gt;"), std::string::npos);
   jet->EndTable();
   EXPECT_NE(jet->GroupHeader().find("&lt;#GrName&gt;"), std::string::npos);  // restored by EndTable
-  EXPECT_EQ(jet->Before().find("&lt;#Title&gt;"), std::string::npos);       // kept for the whole report
+  EXPECT_EQ(jet->Before().find("&lt;#Title&gt;"), std::string::npos);        // kept for the whole report
   EXPECT_EQ(jet->RowNo(), 0);
 }
 
@@ -486,9 +495,15 @@ TEST_F(HTMLJetRobustness, MutatedTemplatesNeverCrash) {
       const std::size_t at = random() % mutated.size();
       const std::size_t length = 1 + random() % 40;
       switch (i % 3) {
-        case 0: mutated.resize(at); break;
-        case 1: mutated.erase(at, length); break;
-        default: mutated.insert(random() % mutated.size(), mutated.substr(at, length)); break;
+        case 0:
+          mutated.resize(at);
+          break;
+        case 1:
+          mutated.erase(at, length);
+          break;
+        default:
+          mutated.insert(random() % mutated.size(), mutated.substr(at, length));
+          break;
       }
       RenderAll(mutated, i % 2 == 0);
     }

@@ -37,15 +37,15 @@ TEST(HTMLProcess, CellsCountColumnPositionsAndSpans) {
 TEST(HTMLProcess, HeadColumnsKeepRowsAlignedUnderRowspans) {
   const THTML_Process process;
   TColumnBlock block;
-  const std::string head =
-      "<tr><td rowspan=2>N</td><td colspan=2>G</td></tr>\n<tr><td>L</td><td>S</td></tr>";
+  const std::string head = "<tr><td rowspan=2>N</td><td colspan=2>G</td></tr>\n<tr><td>L</td><td>S</td></tr>";
   EXPECT_EQ(process.RepeatHeadColumns(head, 2, block),
             "<tr><td rowspan=2>N</td><td colspan=2>G</td><td colspan=2>G</td><td colspan=2>G</td></tr>\n"
             "<tr><td>L</td><td>S</td><td>L</td><td>S</td><td>L</td><td>S</td></tr>");
   EXPECT_EQ(block.start, 1);
   EXPECT_EQ(block.width, 2);
   EXPECT_EQ(process.RepeatBodyColumns("<tr><td>d</td><td>&lt;#L&gt;</td><td>&lt;#S&gt;</td>\n</tr>", block, 1),
-            "<tr><td>d</td><td>&lt;#L^0^^&gt;</td><td>&lt;#S^0^^&gt;</td><td>&lt;#L^1^^&gt;</td><td>&lt;#S^1^^&gt;</td>\n</tr>");
+            "<tr><td>d</td><td>&lt;#L^0^^&gt;</td><td>&lt;#S^0^^&gt;</td><td>&lt;#L^1^^&gt;</td><td>&lt;#S^1^^&gt;</"
+            "td>\n</tr>");
   EXPECT_EQ(process.RepeatBodyColumns("<tr><td>short</td></tr>", block, 1), "<tr><td>short</td></tr>");
 }
 

@@ -15,9 +15,10 @@ class HTMLTemplateSplitErrors : public HTMLTestBase {};
 
 // Each broken template fails Prepare with the structural message the author sees.
 TEST_F(HTMLTemplateSplitErrors, BrokenTemplatesReportTheirFault) {
-  const std::string rows = "<tr><td>H</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#V&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>";
-  const std::string unpairedGroup(
-      "Ошибка в структуре файла - шаблона, найдена непарная завершаемая секция группы"_cp);
+  const std::string rows =
+      "<tr><td>H</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#V&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</"
+      "td></tr>";
+  const std::string unpairedGroup("Ошибка в структуре файла - шаблона, найдена непарная завершаемая секция группы"_cp);
   const std::string noEndTotal("Не найдена завершающая строка итогов при найденной начальной"_cp);
   struct Case {
     std::string text;
@@ -30,29 +31,38 @@ TEST_F(HTMLTemplateSplitErrors, BrokenTemplatesReportTheirFault) {
       {"&lt;#Group&gt;<table>" + rows + "</table>&lt;#EndGroup&gt;&lt;#Group&gt;", false, unpairedGroup},
       {"<table><tr><td>&lt;#Group&gt;</td></tr>" + rows + "</table>&lt;#EndGroup&gt;", false, unpairedGroup},
       {"&lt;#Group&gt;<table>" + rows + "<tr><td>&lt;#EndGroup&gt;</td></tr></table>", false, unpairedGroup},
-      {"&lt;#Group&gt;<p>no table</p>&lt;#EndGroup&gt;", false, std::string("В шаблоне не найден тег TABLE основной таблицы"_cp)},
+      {"&lt;#Group&gt;<p>no table</p>&lt;#EndGroup&gt;", false,
+       std::string("В шаблоне не найден тег TABLE основной таблицы"_cp)},
       {"&lt;#Group&gt;<table>" + rows + "<tr><td>&lt;#Itog&gt;</td></tr><tr><td>x</td></tr></table>&lt;#EndGroup&gt;",
        false, noEndTotal},
-      {"&lt;#Group&gt;<table>" + rows + "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#Itog&gt;</td></tr>"
-       "<tr><td>x</td></tr><tr><td>&lt;#EndItog&gt;</td></tr></table>&lt;#EndGroup&gt;", false, noEndTotal},
-      {"&lt;#Group&gt;<table>" + rows + "<tr><td>&lt;#Itog&gt;</td></tr> <tr><td>&lt;#EndItog&gt;</td></tr></table>&lt;#EndGroup&gt;",
+      {"&lt;#Group&gt;<table>" + rows +
+           "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#Itog&gt;</td></tr>"
+           "<tr><td>x</td></tr><tr><td>&lt;#EndItog&gt;</td></tr></table>&lt;#EndGroup&gt;",
+       false, noEndTotal},
+      {"&lt;#Group&gt;<table>" + rows +
+           "<tr><td>&lt;#Itog&gt;</td></tr> <tr><td>&lt;#EndItog&gt;</td></tr></table>&lt;#EndGroup&gt;",
        false, std::string("Содержимое части итогов пустое"_cp)},
       {"<table>" + rows + "<tr><td>&lt;#AllItog&gt;</td></tr><tr><td>&lt;#EndAllItog&gt;</td></tr></table>", false,
        std::string("Содержимое части итогов пустое"_cp)},
       {"&lt;#Group&gt;<table><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>x</td></tr></table>&lt;#EndGroup&gt;", false,
        std::string("Не найдена завершающая строка детальной части при найденной начальной"_cp)},
-      {"&lt;#Group&gt;<table><tr><td>h</td><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr>"
-       "</table>&lt;#EndGroup&gt;", false, std::string("Не найдена начальная строка детальной части при найденной завершающей"_cp)},
+      {"&lt;#Group&gt;<table><tr><td>h</td><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</"
+       "td></tr>"
+       "</table>&lt;#EndGroup&gt;",
+       false, std::string("Не найдена начальная строка детальной части при найденной завершающей"_cp)},
       {"<table>" + rows + "<tr><td>x</td></tr><tr><td>&lt;#EndItog&gt;</td></tr></table>", false,
        std::string("Не найдена начальная строка итогов при найденной завершающей"_cp)},
       {"&lt;#Group&gt;<table><tr><td>a</td><tr><td>b</td></tr></table>&lt;#EndGroup&gt;", false,
        std::string("Непарные теги <TR>"_cp)},
-      {"&lt;#Group&gt;<table><tr><td>a</td></tr></tr></table>&lt;#EndGroup&gt;", false, std::string("Непарные теги <TR>"_cp)},
+      {"&lt;#Group&gt;<table><tr><td>a</td></tr></tr></table>&lt;#EndGroup&gt;", false,
+       std::string("Непарные теги <TR>"_cp)},
       {"&lt;#Group&gt;<table> </table>&lt;#EndGroup&gt;", false, std::string("Непарные теги <TR> в табице"_cp)},
       {"<p>page</p><table><tr><td>a</td></table>", false, std::string("Непарные теги <TR> в табице"_cp)},
-      {"&lt;#Group&gt;<table><tr><td><table><tr><td>in</td></tr></table></td></tr>" + rows + "</table>&lt;#EndGroup&gt;",
+      {"&lt;#Group&gt;<table><tr><td><table><tr><td>in</td></tr></table></td></tr>" + rows +
+           "</table>&lt;#EndGroup&gt;",
        false, std::string("Непарные теги <TR> в табице"_cp)},
-      {"&lt;#Group&gt;<table><tr><td>a</td></tr><table><tr><td>b</td></tr></table>" + rows + "</table>&lt;#EndGroup&gt;",
+      {"&lt;#Group&gt;<table><tr><td>a</td></tr><table><tr><td>b</td></tr></table>" + rows +
+           "</table>&lt;#EndGroup&gt;",
        false, std::string("Непарные теги <TR> в табице"_cp)},
       {"&lt;#Group&gt;<table>" + rows.substr(19) + "</table>&lt;#EndGroup&gt;", true,
        std::string("Шаблон не содержит ни  одного ряда в таблице"_cp)},
@@ -109,7 +119,8 @@ TEST_F(HTMLTemplateSplitShapes, MarkerRowsNeverEnterAPart) {
 TEST_F(HTMLTemplateSplitShapes, AnInformationTableBeforeTheMainTableStaysInTheGroupHeader) {
   const THTMLTemplateParts parts = SplitHTMLTemplate(
       "&lt;#Group&gt;<table><tr><td>&lt;#Info&gt;</td></tr></table>"
-      "<table><tr><td>h</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr></table>"
+      "<table><tr><td>h</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>r</td></tr><tr><td>&lt;#EndRepeat&gt;</td></"
+      "tr></table>"
       "&lt;#EndGroup&gt;<table><tr><td>sign</td></tr></table>");
   EXPECT_EQ(parts.groupHeader, "<table><tr><td>&lt;#Info&gt;</td></tr></table>");
   EXPECT_EQ(parts.headRows, "<tr><td>h</td></tr>");
@@ -126,10 +137,13 @@ TEST_F(HTMLTemplateSplitShapes, RepeatMarkerCountsOnlyInTheFirstCell) {
 }
 
 TEST_F(HTMLTemplateSplitShapes, LayoutTablesBeforeTheGroupAreProtectedAndRestored) {
-  const std::string text = "<TABLE><TR><TD>logo</TD></TR></TABLE><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>";
+  const std::string text =
+      "<TABLE><TR><TD>logo</TD></TR></TABLE><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>";
   const std::string protectedText = ProtectLayoutTables(text);
-  EXPECT_EQ(protectedText, "<_table><_tr><_td>logo<_/td><_/tr><_/table><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>");
-  EXPECT_EQ(UnprotectLayoutTables(protectedText), "<table><tr><td>logo</td></tr></table><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>");
+  EXPECT_EQ(protectedText,
+            "<_table><_tr><_td>logo<_/td><_/tr><_/table><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>");
+  EXPECT_EQ(UnprotectLayoutTables(protectedText),
+            "<table><tr><td>logo</td></tr></table><Table2>&lt;#group&gt;<table><tr><td>x</td></tr></table><td>");
   EXPECT_EQ(ProtectLayoutTables("<table></table>no marker"), "<table></table>no marker");
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "templates/RepFormatSettings.h"
 #include "platform/Files.h"
-#include "support/Golden.h"
 #include "runtime/FormatSettings.h"
+#include "support/Golden.h"
 #include "templates/HTMLJet.h"
+#include "templates/RepFormatSettings.h"
 
 namespace dz::testing_html {
 

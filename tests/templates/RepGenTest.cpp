@@ -12,8 +12,8 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
-#include "support/TempDirectory.h"
 #include "runtime/Exceptions.h"
+#include "support/TempDirectory.h"
 #include "templates/RepGen.h"
 
 namespace dz {
@@ -54,7 +54,6 @@ class RepGenFixture : public ::testing::Test {
   test::TempDirectory temp_;
   std::filesystem::path root_{temp_.path()};
   test::ScopedEnv drives_{"DEZEDAZA_DRIVES", temp_.path() + "/drives"};
-
 };
 
 // Splits output at CR LF, requiring every line to end with it.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeHost.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "support/FakeHost.h"
 #include "support/TempDirectory.h"
 #include "templates/FormPatterns.h"
 #include "templates/TemplateDirectories.h"
@@ -61,8 +61,8 @@ TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns)
   WriteFileBytes(TextForm("Smena2"), "edited");
   InstallDefaultTemplates(ReadFormsSourceDirectory);
 
-  EXPECT_EQ(ReadFileBytes(TextForm("Smena1")), "from the host");  // copied before the check
-  EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");         // an existing form is kept
+  EXPECT_EQ(ReadFileBytes(TextForm("Smena1")), "from the host");                          // copied before the check
+  EXPECT_EQ(ReadFileBytes(TextForm("Smena2")), "edited");                                 // an existing form is kept
   EXPECT_EQ(ReadFileBytes(TextForm("history")), PatternText(FormPatterns(), "history"));  // written by the check
   for (const CPattern& pattern : FormPatterns())
     EXPECT_TRUE(FileExists(std::string(kTextFormsDirectory) + std::string(pattern.Name) + ".frm")) << pattern.Name;

@@ -67,13 +67,13 @@ TEST_F(LDSLoggerTest, FormatsLinesInTheConfiguredParts) {
     std::uint8_t level;
     std::string message, expected;
   } cases[] = {
-      {false, true, false, false, "[Dezedaza]", 2,
-       std::string("Ошибка формирования отчета №7: boom"_cp),
+      {false, true, false, false, "[Dezedaza]", 2, std::string("Ошибка формирования отчета №7: boom"_cp),
        std::string("05.12.2026 06:14:01.123 [ошиб] [Dezedaza] Ошибка формирования отчета №7: boom"_cp)},
       {false, true, false, false, "", 0, "plain", "05.12.2026 06:14:01.123 plain"},
       {true, true, false, false, "", 4, "  trimmed\t ", std::string("# 05.12.2026 06:14:01.123 [вним] trimmed"_cp)},
       {true, false, false, false, "T", 7, "x", "@ 05.12.2026 06:14:01.123 T x"},
-      {false, true, true, true, "", 1, "x", std::string("05.12.2026 06:14:01.123 [инф] <P:"_cp) + pid + ";T:" + tid + "> x"},
+      {false, true, true, true, "", 1, "x",
+       std::string("05.12.2026 06:14:01.123 [инф] <P:"_cp) + pid + ";T:" + tid + "> x"},
       {false, false, true, false, "", 5, "x", "05.12.2026 06:14:01.123 <P:" + pid + "> x"},
       {false, false, false, true, "", 6, "x", "05.12.2026 06:14:01.123 <T:" + tid + "> x"},
       {true, true, true, false, "[Dezedaza]", 2, "   ", ""},  // blank message: only CR LF
@@ -211,8 +211,9 @@ TEST_F(LDSLoggerTest, LongForeignLockMakesTheWriteFailIntoTheErrorsLog) {
   EXPECT_GE(elapsed, 200);
   EXPECT_EQ(LogContent().find("too late"), std::string::npos);
   const std::string errors = ErrorsContent();
-  EXPECT_NE(errors.find("Ошибка при попытке записи (fmOpenReadWrite) в лог \"C:\\ZORI\\LogFiles\\Reports.log\" строки ["_cp),
-            std::string::npos)
+  EXPECT_NE(
+      errors.find("Ошибка при попытке записи (fmOpenReadWrite) в лог \"C:\\ZORI\\LogFiles\\Reports.log\" строки ["_cp),
+      std::string::npos)
       << errors;
   EXPECT_NE(errors.find(" [ошиб] [Dezedaza] too late]: Log file open timeout: 200 ms (The process cannot access the "
                         "file because it is being used by another process.) <EFOpenError>"_cp),
@@ -281,7 +282,7 @@ TEST_F(LDSLoggerTest, RotationShiftsNumberedBackups) {
 TEST_F(LDSLoggerTest, AgeCheckRemovesOldLinesAtMostOnceAMinute) {
   const TDateTime today = EncodeDate(2026, 12, 5) + EncodeTime(12, 0, 0, 0);
   std::string old, recent;
-  for (int i = 0; old.size() < 150000; ++i) {  // read in several blocks
+  for (int i = 0; old.size() < 150000; ++i) {                                             // read in several blocks
     if (i == 100) old += "02.12.2026 10:00:00.000 " + std::string(100000, 'L') + "\r\n";  // longer than a block
     old += "# 0" + std::to_string(1 + i % 3) + std::string(".12.2026 10:00:00.000 [вним] old line "_cp) +
            std::to_string(i) + "\r\n";
@@ -325,7 +326,8 @@ std::map<int, std::vector<int>> CollectLines(const std::string& content, int& to
       continue;
     }
     const int p = std::stoi(match[1]), i = std::stoi(match[2]);
-    if (match[3].str() != std::string(static_cast<std::size_t>(10 + (i * 7 + p) % 90), static_cast<char>('a' + (i + p) % 26))) {
+    if (match[3].str() !=
+        std::string(static_cast<std::size_t>(10 + (i * 7 + p) % 90), static_cast<char>('a' + (i + p) % 26))) {
       ++torn;
       continue;
     }
@@ -339,7 +341,8 @@ int WriteNumberedLines(int process, int count, std::int64_t maxSize) {
   log.SetMaxSize(maxSize);
   for (int i = 0; i < count; ++i) {
     log.Write("P" + std::to_string(process) + " L" + std::to_string(i) + " " +
-                  std::string(static_cast<std::size_t>(10 + (i * 7 + process) % 90), static_cast<char>('a' + (i + process) % 26)),
+                  std::string(static_cast<std::size_t>(10 + (i * 7 + process) % 90),
+                              static_cast<char>('a' + (i + process) % 26)),
               1);
   }
   return 0;
@@ -381,9 +384,10 @@ TEST_F(LDSLoggerTest, ThreadsSharingOneWriterLoseNoLine) {
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&log, t] {
       for (int i = 0; i < kLines; ++i)
-        log.Write("P" + std::to_string(t) + " L" + std::to_string(i) + " " +
-                      std::string(static_cast<std::size_t>(10 + (i * 7 + t) % 90), static_cast<char>('a' + (i + t) % 26)),
-                  1);
+        log.Write(
+            "P" + std::to_string(t) + " L" + std::to_string(i) + " " +
+                std::string(static_cast<std::size_t>(10 + (i * 7 + t) % 90), static_cast<char>('a' + (i + t) % 26)),
+            1);
     });
   }
   for (std::thread& thread : threads) thread.join();

@@ -68,7 +68,8 @@ TEST_F(SafeIniFileTest, LongValuesGoIntoContinuationKeys) {
   ini.WriteString("S", "Long", value);
   EXPECT_EQ(Raw("Long"), value.substr(0, 65532));
   EXPECT_EQ(Raw("Long__$Count"), "2");
-  EXPECT_EQ(Raw("Long__$Hash"), std::to_string(static_cast<std::int32_t>(TSafeIniFile::CheckValue(value.substr(0, 65532)))));
+  EXPECT_EQ(Raw("Long__$Hash"),
+            std::to_string(static_cast<std::int32_t>(TSafeIniFile::CheckValue(value.substr(0, 65532)))));
   EXPECT_EQ(Raw("Long__$Line2"), value.substr(65532));
   EXPECT_EQ(ini.ReadString("S", "long", ""), value);
 
@@ -108,16 +109,11 @@ TEST_F(SafeIniFileTest, EmptyNamesFailNamingTheFile) {
   const std::string noKey = std::string("Не указано название переменной. Имя файла: "_cp) + file_;
   std::string out;
   const std::pair<std::function<void()>, std::string> cases[] = {
-      {[&] { ini.ReadString("", "k", ""); }, noSection},
-      {[&] { ini.WriteString("", "k", "v"); }, noSection},
-      {[&] { ini.ReadInteger("", "k", 0); }, noSection},
-      {[&] { ini.ReadDate("", "k", 0); }, noSection},
-      {[&] { ini.ReadSection(""); }, noSection},
-      {[&] { ini.EraseSection(""); }, noSection},
-      {[&] { ini.ReadString("S", "", ""); }, noKey},
-      {[&] { ini.WriteFloat("S", "", 1); }, noKey},
-      {[&] { ini.DeleteKey("S", ""); }, noKey},
-      {[&] { ini.ReadQuotedString("S", "", out, 0, ""); }, noKey},
+      {[&] { ini.ReadString("", "k", ""); }, noSection}, {[&] { ini.WriteString("", "k", "v"); }, noSection},
+      {[&] { ini.ReadInteger("", "k", 0); }, noSection}, {[&] { ini.ReadDate("", "k", 0); }, noSection},
+      {[&] { ini.ReadSection(""); }, noSection},         {[&] { ini.EraseSection(""); }, noSection},
+      {[&] { ini.ReadString("S", "", ""); }, noKey},     {[&] { ini.WriteFloat("S", "", 1); }, noKey},
+      {[&] { ini.DeleteKey("S", ""); }, noKey},          {[&] { ini.ReadQuotedString("S", "", out, 0, ""); }, noKey},
   };
   for (const auto& [call, message] : cases) {
     try {
@@ -271,7 +267,8 @@ std::string ValueFor(int process, int key) {
   } else if (key % 7 == 3) {
     value = " line one " + std::to_string(process) + "\r\nline two\nline three \"" + std::to_string(key) + "\" ";
   } else {
-    value = "p" + std::to_string(process) + "k" + std::to_string(key) + std::string(static_cast<std::size_t>(key % 40), '.');
+    value = "p" + std::to_string(process) + "k" + std::to_string(key) +
+            std::string(static_cast<std::size_t>(key % 40), '.');
   }
   return value;
 }

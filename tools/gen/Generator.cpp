@@ -41,8 +41,8 @@ struct GradeInfo {
   double price;
   double density;
 };
-constexpr GradeInfo kGrades[] = {{"АИ-92", 52.30, 0.745}, {"АИ-95", 57.10, 0.750}, {"ДТ", 64.40, 0.840},
-                                 {"АИ-98", 68.90, 0.760}, {"АИ-80", 45.00, 0.730}, {"ДТ-З", 70.20, 0.830},
+constexpr GradeInfo kGrades[] = {{"АИ-92", 52.30, 0.745},  {"АИ-95", 57.10, 0.750}, {"ДТ", 64.40, 0.840},
+                                 {"АИ-98", 68.90, 0.760},  {"АИ-80", 45.00, 0.730}, {"ДТ-З", 70.20, 0.830},
                                  {"АИ-100", 79.50, 0.765}, {"Газ", 30.10, 0.540}};
 
 // Payment kinds: code, weight in the sales mix, check type of SiloVO.
@@ -55,10 +55,10 @@ constexpr PaymentKind kPayments[] = {{0, 40, 0}, {1, 20, 1}, {2, 3, 2}, {3, 3, 3
                                      {6, 4, 5},  {8, 4, 3},  {9, 4, 6}, {10, 8, 1}, {12, 2, 5}};
 bool IsCardCode(int code) { return code == 6 || code == 10 || code == 12; }
 
-constexpr const char* kOperators[] = {"Иванова О.П.", "Петров С.В.", "Сидорова А.А.", "Кузнецов Д.И.",
-                                      "Смирнова Е.В.", "Волков А.Н."};
-constexpr const char* kCompanies[] = {"ООО Альфа-Транс", "ЗАО Вектор",      "ИП Сидоров",
-                                      "МУП Горавтотранс", "ООО Нефтесервис", "ООО СтройМеханизация",
+constexpr const char* kOperators[] = {"Иванова О.П.",  "Петров С.В.",   "Сидорова А.А.",
+                                      "Кузнецов Д.И.", "Смирнова Е.В.", "Волков А.Н."};
+constexpr const char* kCompanies[] = {"ООО Альфа-Транс",  "ЗАО Вектор",        "ИП Сидоров",
+                                      "МУП Горавтотранс", "ООО Нефтесервис",   "ООО СтройМеханизация",
                                       "АО ТрансЛогистик", "ООО Агрофирма Заря"};
 constexpr const char* kBuyers[] = {"ООО Дорстрой", "ГУП Автодор", "ООО Северный путь", "АО Энергосбыт"};
 constexpr const char* kSurnames[] = {"Андреев", "Борисов", "Васильев", "Григорьев", "Дмитриев",
@@ -113,11 +113,23 @@ struct CategoryInfo {
   bool weighted;
 };
 constexpr CategoryInfo kCategories[] = {
-    {"Автохимия", 1, {"Омыватель стекла 5л", "Антифриз 1л", "Очиститель инжектора", "Полироль"}, {289, 415, 350, 520}, false},
-    {"Масла", 2, {"Масло моторное 1л", "Масло моторное 4л", "Масло трансмиссионное", "Масло 2Т"}, {690, 2450, 780, 540}, false},
+    {"Автохимия",
+     1,
+     {"Омыватель стекла 5л", "Антифриз 1л", "Очиститель инжектора", "Полироль"},
+     {289, 415, 350, 520},
+     false},
+    {"Масла",
+     2,
+     {"Масло моторное 1л", "Масло моторное 4л", "Масло трансмиссионное", "Масло 2Т"},
+     {690, 2450, 780, 540},
+     false},
     {"Продукты", 3, {"Кофе американо", "Хот-дог", "Шоколад", "Орехи весовые"}, {120, 159, 95, 890}, true},
     {"Напитки", 3, {"Вода 0.5л", "Сок 1л", "Лимонад", "Энергетик"}, {55, 139, 89, 119}, false},
-    {"Аксессуары", 4, {"Щетка стеклоочистителя", "Ароматизатор", "Перчатки", "Трос буксировочный"}, {640, 180, 95, 870}, false},
+    {"Аксессуары",
+     4,
+     {"Щетка стеклоочистителя", "Ароматизатор", "Перчатки", "Трос буксировочный"},
+     {640, 180, 95, 870},
+     false},
 };
 
 void CreateDepartmentCatalogue(Department& dep, int index, Random& rng) {
@@ -215,7 +227,8 @@ GoodsShiftTotals WriteGoodsShift(Department& dep, Random& rng, double beg, doubl
     sale.Insert();
     const int lines = isReturn ? 1 : static_cast<int>(rng.Int(1, 3));
     for (int l = 0; l < lines; ++l) {
-      const GoodsItem& item = dep.goods[static_cast<std::size_t>(rng.Int(0, static_cast<std::int64_t>(dep.goods.size()) - 1))];
+      const GoodsItem& item =
+          dep.goods[static_cast<std::size_t>(rng.Int(0, static_cast<std::int64_t>(dep.goods.size()) - 1))];
       const double count = item.weighted ? Round3(rng.Real(0.1, 1.5)) : double(rng.Int(1, 3));
       auto& m = w.Table("GoodsMotion");
       m.Set("ID", dep.nextMotion++);
@@ -561,7 +574,8 @@ void StationGenerator::Sale(std::int64_t smNum, double when, double end, int& ch
     const std::string iso = DateTimeToIso(when);
     month = std::stoll(iso.substr(0, 4)) * 12 + std::stoll(iso.substr(5, 2));
     for (int attempt = 0; attempt < 4 && contractor == nullptr; ++attempt) {
-      Contractor& k = contractors_[static_cast<std::size_t>(rng_.Int(0, static_cast<std::int64_t>(contractors_.size()) - 1))];
+      Contractor& k =
+          contractors_[static_cast<std::size_t>(rng_.Int(0, static_cast<std::int64_t>(contractors_.size()) - 1))];
       const std::size_t c = static_cast<std::size_t>(rng_.Int(0, static_cast<std::int64_t>(k.cars.size()) - 1));
       const double room = std::min({k.limitDay - k.usedByDay[day], k.limitMonth - k.usedByMonth[month],
                                     k.carLimits[c] - k.carUsedByDay[{day, c}]});
@@ -680,13 +694,18 @@ void StationGenerator::Sale(std::int64_t smNum, double when, double end, int& ch
   log.Set("Data", DbDateTime{doneAt});
   log.Set("GSMName", grade);
   std::string buyer;
-  if (card != nullptr) buyer = card->number;
-  else if (contractor != nullptr) buyer = plate;
-  else if (code == 8) buyer = kBuyers[rng_.Int(0, 3)];
+  if (card != nullptr)
+    buyer = card->number;
+  else if (contractor != nullptr)
+    buyer = plate;
+  else if (code == 8)
+    buyer = kBuyers[rng_.Int(0, 3)];
   log.Set("Pokupatel", buyer);
   log.Set("GSMPrice", price);
-  if (card != nullptr) log.Set("BasePrice", basePrice);
-  else log.Set("BasePrice", price);
+  if (card != nullptr)
+    log.Set("BasePrice", basePrice);
+  else
+    log.Set("BasePrice", price);
   log.Set("Liter", litres);
   log.Set("Summa", summa);
   log.Set("Plotn", tank.density);
@@ -695,7 +714,8 @@ void StationGenerator::Sale(std::int64_t smNum, double when, double end, int& ch
     log.Set("PListNum", std::to_string(++contractor->waybill));
     log.Set("IDCnt", contractor->id);
     log.Set("IDCar", contractor->cars[carIndex]);
-    log.Set("IDDrv", contractor->drivers[static_cast<std::size_t>(rng_.Int(0, static_cast<std::int64_t>(contractor->drivers.size()) - 1))]);
+    log.Set("IDDrv", contractor->drivers[static_cast<std::size_t>(
+                         rng_.Int(0, static_cast<std::int64_t>(contractor->drivers.size()) - 1))]);
     contractor->usedByDay[day] += litres;
     contractor->usedByMonth[month] += litres;
     contractor->carUsedByDay[{day, carIndex}] += litres;
@@ -877,7 +897,8 @@ void StationGenerator::CloseShift(std::int64_t smNum, double beg, double end, co
   if (departments_ != nullptr) {
     const int documents = std::max(2, o_.salesPerShift / 8);
     for (Department& dep : *departments_) {
-      const GoodsShiftTotals t = WriteGoodsShift(dep, rng_, beg, end, documents, o_.registers, smNum % 20 == 1, summary_);
+      const GoodsShiftTotals t =
+          WriteGoodsShift(dep, rng_, beg, end, documents, o_.registers, smNum % 20 == 1, summary_);
       goods.all += t.all;
       goods.cash += t.cash;
     }
@@ -922,7 +943,8 @@ void StationGenerator::Shift(std::int64_t smNum, double beg, double end) {
 GenSummary StationGenerator::Run() {
   SetUpEquipment();
   SetUpCustomers();
-  const double start = *IsoToDateTime(Number(o_.startYear, 4) + "-" + Number(o_.startMonth, 2) + "-" + Number(o_.startDay, 2));
+  const double start =
+      *IsoToDateTime(Number(o_.startYear, 4) + "-" + Number(o_.startMonth, 2) + "-" + Number(o_.startDay, 2));
   const double length = 1.0 / o_.shiftsPerDay;
   std::int64_t smNum = 0;
   for (int day = 0; day < o_.days; ++day) {
@@ -958,9 +980,10 @@ void ValidateOptions(const GenOptions& o) {
   require(o.registers >= 1 && o.registers <= 16, "registers must be 1..16");
   require(o.departments >= 0 && o.departments <= 16, "departments must be 0..16");
   require(o.stations >= 0 && o.stations <= 64, "stations must be 0..64");
-  require(IsoToDateTime(Number(o.startYear, 4) + "-" + Number(o.startMonth, 2) + "-" + Number(o.startDay, 2)).has_value() &&
-              o.startYear >= 1900 && o.startYear <= 9000,
-          "start date is not a date");
+  require(
+      IsoToDateTime(Number(o.startYear, 4) + "-" + Number(o.startMonth, 2) + "-" + Number(o.startDay, 2)).has_value() &&
+          o.startYear >= 1900 && o.startYear <= 9000,
+      "start date is not a date");
   for (const std::string& tag : o.omit) {
     bool known = false;
     for (std::string_view part : OptionalParts()) known = known || part == tag;

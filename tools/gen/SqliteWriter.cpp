@@ -38,17 +38,22 @@ void TInserter::Set(int column, const DbValue& value) {
   if (statement_ == nullptr || column < 0) return;
   const int index = column + 1;
   int rc = SQLITE_OK;
-  if (std::holds_alternative<std::monostate>(value)) rc = sqlite3_bind_null(statement_, index);
-  else if (const auto* i = std::get_if<std::int64_t>(&value)) rc = sqlite3_bind_int64(statement_, index, *i);
-  else if (const auto* d = std::get_if<double>(&value)) rc = sqlite3_bind_double(statement_, index, *d);
-  else if (const auto* b = std::get_if<bool>(&value)) rc = sqlite3_bind_int(statement_, index, *b ? 1 : 0);
+  if (std::holds_alternative<std::monostate>(value))
+    rc = sqlite3_bind_null(statement_, index);
+  else if (const auto* i = std::get_if<std::int64_t>(&value))
+    rc = sqlite3_bind_int64(statement_, index, *i);
+  else if (const auto* d = std::get_if<double>(&value))
+    rc = sqlite3_bind_double(statement_, index, *d);
+  else if (const auto* b = std::get_if<bool>(&value))
+    rc = sqlite3_bind_int(statement_, index, *b ? 1 : 0);
   else if (const auto* s = std::get_if<std::string>(&value))
     rc = sqlite3_bind_text(statement_, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
   else if (const auto* t = std::get_if<DbDateTime>(&value)) {
     const std::string iso = DateTimeToIso(t->value);
     rc = sqlite3_bind_text(statement_, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
   } else if (const auto* blob = std::get_if<DbBlob>(&value))
-    rc = sqlite3_bind_blob(statement_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_bind_blob(statement_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
+                           SQLITE_TRANSIENT);
   if (rc != SQLITE_OK) writer_.Fail(sqlite3_errstr(rc));
 }
 
@@ -65,7 +70,8 @@ TDbWriter::TDbWriter(std::string_view directory, const std::vector<TableSchema>&
   if (!ForceDirectories(directory_)) Fail("cannot create the directory");
   const std::string file = directory_ + std::string(kDatabaseFileName);
   DeleteFile(file);
-  if (sqlite3_open_v2(NativePath(file).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(NativePath(file).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;

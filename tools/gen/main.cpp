@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     const char* value = argv[++i];
-    if (arg == "--root") setenv("DEZEDAZA_DRIVES", value, 1);
-    else if (arg == "--seed") o.seed = std::strtoull(value, nullptr, 10);
-    else if (arg == "--days") o.days = ToInt("--days", value);
+    if (arg == "--root")
+      setenv("DEZEDAZA_DRIVES", value, 1);
+    else if (arg == "--seed")
+      o.seed = std::strtoull(value, nullptr, 10);
+    else if (arg == "--days")
+      o.days = ToInt("--days", value);
     else if (arg == "--start") {
       if (std::strlen(value) != 10) {
         std::cerr << "dezedaza-gen: --start needs YYYY-MM-DD\n";
@@ -81,22 +84,38 @@ int main(int argc, char** argv) {
       o.startYear = ToInt("--start", std::string(value, 4).c_str());
       o.startMonth = ToInt("--start", std::string(value + 5, 2).c_str());
       o.startDay = ToInt("--start", std::string(value + 8, 2).c_str());
-    } else if (arg == "--shifts") o.shiftsPerDay = ToInt("--shifts", value);
-    else if (arg == "--tanks") o.tanks = ToInt("--tanks", value);
-    else if (arg == "--grades") o.grades = ToInt("--grades", value);
-    else if (arg == "--dispensers") o.dispensers = ToInt("--dispensers", value);
-    else if (arg == "--nozzles") o.nozzlesPerDispenser = ToInt("--nozzles", value);
-    else if (arg == "--sales") o.salesPerShift = ToInt("--sales", value);
-    else if (arg == "--contractors") o.contractors = ToInt("--contractors", value);
-    else if (arg == "--cars") o.carsPerContractor = ToInt("--cars", value);
-    else if (arg == "--drivers") o.driversPerContractor = ToInt("--drivers", value);
-    else if (arg == "--cards") o.cards = ToInt("--cards", value);
-    else if (arg == "--registers") o.registers = ToInt("--registers", value);
-    else if (arg == "--departments") o.departments = ToInt("--departments", value);
-    else if (arg == "--stations") o.stations = ToInt("--stations", value);
-    else if (arg == "--station") o.stationDirectory = value;
-    else if (arg == "--goods") o.goodsDirectory = value;
-    else if (arg == "--office") o.officeDirectory = value;
+    } else if (arg == "--shifts")
+      o.shiftsPerDay = ToInt("--shifts", value);
+    else if (arg == "--tanks")
+      o.tanks = ToInt("--tanks", value);
+    else if (arg == "--grades")
+      o.grades = ToInt("--grades", value);
+    else if (arg == "--dispensers")
+      o.dispensers = ToInt("--dispensers", value);
+    else if (arg == "--nozzles")
+      o.nozzlesPerDispenser = ToInt("--nozzles", value);
+    else if (arg == "--sales")
+      o.salesPerShift = ToInt("--sales", value);
+    else if (arg == "--contractors")
+      o.contractors = ToInt("--contractors", value);
+    else if (arg == "--cars")
+      o.carsPerContractor = ToInt("--cars", value);
+    else if (arg == "--drivers")
+      o.driversPerContractor = ToInt("--drivers", value);
+    else if (arg == "--cards")
+      o.cards = ToInt("--cards", value);
+    else if (arg == "--registers")
+      o.registers = ToInt("--registers", value);
+    else if (arg == "--departments")
+      o.departments = ToInt("--departments", value);
+    else if (arg == "--stations")
+      o.stations = ToInt("--stations", value);
+    else if (arg == "--station")
+      o.stationDirectory = value;
+    else if (arg == "--goods")
+      o.goodsDirectory = value;
+    else if (arg == "--office")
+      o.officeDirectory = value;
     else if (arg == "--omit") {
       std::string_view rest = value;
       while (!rest.empty()) {

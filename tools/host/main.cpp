@@ -89,14 +89,14 @@ std::string DefaultLibraryPath() {
 
 // Host parameter names and ids.
 const std::map<std::string, int> kParamIds = {
-    {"hpCurSmNum", 0},        {"hpCurSmBegTime", 1},    {"hpOperator", 2},      {"hpOperator2", 3},
-    {"hpOperator3", 4},       {"hpFormsSourceDir", 5},  {"hpOfficeReports", 8}, {"hpDecimals2", 9},
-    {"hpAZSName", 13},        {"hpKKMRegNum", 18},      {"hpVidOplNames", 23},  {"hpVidOplKinds", 27},
-    {"hpOrgName", 35},        {"hpSubOrgName", 36},     {"hpAddress", 37},      {"hpINN", 38},
-    {"hpHeadName", 39},       {"hpAccountantName", 40}, {"hpManagerName", 41},  {"hpOperatorName", 42},
-    {"hpKKMModel", 43},       {"hpKKMNum", 44},         {"hpGoodsViaKKM", 45},  {"hpGoodsAccountKind", 46},
-    {"hpReportsType", 56},    {"hpVidOplList", 57},     {"hpKPP", 60},          {"hpRSchet", 61},
-    {"hpKSchet", 62},         {"hpBankName", 63},       {"hpBIK", 64},          {"hpOKPO", 65},
+    {"hpCurSmNum", 0},     {"hpCurSmBegTime", 1},    {"hpOperator", 2},      {"hpOperator2", 3},
+    {"hpOperator3", 4},    {"hpFormsSourceDir", 5},  {"hpOfficeReports", 8}, {"hpDecimals2", 9},
+    {"hpAZSName", 13},     {"hpKKMRegNum", 18},      {"hpVidOplNames", 23},  {"hpVidOplKinds", 27},
+    {"hpOrgName", 35},     {"hpSubOrgName", 36},     {"hpAddress", 37},      {"hpINN", 38},
+    {"hpHeadName", 39},    {"hpAccountantName", 40}, {"hpManagerName", 41},  {"hpOperatorName", 42},
+    {"hpKKMModel", 43},    {"hpKKMNum", 44},         {"hpGoodsViaKKM", 45},  {"hpGoodsAccountKind", 46},
+    {"hpReportsType", 56}, {"hpVidOplList", 57},     {"hpKPP", 60},          {"hpRSchet", 61},
+    {"hpKSchet", 62},      {"hpBankName", 63},       {"hpBIK", 64},          {"hpOKPO", 65},
 };
 
 // The profile's parameters by id.
@@ -260,14 +260,22 @@ int Run(int argc, char** argv) {
       if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--lib") libraryPath = next();
-    else if (arg == "--profile") profilePath = next();
-    else if (arg == "--now") setenv("DEZEDAZA_NOW", next().c_str(), 1);
-    else if (arg == "--html") htmlPath = next();
-    else if (arg == "--cp1251") cp1251 = true;
-    else if (arg == "--init-only") initOnly = true;
-    else if (arg.rfind("--", 0) == 0) return Usage();
-    else positional.push_back(arg);
+    if (arg == "--lib")
+      libraryPath = next();
+    else if (arg == "--profile")
+      profilePath = next();
+    else if (arg == "--now")
+      setenv("DEZEDAZA_NOW", next().c_str(), 1);
+    else if (arg == "--html")
+      htmlPath = next();
+    else if (arg == "--cp1251")
+      cp1251 = true;
+    else if (arg == "--init-only")
+      initOnly = true;
+    else if (arg.rfind("--", 0) == 0)
+      return Usage();
+    else
+      positional.push_back(arg);
   }
   if (positional.empty() && !initOnly) return Usage();
 
@@ -296,8 +304,10 @@ int Run(int argc, char** argv) {
       std::cerr << "dezedaza-host: report code " << code << " is not handled\n";
       return 3;
     }
-    if (cp1251) std::cout << text.view();
-    else std::cout << dzhost::ToUtf8(std::string(text.view()));
+    if (cp1251)
+      std::cout << text.view();
+    else
+      std::cout << dzhost::ToUtf8(std::string(text.view()));
     std::cout.flush();
   }
   if (!htmlPath.empty()) {

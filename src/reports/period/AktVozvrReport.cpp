@@ -38,8 +38,8 @@ constexpr int kAllPaymentTypes = -1;
 constexpr const char* kMoment = "dd.mm.yyyy hh:nn";
 
 // The text form keeps its values between rows; these are the ones a row may leave behind.
-constexpr std::array<std::string_view, 12> kRowFields = {"NN",    "NNC",   "Data",  "Time",  "Trk",     "Kolvo",
-                                                         "Price", "Summa", "GSM",   "Smena", "Payment", "Payment1"};
+constexpr std::array<std::string_view, 12> kRowFields = {"NN",    "NNC",   "Data", "Time",  "Trk",     "Kolvo",
+                                                         "Price", "Summa", "GSM",  "Smena", "Payment", "Payment1"};
 
 struct TActArgs {
   Variant Selection;
@@ -187,8 +187,9 @@ class TRefundAct {
 
 void TRefundAct::Header() {
   SetCommonFields(&frame_.Text(), &frame_.Html(), a_.Client);
-  const std::string shiftText =
-      a_.FirstShift == a_.LastShift ? IntToStr(a_.FirstShift) : IntToStr(a_.FirstShift) + " - " + IntToStr(a_.LastShift);
+  const std::string shiftText = a_.FirstShift == a_.LastShift
+                                    ? IntToStr(a_.FirstShift)
+                                    : IntToStr(a_.FirstShift) + " - " + IntToStr(a_.LastShift);
   const TDateTime now = Now();
   frame_.SetText("SmNum", shiftText);
   frame_.SetDate("BegTime", kMoment, kMoment, a_.Begin);
@@ -232,8 +233,7 @@ void TRefundAct::Section(int code) {
     const TRefundLine line = ReadLine(query_);
     Line(line);
     query_.Next();
-    if ((a_.Options & kByDispenser) &&
-        (query_.Eof() || query_.FieldByName("TrkIndex").AsInteger() != line.TrkIndex))
+    if ((a_.Options & kByDispenser) && (query_.Eof() || query_.FieldByName("TrkIndex").AsInteger() != line.TrkIndex))
       DispenserSubtotal(line);
   }
   if (goods_ && code != kAllPaymentTypes) GoodsLines(code);

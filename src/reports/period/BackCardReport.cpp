@@ -33,9 +33,9 @@ std::string ChosenFile(const std::string& name, const std::string& defaultPath, 
 }
 
 TReportLayout BackCardLayout(const std::string& formFile, const std::string& htmlFile) {
-  return {ChosenFile(formFile, TextFormPath("BackCard.frm"), kTextFormsDirectory),
-          ChosenFile(htmlFile, HtmlTemplatePath("Непроизведенные возвраты на терминал.html"_cp),
-                     kHtmlTemplatesDirectory)};
+  return {
+      ChosenFile(formFile, TextFormPath("BackCard.frm"), kTextFormsDirectory),
+      ChosenFile(htmlFile, HtmlTemplatePath("Непроизведенные возвраты на терминал.html"_cp), kHtmlTemplatesDirectory)};
 }
 
 // The first bytes of the terminal's record as upper-case hex digits, without separators.

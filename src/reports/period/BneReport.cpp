@@ -157,8 +157,8 @@ void TBneReport::Section(int row) {
 
 }  // namespace
 
-void BneReport(const std::string& Begin, const std::string& End, const std::string& Shift,
-               const std::string& Operator, int Mode, const Variant& Selection, std::string& Text) {
+void BneReport(const std::string& Begin, const std::string& End, const std::string& Shift, const std::string& Operator,
+               int Mode, const Variant& Selection, std::string& Text) {
   const TReportPeriod period = ReadPeriod(Begin, End);
   const std::vector<int> rows = SelectedKindRows(Selection, kContractKind, kContractKind);
   std::vector<int> codes;

@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kCouponKind = 9;
 
-TReportLayout CouponLayout() {
-  return {TextFormPath("CouponRep.frm"), HtmlTemplatePath("Отчет по талонам.html"_cp)};
-}
+TReportLayout CouponLayout() { return {TextFormPath("CouponRep.frm"), HtmlTemplatePath("Отчет по талонам.html"_cp)}; }
 
 struct TVolumes {
   double litre = 0;  // face volume

@@ -44,11 +44,11 @@ struct TFinSums {
 };
 
 struct TDayRecord {
-  TDateTime Day = 0;  // midnight
-  std::string SmNums;  // shift numbers of the day, "1,2,3"
+  TDateTime Day = 0;        // midnight
+  std::string SmNums;       // shift numbers of the day, "1,2,3"
   std::vector<int> Shifts;  // the same numbers, for the queries
-  TDateTime BegTime = 0;  // earliest start of the day's shifts, 0 when none
-  TDateTime EndTime = 0;  // latest end of the day's shifts, 0 when none
+  TDateTime BegTime = 0;    // earliest start of the day's shifts, 0 when none
+  TDateTime EndTime = 0;    // latest end of the day's shifts, 0 when none
   TFinSums Sums;
 };
 
@@ -225,7 +225,8 @@ void AppendProblems(std::string& html, const std::vector<std::string>& problems)
 }
 
 // A line for each number asked for that the office's station list does not hold.
-std::vector<std::string> UnlistedStations(const std::vector<int>& numbers, const std::vector<TStationRecord>& stations) {
+std::vector<std::string> UnlistedStations(const std::vector<int>& numbers,
+                                          const std::vector<TStationRecord>& stations) {
   std::vector<std::string> lines;
   for (const int number : numbers) {
     bool listed = false;

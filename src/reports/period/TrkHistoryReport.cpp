@@ -71,7 +71,9 @@ int HtmlVidOplLength(const THTML_Jet& html) {
 }
 
 // A date-time field as Delphi's AsString gives it: empty when null.
-std::string FieldDateTimeText(TField& field) { return field.IsNull() ? std::string() : DateTimeToStr(field.AsDateTime()); }
+std::string FieldDateTimeText(TField& field) {
+  return field.IsNull() ? std::string() : DateTimeToStr(field.AsDateTime());
+}
 
 // The query positioned on the first row to list, and how many rows may be listed.
 int ChooseRows(TQuery& query, int startRecNo) {
@@ -133,8 +135,8 @@ void Row(TReportFrame& frame, TQuery& query, int htmlVidOplLength) {
 
 }  // namespace
 
-void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift, TDateTime DateFrom,
-                      TDateTime DateTo, std::string& Text) {
+void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift, TDateTime DateFrom, TDateTime DateTo,
+                      std::string& Text) {
   if (CurShift) {
     DateFrom = ReadHostParam(hpCurSmBegTime).AsDateTime();
     DateTo = Now();

@@ -151,8 +151,9 @@ void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std
   if (section.HostBuilt) return section.Build(*this, form, html, text);
   try {
     if (section.Build == nullptr)
-      throw Exception(std::string("Раздел \""_cp).append(section.Name).append(
-          "\" сменного отчета пока недоступен в этой версии библиотеки"_cp));
+      throw Exception(std::string("Раздел \""_cp)
+                          .append(section.Name)
+                          .append("\" сменного отчета пока недоступен в этой версии библиотеки"_cp));
     section.Build(*this, form, html, text);
   } catch (const std::exception& e) {
     const std::string line = std::string(section.ErrorPrefix) + ExceptionMessage(e);

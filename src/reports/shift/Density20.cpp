@@ -34,8 +34,7 @@ constexpr std::array<int, kEntries> BuildTable() {
   for (int i = 2; i < kEntries; ++i) rising[i] = rising[i - 1] + CorrectionAt(rising[i - 1]);
   const double scale = (kLast - kFirst) / (rising[kEntries - 1] - kFirst);
   std::array<int, kEntries> table{};
-  for (int i = 1; i < kEntries; ++i)
-    table[i] = static_cast<int>((kFirst + (rising[i] - kFirst) * scale) * 10000 + 0.5);
+  for (int i = 1; i < kEntries; ++i) table[i] = static_cast<int>((kFirst + (rising[i] - kFirst) * scale) * 10000 + 0.5);
   return table;
 }
 

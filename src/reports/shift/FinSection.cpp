@@ -31,16 +31,11 @@ struct TGroupNames {
 };
 
 constexpr TGroupNames kGroups[] = {
-    {"NLiter", "NKg", "NSumma", "NItogoRub", "N_iL"},
-    {"TLiter", "TKg", "TSumma", "TItogoRub", "T_iL"},
-    {"BLiter", "BKg", "BSumma", "BItogoRub", "B_iL"},
-    {"BNLiter", "BNKg", "BNSumma", "BNItogoRub", "BN_iL"},
-    {"VLiter", "VKg", "VSumma", "VItogoRub", "V_iL"},
-    {"MLiter", "MKg", nullptr, nullptr, nullptr},
-    {"LNRLiter", "LNRKg", "LNRSumma", "LNRItogoRub", "LNR_iL"},
-    {"ATLiter", "ATKg", "ATSumma", "ATItogoRub", "AT_iL"},
-    {"BNExLit", "BNExKg", "BNExSum", "BNEItogoRub", "BNE_iL"},
-    {"TlL", "TlK", "TlS", "TlItogoRub", "TL_iL"},
+    {"NLiter", "NKg", "NSumma", "NItogoRub", "N_iL"},           {"TLiter", "TKg", "TSumma", "TItogoRub", "T_iL"},
+    {"BLiter", "BKg", "BSumma", "BItogoRub", "B_iL"},           {"BNLiter", "BNKg", "BNSumma", "BNItogoRub", "BN_iL"},
+    {"VLiter", "VKg", "VSumma", "VItogoRub", "V_iL"},           {"MLiter", "MKg", nullptr, nullptr, nullptr},
+    {"LNRLiter", "LNRKg", "LNRSumma", "LNRItogoRub", "LNR_iL"}, {"ATLiter", "ATKg", "ATSumma", "ATItogoRub", "AT_iL"},
+    {"BNExLit", "BNExKg", "BNExSum", "BNEItogoRub", "BNE_iL"},  {"TlL", "TlK", "TlS", "TlItogoRub", "TL_iL"},
 };
 constexpr int kMeasureGroup = 5;
 
@@ -190,9 +185,11 @@ class TFinSection {
           if (mass) report_.TotalKg += quantity;
         }
       }
-      const TAmounts cash{QuantityIf(volume, sums.Get(std::string(prefix).append("НК"_cp))), QuantityIf(mass, sums.Get(std::string(prefix).append("НК"_cp))),
+      const TAmounts cash{QuantityIf(volume, sums.Get(std::string(prefix).append("НК"_cp))),
+                          QuantityIf(mass, sums.Get(std::string(prefix).append("НК"_cp))),
                           sums.Get(std::string(prefix).append("Н"_cp))};
-      const TAmounts card{QuantityIf(volume, sums.Get(std::string(prefix).append("БК"_cp))), QuantityIf(mass, sums.Get(std::string(prefix).append("БК"_cp))),
+      const TAmounts card{QuantityIf(volume, sums.Get(std::string(prefix).append("БК"_cp))),
+                          QuantityIf(mass, sums.Get(std::string(prefix).append("БК"_cp))),
                           sums.Get(std::string(prefix).append("Б"_cp))};
       GoodsBlock("N", cash, volume, mass);
       GoodsBlock("B", card, volume, mass);
@@ -294,9 +291,7 @@ class TFinSection {
   }
 
   static long double QuantityIf(bool used, Currency quantity) { return used ? quantity.ToExtended() : 0; }
-  static bool Contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-  }
+  static bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
   void AddToRunningTotals(long double l, long double k, Currency s) {
     report_.TotalLitres += Currency::FromExtended(l);

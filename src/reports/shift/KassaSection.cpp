@@ -22,12 +22,12 @@ using TColumns = std::array<long double, 7>;
 
 // How the goods are listed under each register.
 enum class TGoodsMode {
-  None,           // "1", or no goods path: fuel only
-  AllTogether,    // "2a": one row of every department's goods
-  GoodsPathOnly,  // "2b": the department of the goods path, as "Товарный отдел"
-  GoodsPathNamed, // "2c": the department of the goods path, by its name
-  Numbered,       // "2d": one row per department, numbered
-  Named,          // any other: one row per department, by its name
+  None,            // "1", or no goods path: fuel only
+  AllTogether,     // "2a": one row of every department's goods
+  GoodsPathOnly,   // "2b": the department of the goods path, as "Товарный отдел"
+  GoodsPathNamed,  // "2c": the department of the goods path, by its name
+  Numbered,        // "2d": one row per department, numbered
+  Named,           // any other: one row per department, by its name
 };
 
 TGoodsMode GoodsMode(const std::string& goodsPath, std::string option) {
@@ -136,17 +136,23 @@ class TKassaSection {
       if (mode_ != TGoodsMode::AllTogether) row = {};
       Department(directory, kkm, row);
       if (mode_ == TGoodsMode::Numbered || mode_ == TGoodsMode::Named) {
-        html_.SetParam("DepName", mode_ == TGoodsMode::Numbered ? std::string("Отдел №"_cp).append(IntToStr(count)) : name);
+        html_.SetParam("DepName",
+                       mode_ == TGoodsMode::Numbered ? std::string("Отдел №"_cp).append(IntToStr(count)) : name);
         Emit(row);
       }
     }
     switch (mode_) {
-      case TGoodsMode::AllTogether: html_.SetParam("DepName", "Товары"_cp); break;
-      case TGoodsMode::GoodsPathOnly: html_.SetParam("DepName", "Товарный отдел"_cp); break;
+      case TGoodsMode::AllTogether:
+        html_.SetParam("DepName", "Товары"_cp);
+        break;
+      case TGoodsMode::GoodsPathOnly:
+        html_.SetParam("DepName", "Товарный отдел"_cp);
+        break;
       case TGoodsMode::GoodsPathNamed:
         html_.SetParam("DepName", matched.empty() ? std::string("Указанный отдел не найден!"_cp) : matched);
         break;
-      default: return;
+      default:
+        return;
     }
     Emit(row);
   }

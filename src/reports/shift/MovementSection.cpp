@@ -3,10 +3,10 @@
 // HTML report gets a notice that points to the tank template instead.
 #include <string>
 
+#include "host/LoadTextFile.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ShiftPayments.h"
 #include "reports/shift/ShiftSections.h"
-#include "host/LoadTextFile.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/RepGen.h"

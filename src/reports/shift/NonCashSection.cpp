@@ -29,14 +29,22 @@ struct TGroupFields {
 
 TGroupFields GroupFields(int group) {
   switch (group) {
-    case 1: return {"TL", "TK"};
-    case 2: return {"BL", "BK"};
-    case 3: return {"BNL", "BNK"};
-    case 4: return {"VL", "VK"};
-    case 7: return {"ATL", "ATK"};
-    case 8: return {"BEL", "BEK"};
-    case 9: return {"TLL", "TLK"};
-    default: return {nullptr, nullptr};
+    case 1:
+      return {"TL", "TK"};
+    case 2:
+      return {"BL", "BK"};
+    case 3:
+      return {"BNL", "BNK"};
+    case 4:
+      return {"VL", "VK"};
+    case 7:
+      return {"ATL", "ATK"};
+    case 8:
+      return {"BEL", "BEK"};
+    case 9:
+      return {"TLL", "TLK"};
+    default:
+      return {nullptr, nullptr};
   }
 }
 
@@ -65,8 +73,7 @@ void GradeRow(TRepGen& text, const std::string& name, const TGSMInfo_2& grade,
 
 }  // namespace
 
-void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
-                    std::string& sectionText) {
+void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string&, std::string& sectionText) {
   {
     TFileRepGen text(SectionFormPath(formName, "Smena6.FRM"), report.TempFile(), true, 0, 1);
     const std::vector<TPaymentEntry> payments = PaymentEntries();

@@ -135,7 +135,9 @@ class TNonStdFinSection {
         totals_.NonCash += sale->Litres;
       }
       switch (payClass) {
-        case 1: totals_.Class1247 += sale->Litres; break;
+        case 1:
+          totals_.Class1247 += sale->Litres;
+          break;
         case 2:
         case 4:
         case 7:
@@ -152,7 +154,8 @@ class TNonStdFinSection {
           Text("Mr", "%4.0f", sale->Litres);
           totals_.Measure += sale->Litres;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     const long double bookEnd = t.BegL + t.PrxL - sold;

@@ -169,8 +169,8 @@ void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName
     XMData->PrxTable.Close();
     records = &scope.Open(XMData->qrPrx);
   }
-  records->SetFilter(std::string(prihod ? "Prihod = True" : "Prihod = False") + " and SmNum >= " +
-                     IntToStr(report.SmBeg) + " and SmNum <= " + IntToStr(report.SmEnd));
+  records->SetFilter(std::string(prihod ? "Prihod = True" : "Prihod = False") +
+                     " and SmNum >= " + IntToStr(report.SmBeg) + " and SmNum <= " + IntToStr(report.SmEnd));
   records->SetFiltered(true);
   TPrxSection(frame, *records).Build();
   records->SetFiltered(false);

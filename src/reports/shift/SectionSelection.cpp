@@ -47,8 +47,8 @@ std::vector<TSectionRequest> ByOrderNumbers(const Variant& selection, int low, i
 std::vector<TSectionRequest> ByPairedTriples(const Variant& selection, int high) {
   std::vector<TSectionRequest> requests;
   for (int k = 0; k <= Rnd(high / 3.0) - 1; k += 2)
-    requests.push_back({selection[3 * k + 1].AsInteger(), selection[3 * k + 2].AsString(),
-                        selection[3 * k + 5].AsString()});
+    requests.push_back(
+        {selection[3 * k + 1].AsInteger(), selection[3 * k + 2].AsString(), selection[3 * k + 5].AsString()});
   return requests;
 }
 
@@ -75,7 +75,8 @@ std::vector<TSectionRequest> ReadSectionSelection(const Variant& selection) {
   const int high = VarArrayHighBound(selection, 1);
   if (AllIntegers(selection, low, high)) return ByOrderNumbers(selection, low, high);
   // A single triple has no element 3: it is read as a triple, not refused.
-  if (low <= 0 && high >= 3 && selection[0].AsString() == selection[3].AsString()) return ByPairedTriples(selection, high);
+  if (low <= 0 && high >= 3 && selection[0].AsString() == selection[3].AsString())
+    return ByPairedTriples(selection, high);
   return ByTriples(selection, low, high);
 }
 

@@ -59,7 +59,8 @@ void SetShiftFields(TCloseSmenaRep& report, TRepGen* text, THTML_Jet* html) {
   if (smLog.Locate("SmNum", Variant(report.SmBeg))) {
     fields.Moment("Beg", smLog.FieldByName("BegTime").AsDateTime());
     if (report.SmBeg == report.SmEnd)
-      for (const char* name : {"Operator", "Operator2", "Operator3"}) fields.Text(name, smLog.FieldByName(name).AsString());
+      for (const char* name : {"Operator", "Operator2", "Operator3"})
+        fields.Text(name, smLog.FieldByName(name).AsString());
   }
   if (report.IsCurrentShift)
     fields.NotClosed("End");

@@ -27,9 +27,7 @@ std::string Cut(std::string text, std::size_t length) {
 
 void AddMoney(Currency& sum, long double value) { sum += Currency::FromExtended(value); }
 
-std::string SaleKey(int vidOpl, std::string_view checkType) {
-  return IntToStr(vidOpl).append("-").append(checkType);
-}
+std::string SaleKey(int vidOpl, std::string_view checkType) { return IntToStr(vidOpl).append("-").append(checkType); }
 
 bool ByName(const std::string& a, const std::string& b) { return AnsiUpperCase(a) < AnsiUpperCase(b); }
 
@@ -51,9 +49,8 @@ class TSiloVOIndex {
     const TColumn smNum(table, "SmNum"), siloNum(table, "SiloNum"), vidOpl(table, "VidOpl"),
         checkType(table, "CheckType"), litre(table, "Litre"), summa(table, "Summa"), kg(table, "Kg");
     ForEachRow(table, [&] {
-      const TSiloVORow row{smNum.Int(),         siloNum.Int(),      vidOpl.Int(),  !checkType.IsNull(),
-                           checkType.Int(),     checkType.Text(),   litre.Float(), summa.Float(),
-                           !kg.IsNull(),        kg.Float()};
+      const TSiloVORow row{smNum.Int(),      siloNum.Int(), vidOpl.Int(),  !checkType.IsNull(), checkType.Int(),
+                           checkType.Text(), litre.Float(), summa.Float(), !kg.IsNull(),        kg.Float()};
       rows_[{row.SmNum, row.SiloNum}].push_back(row);
     });
   }
@@ -103,19 +100,48 @@ void InsertMissingCashRows(TMemTable& smSilo, TMemTable& siloVO) {
 // The columns of SmSilo the tank list reads.
 struct TSiloColumns {
   explicit TSiloColumns(TMemTable& t)
-      : SmNum(t, "SmNum"), SiloNum(t, "SiloNum"), SiloName(t, "SiloName"), GsmName(t, "GsmName"),
-        MaxVolume(t, "MaxVolume"), GsmPrice(t, "GsmPrice"), SiloBeg(t, "SiloBeg"), SiloBegL(t, "SiloBegL"),
-        SiloBeg20L(t, "SiloBeg20L"), SiloBegCalcL(t, "SiloBegCalcL"), SiloBegCalcKg(t, "SiloBegCalcKg"),
-        SiloBegCalc20L(t, "SiloBegCalc20L"), SiloBegCalcRev(t, "SiloBegCalcRev"), BegCalcRevKg(t, "BegCalcRevKg"),
-        SiloEnd(t, "SiloEnd"), SiloEndL(t, "SiloEndL"), SiloEndCalc(t, "SiloEndCalc"),
-        SiloEndCalcL(t, "SiloEndCalcL"), SiloEndCalcKg(t, "SiloEndCalcKg"), SiloEndCalc20L(t, "SiloEndCalc20L"),
-        SiloEndCalcRev(t, "SiloEndCalcRev"), SiloEndCalcRevL(t, "SiloEndCalcRevL"),
-        SiloEndCalcRevKg(t, "SiloEndCalcRevKg"), SiloPrx(t, "SiloPrx"), SiloPrx20(t, "SiloPrx20"),
-        SiloPrxRev(t, "SiloPrxRev"), SiloPrKg(t, "SiloPrKg"), PrxFact(t, "PrxFact"), PrxFactKg(t, "PrxFactKg"),
-        SiloRashL(t, "SiloRashL"), SiloRashKg(t, "SiloRashKg"), SiloRash20L(t, "SiloRash20L"),
-        SiloRashFact(t, "SiloRashFact"), SiloRashFactKg(t, "SiloRashFactKg"), SiloDebit20(t, "SiloDebit20"),
-        SiloTemper(t, "SiloTemper"), SiloWasser(t, "SiloWasser"), UdVes(t, "UdVes"), UdVesBeg(t, "UdVesBeg"),
-        UdVesEnd(t, "UdVesEnd"), SiloRsxRev(t, "SiloRsxRev"), SiloRsxRevR(t, "SiloRsxRevR") {}
+      : SmNum(t, "SmNum"),
+        SiloNum(t, "SiloNum"),
+        SiloName(t, "SiloName"),
+        GsmName(t, "GsmName"),
+        MaxVolume(t, "MaxVolume"),
+        GsmPrice(t, "GsmPrice"),
+        SiloBeg(t, "SiloBeg"),
+        SiloBegL(t, "SiloBegL"),
+        SiloBeg20L(t, "SiloBeg20L"),
+        SiloBegCalcL(t, "SiloBegCalcL"),
+        SiloBegCalcKg(t, "SiloBegCalcKg"),
+        SiloBegCalc20L(t, "SiloBegCalc20L"),
+        SiloBegCalcRev(t, "SiloBegCalcRev"),
+        BegCalcRevKg(t, "BegCalcRevKg"),
+        SiloEnd(t, "SiloEnd"),
+        SiloEndL(t, "SiloEndL"),
+        SiloEndCalc(t, "SiloEndCalc"),
+        SiloEndCalcL(t, "SiloEndCalcL"),
+        SiloEndCalcKg(t, "SiloEndCalcKg"),
+        SiloEndCalc20L(t, "SiloEndCalc20L"),
+        SiloEndCalcRev(t, "SiloEndCalcRev"),
+        SiloEndCalcRevL(t, "SiloEndCalcRevL"),
+        SiloEndCalcRevKg(t, "SiloEndCalcRevKg"),
+        SiloPrx(t, "SiloPrx"),
+        SiloPrx20(t, "SiloPrx20"),
+        SiloPrxRev(t, "SiloPrxRev"),
+        SiloPrKg(t, "SiloPrKg"),
+        PrxFact(t, "PrxFact"),
+        PrxFactKg(t, "PrxFactKg"),
+        SiloRashL(t, "SiloRashL"),
+        SiloRashKg(t, "SiloRashKg"),
+        SiloRash20L(t, "SiloRash20L"),
+        SiloRashFact(t, "SiloRashFact"),
+        SiloRashFactKg(t, "SiloRashFactKg"),
+        SiloDebit20(t, "SiloDebit20"),
+        SiloTemper(t, "SiloTemper"),
+        SiloWasser(t, "SiloWasser"),
+        UdVes(t, "UdVes"),
+        UdVesBeg(t, "UdVesBeg"),
+        UdVesEnd(t, "UdVesEnd"),
+        SiloRsxRev(t, "SiloRsxRev"),
+        SiloRsxRevR(t, "SiloRsxRevR") {}
 
   // The begin and end densities of the row: UdVesBeg/UdVesEnd where the columns exist.
   double DensityBeg() const { return UdVesBeg.Exists() ? UdVesBeg.Float() : UdVes.Float(); }
@@ -123,9 +149,9 @@ struct TSiloColumns {
 
   TColumn SmNum, SiloNum, SiloName, GsmName, MaxVolume, GsmPrice, SiloBeg, SiloBegL, SiloBeg20L, SiloBegCalcL,
       SiloBegCalcKg, SiloBegCalc20L, SiloBegCalcRev, BegCalcRevKg, SiloEnd, SiloEndL, SiloEndCalc, SiloEndCalcL,
-      SiloEndCalcKg, SiloEndCalc20L, SiloEndCalcRev, SiloEndCalcRevL, SiloEndCalcRevKg, SiloPrx, SiloPrx20,
-      SiloPrxRev, SiloPrKg, PrxFact, PrxFactKg, SiloRashL, SiloRashKg, SiloRash20L, SiloRashFact, SiloRashFactKg,
-      SiloDebit20, SiloTemper, SiloWasser, UdVes, UdVesBeg, UdVesEnd, SiloRsxRev, SiloRsxRevR;
+      SiloEndCalcKg, SiloEndCalc20L, SiloEndCalcRev, SiloEndCalcRevL, SiloEndCalcRevKg, SiloPrx, SiloPrx20, SiloPrxRev,
+      SiloPrKg, PrxFact, PrxFactKg, SiloRashL, SiloRashKg, SiloRash20L, SiloRashFact, SiloRashFactKg, SiloDebit20,
+      SiloTemper, SiloWasser, UdVes, UdVesBeg, UdVesEnd, SiloRsxRev, SiloRsxRevR;
 };
 
 TSiloInfo NewTank(const TSiloColumns& c) {
@@ -199,9 +225,9 @@ void WholeRange(const TShiftRange& range, const TSiloColumns& c, TSiloInfo& tank
   const double calcEndKg = revised ? c.SiloEndCalcRevKg.Float() : c.SiloEndCalcKg.Float();
   tank.OverL += (c.SiloEndL.Float() - c.SiloBegL.Float()) - (calcEnd - calcBeg);
   tank.OverKg += (c.SiloEndL.Float() * c.DensityEnd() - c.SiloBegL.Float() * c.DensityBeg()) - (calcEndKg - calcBegKg);
-  tank.Over20L += static_cast<double>(
-      (Vol20(c.GsmName.Text(), c.SiloTemper.Float(), c.SiloEndL.Float()) - c.SiloBeg20L.Float()) -
-      (c.SiloEndCalc20L.Float() - c.SiloBegCalc20L.Float()));
+  tank.Over20L +=
+      static_cast<double>((Vol20(c.GsmName.Text(), c.SiloTemper.Float(), c.SiloEndL.Float()) - c.SiloBeg20L.Float()) -
+                          (c.SiloEndCalc20L.Float() - c.SiloBegCalc20L.Float()));
 }
 
 // Adds one SiloVO row to the sales item of its "VidOpl-CheckType"; `kg` is its mass.
@@ -246,8 +272,8 @@ void FillTrkList(const TShiftRange& range, TTrkList& list) {
     TMemTable& t = range.SmTrkMem;
     const TColumn smNum(t, "SmNum"), trkIndex(t, "TrkIndex"), pistolet(t, "Pistolet"), gsmName(t, "GSMName"),
         siloNum(t, "SiloNum"), gsmPrice(t, "GSMPrice"), trkBeg(t, "TrkBeg"), trkEnd(t, "TrkEnd"),
-        trkSmena(t, "TrkSmena"), trkSmenaM(t, "TrkSmenaM"), trkSmenaCor(t, "TrkSmenaCor"),
-        begEl(t, "BegElCounter"), endEl(t, "EndElCounter"), elCounter(t, "ElCounter"), pereliv(t, "Pereliv");
+        trkSmena(t, "TrkSmena"), trkSmenaM(t, "TrkSmenaM"), trkSmenaCor(t, "TrkSmenaCor"), begEl(t, "BegElCounter"),
+        endEl(t, "EndElCounter"), elCounter(t, "ElCounter"), pereliv(t, "Pereliv");
     ForEachRow(t, [&] {
       const std::string key = IntToStr(trkIndex.Int()) + "_" + IntToStr(pistolet.Int()) + "_" + gsmName.Text();
       TTRKInfo& nozzle = list.FindOrAdd(key, [&] {

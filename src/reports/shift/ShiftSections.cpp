@@ -29,8 +29,7 @@ constexpr std::array<TShiftSection, 16> kSections = {{
     {"Отчет по складу"_cp, {}, &StockSection, true},
     {"Поступления товара"_cp, {}, &GoodsReceiptSection, true},
     {"Финансовый отчет нестандартный"_cp, "Ошибка при формировании нестандартного финансового отчета: "_cp,
-     &NonStdFinSection,
-     false, true, true},
+     &NonStdFinSection, false, true, true},
     {"Финансовый отчет по товарам"_cp, {}, &GoodsFinSection, true},
     {"Откачка НП"_cp, "Ошибка при формировании отчета \"Поступление/Откачка НП\": "_cp, &PumpOutSection},
     {"Финансовый отчет по кассам"_cp, "Ошибка при формировании финансового отчета по кассам: "_cp, &KassaSection},
@@ -51,7 +50,8 @@ void SetReportsAlias(const std::string& goodsPath) {
   const std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Load(kGoodsLibrary);
   if (!library) return;
   using SetReportsAliasFunc = void (*)(const char*);
-  if (const auto set = reinterpret_cast<SetReportsAliasFunc>(library->Symbol("SetReportsAlias"))) set(goodsPath.c_str());
+  if (const auto set = reinterpret_cast<SetReportsAliasFunc>(library->Symbol("SetReportsAlias")))
+    set(goodsPath.c_str());
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ void FinishSection(TReportFrame& frame, TCloseSmenaRep& report, std::string& sec
 }
 
 void StockSection(TCloseSmenaRep& report, const std::string& formName, const std::string&, std::string& sectionText) {
-  sectionText = HostReport(kStockReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant(0),
-                                                           Variant(formName)}));
+  sectionText = HostReport(
+      kStockReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant(0), Variant(formName)}));
 }
 
 void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
@@ -84,32 +84,31 @@ void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, co
 
 void GoodsFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
                      std::string& sectionText) {
-  const TDateTime begin = report.SmLogMem.Locate("SmNum", Variant(report.SmBeg))
-                              ? report.SmLogMem.FieldByName("BegTime").AsDateTime()
-                              : 0;
+  const TDateTime begin =
+      report.SmLogMem.Locate("SmNum", Variant(report.SmBeg)) ? report.SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
   TDateTime end = 0;
   if (report.IsCurrentShift)
     end = Now();
   else if (report.SmLogMem.Locate("SmNum", Variant(report.SmEnd)))
     end = report.SmLogMem.FieldByName("EndTime").AsDateTime();
   SetReportsAlias(report.GoodsPath);
-  sectionText = HostReport(kGoodsFinReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd),
-                                                              Variant::FromDate(begin), Variant::FromDate(end),
-                                                              Variant(formName)}));
+  sectionText = HostReport(kGoodsFinReport,
+                           Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant::FromDate(begin),
+                                             Variant::FromDate(end), Variant(formName)}));
   report.HtmlResult += HostReport(kGoodsFinHtmlReport, Variant::Array(0, -1));
 }
 
 void BackCardSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                      std::string& sectionText) {
-  ReportBuilders().BackCardReport(report.SmBeg, 1, report.RangeOperator(), report.BegTime, report.EndTime,
-                                  report.SmEnd, formName, htmlName, sectionText);
+  ReportBuilders().BackCardReport(report.SmBeg, 1, report.RangeOperator(), report.BegTime, report.EndTime, report.SmEnd,
+                                  formName, htmlName, sectionText);
   report.HtmlResult += LastHTMLReport;
 }
 
 void StatementSection(TCloseSmenaRep& report, const std::string&, const std::string&, std::string& sectionText) {
-  ReportBuilders().VdPeriodReport(DateTimeToStr(report.BegTime), DateTimeToStr(report.EndTime),
-                                  IntToStr(report.SmBeg), report.RangeOperator(), -1, IntToStr(report.SmEnd),
-                                  report.ExtraArgument, "", "", sectionText);
+  ReportBuilders().VdPeriodReport(DateTimeToStr(report.BegTime), DateTimeToStr(report.EndTime), IntToStr(report.SmBeg),
+                                  report.RangeOperator(), -1, IntToStr(report.SmEnd), report.ExtraArgument, "", "",
+                                  sectionText);
   report.HtmlResult += LastHTMLReport;
 }
 

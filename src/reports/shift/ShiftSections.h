@@ -15,8 +15,8 @@ class TCloseSmenaRep;
 class TReportFrame;
 struct TReportLayout;
 
-using TShiftSectionBuilder = void (*)(TCloseSmenaRep& report, const std::string& formName,
-                                      const std::string& htmlName, std::string& sectionText);
+using TShiftSectionBuilder = void (*)(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
+                                      std::string& sectionText);
 
 struct TShiftSection {
   std::string_view Name;

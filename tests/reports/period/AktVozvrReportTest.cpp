@@ -34,7 +34,8 @@ void CreateGoodsDatabase(const std::string& directory, const char* category, con
   sql += "INSERT INTO Goods VALUES (1, '" + std::string(goods) + "', 1);";
   sql += "INSERT INTO Batches VALUES (1, 1, '2024-01-10 00:00:00.000', 1);";
   sql += "INSERT INTO Payment VALUES (1, 'Наличные', 0, 0), (2, 'Платежная карта', 1, 1);";
-  sql += "INSERT INTO Documents VALUES (1, '2024-03-02 11:05:00.000', 2, 1, 0), (2, '2024-03-02 11:10:00.000', 3, 1, 0);";
+  sql +=
+      "INSERT INTO Documents VALUES (1, '2024-03-02 11:05:00.000', 2, 1, 0), (2, '2024-03-02 11:10:00.000', 3, 1, 0);";
   sql += "INSERT INTO SaleDoc VALUES (1, 1, ''), (2, " + std::to_string(refundPayment) + ", '');";
   sql += "INSERT INTO GoodsMotion VALUES (1, 1, 1, 2, 5, 1, " + std::to_string(price) + ", " + std::to_string(price) +
          "), (2, 2, 1, 3, " + std::to_string(count) + ", 1, " + std::to_string(price) + ", " + std::to_string(price) +
@@ -60,7 +61,8 @@ class AktVozvrReportTest : public ::testing::Test {
   void AddDepartments(bool inAct) {
     CreateGoodsDatabase("C:\\ZORI\\Goods\\Dep1", "Масла", "Масло моторное 1л", 1, 2, 690);
     CreateGoodsDatabase("C:\\ZORI\\Goods\\Dep2", "Напитки", "Вода 0.5л", 2, 3, 55);
-    station_.WriteFile("C:\\ZORI\\Departments.txt", "Магазин=C:\\ZORI\\Goods\\Dep1\r\nКафе=C:\\ZORI\\Goods\\Dep2\\\r\n"_cp);
+    station_.WriteFile("C:\\ZORI\\Departments.txt",
+                       "Магазин=C:\\ZORI\\Goods\\Dep1\r\nКафе=C:\\ZORI\\Goods\\Dep2\\\r\n"_cp);
     station_.WriteFile("C:\\WINDOWS\\cnf.INI", inAct ? "[REPORTS]\r\nPutTovarBackSalesToAkt=1\r\n"
                                                      : "[REPORTS]\r\nPutTovarBackSalesToAkt=0\r\n");
   }
@@ -113,7 +115,8 @@ TEST_F(AktVozvrReportTest, ABrokenDepartmentDatabaseIsAClearError) {
     station_.WriteFile("C:\\ZORI\\Departments.txt", "Склад=C:\\ZORI\\Goods\\Broken\r\n"_cp);
     station_.WriteFile("C:\\WINDOWS\\cnf.INI", "[REPORTS]\r\nPutTovarBackSalesToAkt=1\r\n");
     const std::string text = Text(Shift3Args("[]", 0));
-    EXPECT_EQ(text.rfind("Ошибка при формировании отчета: Возвраты товаров отдела \"Склад\" (C:\\ZORI\\Goods\\Broken) -> ", 0),
+    EXPECT_EQ(text.rfind(
+                  "Ошибка при формировании отчета: Возвраты товаров отдела \"Склад\" (C:\\ZORI\\Goods\\Broken) -> ", 0),
               0u)
         << text;
     EXPECT_NE(text.find("EDatabaseError"), std::string::npos) << text;
@@ -140,15 +143,16 @@ TEST_F(AktVozvrReportTest, TheCashSplitFollowsTheHostClasses) {
     const char* lnrPayment;  // how the ЛНР refund (row 6) is paid
   };
   // A string stands for the built-in classes, where row 6 is cash too.
-  for (const Case c : {Case{"[0, 2, 2, 2, 4, 6, 0, 5, 8, 9, 10, 11, 12, 2]", "наличные"},
-                       Case{"[0, 2, 2, 2, 4, 6, 6, 5, 8, 9, 10, 11, 12, 2]", "безналичные"},
-                       Case{"\"builtin\"", "наличные"}}) {
+  for (const Case c :
+       {Case{"[0, 2, 2, 2, 4, 6, 0, 5, 8, 9, 10, 11, 12, 2]", "наличные"},
+        Case{"[0, 2, 2, 2, 4, 6, 6, 5, 8, 9, 10, 11, 12, 2]", "безналичные"}, Case{"\"builtin\"", "наличные"}}) {
     SCOPED_TRACE(c.kinds);
     station_.SetProfile(test::RefundProfile(c.kinds));
     const std::string text = Text(Shift3Args("[0, 0, 0, 0, 0, 0, 1]", 0));
     EXPECT_NE(text.find(std::string("| ") + c.lnrPayment), std::string::npos) << text;
     const bool cash = std::string(c.lnrPayment) == "наличные";
-    EXPECT_NE(text.find(cash ? "Наличными:      1\u00a0234,56" : "Безналичными:   1\u00a0234,56"), std::string::npos) << text;
+    EXPECT_NE(text.find(cash ? "Наличными:      1\u00a0234,56" : "Безналичными:   1\u00a0234,56"), std::string::npos)
+        << text;
   }
 }
 
@@ -164,12 +168,14 @@ TEST_F(AktVozvrReportTest, TheCurrentShiftRunsFromItsStartToNowAndIsNotClosed) {
 TEST(AktVozvrReportWithoutCheckNum, LeavesTheChequeNumberOut) {
   test::TestStation station({"CheckNum"});
   station.SetProfile(test::RefundProfile());
-  station.Exec("INSERT INTO BCheck (Data, Summa, Kolvo, Price, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
-               "('2024-03-02 09:15:00.000', -130.25, -2.5, 52.10, 1, 0, 1, 3, 'АИ-92');");
+  station.Exec(
+      "INSERT INTO BCheck (Data, Summa, Kolvo, Price, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
+      "('2024-03-02 09:15:00.000', -130.25, -2.5, 52.10, 1, 0, 1, 3, 'АИ-92');");
   const test::HostRun run = station.Run(34, Shift3Args("[]", 0));
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(Cp1251ToUtf8(run.text).find("|   1 |        |02.03.2024|09:15:00|  2  |АИ-92     |   -2,50|   52,10|    130,25|"),
-            std::string::npos)
+  EXPECT_NE(
+      Cp1251ToUtf8(run.text).find("|   1 |        |02.03.2024|09:15:00|  2  |АИ-92     |   -2,50|   52,10|    130,25|"),
+      std::string::npos)
       << Cp1251ToUtf8(run.text);
 }
 

@@ -29,7 +29,8 @@ std::string Hex(int bytes) {
 
 const std::string kBackCards = R"(
 INSERT INTO BackCard (Data, TipCard, NumberCard, GSM, Liters, Summa, Tran, Trk) VALUES
-  ('2024-03-02 09:10:00.000', 'VISA', '4276000011112222', 'АИ-95', 12.5, 765.0, x')" + Hex(100) + R"(', 2),
+  ('2024-03-02 09:10:00.000', 'VISA', '4276000011112222', 'АИ-95', 12.5, 765.0, x')" +
+                               Hex(100) + R"(', 2),
   ('2024-03-02 14:30:00.000', 'MC', '5100222233334444', 'ДТ', 3.75, 221.25, x'0A1BFF', 1),
   ('2024-03-02 19:59:00.000', 'MIR', '2200333344445555', 'АИ-92', 1234.56, 62345.67, NULL, 3),
   ('2024-03-02 08:00:00.000', 'VISA', '4276999988887777', 'АИ-92', 1, 50, x'00', 1),
@@ -55,7 +56,8 @@ TEST_F(BackCardReportTest, TheOpenShiftRunsFromItsStartToNowAndIsNotClosed) {
 TEST_F(BackCardReportTest, AHundredByteRecordPrintsItsFirst79BytesOnly) {
   const test::HostRun run = station_.Run(19, std::string("[3, ") + kShift3 + R"(, "Сидоров"])");
   const std::string hex = Hex(79);
-  EXPECT_NE(run.text.find(std::string("| Транзакция: "_cp) + hex + "\r\n"), std::string::npos) << Cp1251ToUtf8(run.text);
+  EXPECT_NE(run.text.find(std::string("| Транзакция: "_cp) + hex + "\r\n"), std::string::npos)
+      << Cp1251ToUtf8(run.text);
   EXPECT_EQ(run.text.find(hex + "4F"), std::string::npos);
 }
 
@@ -98,7 +100,8 @@ TEST(BackCardReportFiles, UsesTheFormAndTemplateTheCallerNames) {
     std::string text;
     BackCardReport(3, 1, std::string("Сидоров"_cp), EncodeDate(2024, 3, 2) + EncodeTime(8, 0, 0, 0),
                    EncodeDate(2024, 3, 2) + EncodeTime(20, 0, 0, 0), 3, form, std::string("Секция 14.html"_cp), text);
-    EXPECT_EQ(text.rfind(std::string("Section 3 Сидоров\r\n4276000011112222 "_cp) + Hex(79) + "\r\n", 0), 0u) << Cp1251ToUtf8(text);
+    EXPECT_EQ(text.rfind(std::string("Section 3 Сидоров\r\n4276000011112222 "_cp) + Hex(79) + "\r\n", 0), 0u)
+        << Cp1251ToUtf8(text);
     EXPECT_NE(text.find("\r\n5100222233334444 0A1BFF\r\n2200333344445555 \r\nTotal "), std::string::npos)
         << Cp1251ToUtf8(text);
     EXPECT_EQ(LastHTMLReport, "<html>3 Сидоров</html>"_cp);
@@ -110,9 +113,10 @@ TEST(BackCardReportFiles, UsesTheFormAndTemplateTheCallerNames) {
 TEST(BackCardReportFiles, BothTimesZeroMeanTheOpenShift) {
   test::TestStation station;
   station.Exec(kBackCards);
-  station.WriteFile("C:\\ZORI\\FORMS\\REPORT\\Open.frm",
-                    "@Page\r\n~SmNum~@ ~Operator~@ ~EndTime~@\r\n@Group\r\n@Repeat\r\n~Tran~@\r\n@EndRepeat\r\n@EndGroup\r\n"
-                    "@EndPage\r\n");
+  station.WriteFile(
+      "C:\\ZORI\\FORMS\\REPORT\\Open.frm",
+      "@Page\r\n~SmNum~@ ~Operator~@ ~EndTime~@\r\n@Group\r\n@Repeat\r\n~Tran~@\r\n@EndRepeat\r\n@EndGroup\r\n"
+      "@EndPage\r\n");
   test::FakeHost host;
   host.Answer(hpCurSmNum, Variant(4));
   host.Answer(hpOperator, Variant(std::string("Кузнецова"_cp)));

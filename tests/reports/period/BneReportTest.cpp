@@ -42,19 +42,22 @@ TEST_F(BneReportTest, TheDefaultSelectionIsTheContractRow) {
 }
 
 TEST_F(BneReportTest, OneSectionPerSelectedContractType) {
-  station_.ExpectReport("bnerep", {"two-types", 25,
-                                   (std::string("[") + kShift3 + ", [0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]]").c_str()});
+  station_.ExpectReport(
+      "bnerep",
+      {"two-types", 25, (std::string("[") + kShift3 + ", [0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]]").c_str()});
 }
 
 TEST_F(BneReportTest, TheCurrentShiftIsHeadedAsCurrent) {
-  station_.Exec("INSERT INTO LogTran (Data, GSMName, Pokupatel, GSMPrice, Liter, Summa, VidOpl) VALUES "
-                "('2024-03-02 21:00:00.000', 'ДТ', 'ИП Петров', 62.00, 30, 1860.00, 8);");
+  station_.Exec(
+      "INSERT INTO LogTran (Data, GSMName, Pokupatel, GSMPrice, Liter, Summa, VidOpl) VALUES "
+      "('2024-03-02 21:00:00.000', 'ДТ', 'ИП Петров', 62.00, 30, 1860.00, 8);");
   const test::HostRun run = station_.Run(26, "[0]");
   ASSERT_EQ(run.status, 0);
   const std::string text = Cp1251ToUtf8(run.text);
   EXPECT_NE(text.find("Смена №4 c 02.03.2024 20:00:00 - текущая"), std::string::npos) << text;
   EXPECT_NE(text.find("Оператор: Кузнецова"), std::string::npos) << text;
-  EXPECT_NE(text.find("|ИП Петров                    |   30,00|  1\u00a0860,00|   30,00|  1\u00a0860,00|"), std::string::npos)
+  EXPECT_NE(text.find("|ИП Петров                    |   30,00|  1\u00a0860,00|   30,00|  1\u00a0860,00|"),
+            std::string::npos)
       << text;
 }
 

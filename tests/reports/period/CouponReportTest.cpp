@@ -27,7 +27,8 @@ class CouponReportTest : public ::testing::Test {
   explicit CouponReportTest(const std::set<std::string, std::less<>>& omit = {}) : station_(omit) {
     station_.Exec(kCoupons);
     // A coupon of payment code 5, which is not a coupon kind, stays out of the kinds' lists.
-    if (omit.empty()) station_.Exec("UPDATE CouponList SET VidOplat = 9; UPDATE CouponList SET VidOplat = 5 WHERE GSM = 'ДТ';");
+    if (omit.empty())
+      station_.Exec("UPDATE CouponList SET VidOplat = 9; UPDATE CouponList SET VidOplat = 5 WHERE GSM = 'ДТ';");
   }
   test::TestStation station_;
 };
@@ -48,8 +49,8 @@ TEST_F(CouponReportWithoutVidOplatTest, ListsEveryCouponOnce) {
 TEST_F(CouponReportTest, APeriodWithoutCouponsSaysSo) {
   for (const int code : {46, 47}) {
     SCOPED_TRACE(code);
-    const test::HostRun run =
-        station_.Run(code, code == 46 ? R"([{"$date": "2024-02-01T00:00:00"}, {"$date": "2024-02-02T00:00:00"}])" : "[]");
+    const test::HostRun run = station_.Run(
+        code, code == 46 ? R"([{"$date": "2024-02-01T00:00:00"}, {"$date": "2024-02-02T00:00:00"}])" : "[]");
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(Cp1251ToUtf8(run.text).find("Отпуска по талонам не производилось"), std::string::npos)
         << Cp1251ToUtf8(run.text);

@@ -158,15 +158,17 @@ TEST_F(FinDailyReportTest, SumsCashAndNonCashPerDayStationAndTotal) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.text, "Переключитесь на новую форму отчета!"_cp);
   // Worked out by hand from the rows above. Days 01.03 to 04.03, then the period.
-  EXPECT_EQ(RowNumbers(run.html, "1. Северная"_cp),
-            Row({{32.5, 1625.25, 9, 450}, {30, 1500, 9, 450}, kZero, {12.34, 617.26, 3, 150},
-                 {74.84, 3742.51, 21, 1050}}));
+  EXPECT_EQ(
+      RowNumbers(run.html, "1. Северная"_cp),
+      Row({{32.5, 1625.25, 9, 450}, {30, 1500, 9, 450}, kZero, {12.34, 617.26, 3, 150}, {74.84, 3742.51, 21, 1050}}));
   EXPECT_EQ(RowNumbers(run.html, "2. Южная"_cp),
             Row({{100, 5200, 50, 2600}, {40, 2080, 0, 0}, {0, 0, 10, 520}, kZero, {140, 7280, 60, 3120}}));
   EXPECT_EQ(RowNumbers(run.html, "3. Заречная"_cp), Row({kZero, kZero, {25, 1300, 5, 260}, kZero, {25, 1300, 5, 260}}));
-  EXPECT_EQ(RowNumbers(run.html, "<b>ИТОГО</b>"_cp),
-            Row({{132.5, 6825.25, 59, 3050}, {70, 3580, 9, 450}, {25, 1300, 15, 780}, {12.34, 617.26, 3, 150},
-                 {239.84, 12322.51, 86, 4430}}));
+  EXPECT_EQ(RowNumbers(run.html, "<b>ИТОГО</b>"_cp), Row({{132.5, 6825.25, 59, 3050},
+                                                          {70, 3580, 9, 450},
+                                                          {25, 1300, 15, 780},
+                                                          {12.34, 617.26, 3, 150},
+                                                          {239.84, 12322.51, 86, 4430}}));
   test::ExpectGolden("findaily/three-stations.html", run.html);
 }
 
@@ -176,8 +178,7 @@ TEST_F(FinDailyReportTest, OneStationHeadsItsDaysWithItsShifts) {
 }
 
 TEST_F(FinDailyReportTest, OneDayHasTheDayAndTheTotal) {
-  const test::HostRun run =
-      Run(R"([{"$date": "2024-03-02T13:00:00"}, {"$date": "2024-03-02T09:00:00"}, "2"])");
+  const test::HostRun run = Run(R"([{"$date": "2024-03-02T13:00:00"}, {"$date": "2024-03-02T09:00:00"}, "2"])");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(RowNumbers(run.html, "2. Южная"_cp), Row({{40, 2080, 0, 0}, {40, 2080, 0, 0}}));
   EXPECT_NE(run.html.find("02.03.2024"), std::string::npos);
@@ -210,18 +211,15 @@ TEST_F(FinDailyReportTest, NamesEveryStationItCouldNotReadAndReportsTheOthers) {
     run = Run(Args("4\\r\\n5\\r\\n1\\r\\n6\\r\\n7\\r\\n8\\r\\n9"));
   }
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(RowNumbers(run.html, "1. Северная"_cp),
-            Row({{32.5, 1625.25, 9, 450}, {30, 1500, 9, 450}, kZero, {12.34, 617.26, 3, 150},
-                 {74.84, 3742.51, 21, 1050}}));
+  EXPECT_EQ(
+      RowNumbers(run.html, "1. Северная"_cp),
+      Row({{32.5, 1625.25, 9, 450}, {30, 1500, 9, 450}, kZero, {12.34, 617.26, 3, 150}, {74.84, 3742.51, 21, 1050}}));
   // The one station read is the whole total, and it heads the days with its shifts.
   EXPECT_EQ(RowNumbers(run.html, "<b>ИТОГО</b>"_cp), RowNumbers(run.html, "1. Северная"_cp));
   EXPECT_NE(run.html.find("(10,11)"), std::string::npos);
   const std::vector<std::pair<const char*, const char*>> problems = {
-      {"АЗС 4. Лесная", "does not exist"},
-      {"АЗС 5. Полевая", "not a database"},
-      {"АЗС 6. Озерная", "locked"},
-      {"АЗС 7. Старая", "CheckType"},
-      {"АЗС 8. Пустая", "SmLog"},
+      {"АЗС 4. Лесная", "does not exist"}, {"АЗС 5. Полевая", "not a database"}, {"АЗС 6. Озерная", "locked"},
+      {"АЗС 7. Старая", "CheckType"},      {"АЗС 8. Пустая", "SmLog"},
   };
   const std::string log = ReadFileBytes("C:\\ZORI\\LogFiles\\Reports.log");
   for (const auto& [station, reason] : problems) {

@@ -39,7 +39,8 @@ inline std::string RefundProfile(const char* kinds = "[0, 2, 2, 2, 4, 6, 0, 5, 8
     "hpKKMModel": {"$indexed": {"1": "Штрих-М", "2": "Меркурий"}},
     "hpKKMNum": {"$indexed": {"1": "00112233", "2": "00445566"}},
     "hpKKMRegNum": {"$indexed": {"1": "0001234567", "2": "0007654321"}},
-    "hpVidOplKinds": )") + kinds + ",";
+    "hpVidOplKinds": )") + kinds +
+                            ",";
   const std::string anchor = "\"params\": {";
   profile.insert(profile.find(anchor) + anchor.size(), extra);
   return profile;

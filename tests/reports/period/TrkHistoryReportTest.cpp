@@ -53,7 +53,8 @@ TEST_F(TrkHistoryReportTest, ListsAPeriodOldestFirst) {
 }
 
 TEST_F(TrkHistoryReportTest, ListsTheCurrentShift) {
-  ExpectReport("current-shift", R"(["ТРК-2", -1, {"$date": "2020-01-01T00:00:00"}, {"$date": "2020-01-01T00:00:00"}, true])");
+  ExpectReport("current-shift",
+               R"(["ТРК-2", -1, {"$date": "2020-01-01T00:00:00"}, {"$date": "2020-01-01T00:00:00"}, true])");
 }
 
 TEST_F(TrkHistoryReportTest, PagesThroughTheNewestEvents) {

@@ -42,7 +42,8 @@ class CloseSmenaRepTest : public ::testing::Test {
     station_ = std::make_unique<test::TestStation>();
     station_->Exec(test::kShiftStationRows);
     std::string profile = test::TestStation::DefaultProfile();
-    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0, "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
+    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
+                    "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
     profile.replace(profile.rfind('}'), 1, kOpenShiftProfile);
     profile.replace(profile.find("\"hpCurSmNum\": 4"), 15, "\"hpCurSmNum\": 5");
     station_->SetProfile(profile);
@@ -104,8 +105,7 @@ TEST_F(CloseSmenaRepTest, TheHostBuildsItsOwnSections) {
 // Sections 0 to 13: the library's own and the host's (14 and 15 belong to the statement and refund
 // reports).
 TEST_F(CloseSmenaRepTest, EverySectionRendersItsOwnOutput) {
-  const test::HostRun run =
-      station_->Run(45, "[1, 2, [1, 14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]]");
+  const test::HostRun run = station_->Run(45, "[1, 2, [1, 14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]]");
   ASSERT_EQ(run.status, 0);
   const std::string text = Cp1251ToUtf8(run.text);
   EXPECT_EQ(text.find("Ошибка"), std::string::npos) << text;

@@ -123,13 +123,12 @@ TEST_F(FinSectionTest, GoldenReports) {
 TEST_F(FinSectionTest, HandWorkedSums) {
   station_->WriteFile("C:\\WINDOWS\\cnf.INI", "[REPORTS]\r\nPutTovarSalesToFinReport=0\r\n");
   const std::string text = Text(kFinSection);
-  for (const char* line : {"Наличные, руб.:                        30 000,00",
-                           "  с переливом    30 300,00, с превышением    30 500,00",
-                           "Безналичные, руб.:                     24 000,00",
-                           "Всего за ГСМ, руб.:                    54 000,00",
-                           "Всего отпущено, л:                   1 050,00   на сумму    54 000,00",
-                           "Передано по смене:                  1 500,00 р.    вторая касса 2 600,00 р.",
-                           "  с переливом 1 800,00 р., с превышением 2 000,00 р."})
+  for (const char* line :
+       {"Наличные, руб.:                        30 000,00", "  с переливом    30 300,00, с превышением    30 500,00",
+        "Безналичные, руб.:                     24 000,00", "Всего за ГСМ, руб.:                    54 000,00",
+        "Всего отпущено, л:                   1 050,00   на сумму    54 000,00",
+        "Передано по смене:                  1 500,00 р.    вторая касса 2 600,00 р.",
+        "  с переливом 1 800,00 р., с превышением 2 000,00 р."})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
@@ -151,7 +150,8 @@ TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesO
                         Utf8ToCp1251("Магазин=C:\\ZORI\\Goods\\Dep1\r\nСклад=") + directory + "\r\n");
     const std::string text = Text(kFinThenTanks);
     EXPECT_EQ(text.rfind("Ошибка при формировании финансового отчета: ПрочитатьСуммыДляТоваровПоСекциямККМ", 0), 0u)
-        << directory << "\n" << text;
+        << directory << "\n"
+        << text;
     EXPECT_NE(text.find("ИНФОРМАЦИЯ О РЕЗЕРВУАРАХ"), std::string::npos) << text;
   }
   WriteDepartments(*station_);

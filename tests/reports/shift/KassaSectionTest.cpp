@@ -92,8 +92,8 @@ INSERT INTO GoodsMotion (ID, ID_Doc, ID_P, Type, "Count", RPrice) VALUES (1, 1, 
 
   // The section with the template of `mode` and `goodsPath`.
   static std::string Args(const std::string& mode, const std::string& goodsPath) {
-    return R"([9, 9, ["Кассы", 13, "", "Кассы", 13, "C:\\ZORI\\FORMS\\WEBREP\\kassa-)" + mode +
-           R"(.html"], -1, 0, ")" + goodsPath + R"(", false, null, 0])";
+    return R"([9, 9, ["Кассы", 13, "", "Кассы", 13, "C:\\ZORI\\FORMS\\WEBREP\\kassa-)" + mode + R"(.html"], -1, 0, ")" +
+           goodsPath + R"(", false, null, 0])";
   }
 
   static std::string Html(const std::string& mode, const std::string& goodsPath) {

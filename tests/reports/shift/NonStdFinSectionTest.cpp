@@ -63,9 +63,9 @@ TEST(NonStdFinSectionTest, SurplusShortageAndClassTotals) {
   const test::HostRun run = station.Run(45, kSection);
   ASSERT_EQ(run.status, 0);
   const std::string text = test::Readable(run.text);
-  for (const char* line : {"Излишек/недостача, л:  -950 (излишки    50, недостачи  1000)",
-                           "безналичные, л: 1 050,0 (  50 + 1000)", "мерник:    40 (  40)",
-                           "наличные, л:  4990,00   наличные, руб.: 269 400,00"})
+  for (const char* line :
+       {"Излишек/недостача, л:  -950 (излишки    50, недостачи  1000)", "безналичные, л: 1 050,0 (  50 + 1000)",
+        "мерник:    40 (  40)", "наличные, л:  4990,00   наличные, руб.: 269 400,00"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 

@@ -55,9 +55,9 @@ TEST(ReadSectionSelection, PairedTriplesNameFormAndTemplate) {
 }
 
 TEST(ReadSectionSelection, TriplesResolveTheirForms) {
-  const Variant selection = Variant::ArrayOf({Variant("a"), Variant(3), Variant("Smena2.FRM"), Variant("b"),
-                                              Variant(1), Variant("s:\\Forms\\End.frm"), Variant("c"), Variant(20),
-                                              Variant("D:\\X\\s:\\y.frm")});
+  const Variant selection =
+      Variant::ArrayOf({Variant("a"), Variant(3), Variant("Smena2.FRM"), Variant("b"), Variant(1),
+                        Variant("s:\\Forms\\End.frm"), Variant("c"), Variant(20), Variant("D:\\X\\s:\\y.frm")});
   const std::vector<TSectionRequest> requests = ReadSectionSelection(selection);
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].Number, 3);

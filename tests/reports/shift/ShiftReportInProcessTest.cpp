@@ -105,8 +105,9 @@ TEST_F(ShiftReportInProcessTest, GoodsSectionsGoToTheHostAndTheGoodsLibraryLearn
 TEST_F(ShiftReportInProcessTest, AHostWithoutAReportCallbackEndsTheRunWithTheContexts) {
   std::string text = "untouched";
   try {
-    CloseSmenaReport(1, 1, Variant::ArrayOf({Variant(0), Variant(0), Variant(0), Variant(0), Variant(0),
-                                             Variant(0), Variant(0), Variant(0), Variant(1)}),
+    CloseSmenaReport(1, 1,
+                     Variant::ArrayOf({Variant(0), Variant(0), Variant(0), Variant(0), Variant(0), Variant(0),
+                                       Variant(0), Variant(0), Variant(1)}),
                      -1, 0, "", false, Variant(), 0, text);
     ADD_FAILURE() << "the run went on";
   } catch (const Exception& e) {
@@ -126,8 +127,8 @@ TEST_F(ShiftReportInProcessTest, EveryShiftOfAGeneratedMonthRenders) {
   ASSERT_EQ(summary.shifts, 60);
   for (int shift = 1; shift <= summary.shifts; ++shift) {
     std::string text;
-    CloseSmenaReport(shift, shift, Variant::ArrayOf({Variant(1), Variant(4), Variant(2), Variant(3)}), -1, 0, "",
-                     false, Variant(), 0, text);
+    CloseSmenaReport(shift, shift, Variant::ArrayOf({Variant(1), Variant(4), Variant(2), Variant(3)}), -1, 0, "", false,
+                     Variant(), 0, text);
     EXPECT_EQ(Cp1251ToUtf8(text).find("Ошибка"), std::string::npos) << "shift " << shift << "\n" << Cp1251ToUtf8(text);
     EXPECT_NE(Cp1251ToUtf8(text).find("ИНФОРМАЦИЯ О РЕЗЕРВУАРАХ"), std::string::npos) << shift;
   }

@@ -20,9 +20,9 @@ namespace dz::test {
 // sells goods through the fuel cash register unless `goodsViaKKM`.
 inline std::string ShiftProfile(bool goodsViaKKM = false) {
   std::string profile = TestStation::DefaultProfile();
-  profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
-                  std::string("\"hpOfficeReports\": false, \"hpGoodsViaKKM\": ") + (goodsViaKKM ? "true" : "false") +
-                      ", ");
+  profile.replace(
+      profile.find("\"hpGoodsAccountKind\""), 0,
+      std::string("\"hpOfficeReports\": false, \"hpGoodsViaKKM\": ") + (goodsViaKKM ? "true" : "false") + ", ");
   return profile;
 }
 
