@@ -1,7 +1,6 @@
 #include "support/TestStation.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <sys/wait.h>
 
@@ -14,11 +13,10 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "support/Golden.h"
+#include "support/TestOffice.h"
 
 namespace dz::test {
 namespace {
-
-constexpr const char* kDatabase = "C:\\ZORI\\DB\\data.sqlite";
 
 std::string ReadBinary(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,16 +43,7 @@ TestStation::TestStation(const std::set<std::string, std::less<>>& omit)
   Exec(schema);
 }
 
-void TestStation::Exec(std::string_view sql) const {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(NativePath(kDatabase).c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error);
-  const std::string message = error != nullptr ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message << "\n" << sql;
-}
+void TestStation::Exec(std::string_view sql) const { ExecIn("C:\\ZORI\\DB\\", sql); }
 
 void TestStation::WriteFile(std::string_view libraryPath, std::string_view contents) const {
   const std::string path = std::string(libraryPath);

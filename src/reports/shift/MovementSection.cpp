@@ -34,19 +34,9 @@ Currency TankRow(TRepGen& text, const TSiloInfo& tank) {
   num("EOL", "%7.0f", tank.EndL);
   num("EOK", "%7.0f", tank.EndKg);
 
-  double cashL = 0, cashKg = 0, cardL = 0, cardKg = 0;
-  Currency cash, card;
-  for (const auto& [key, sale] : tank.Sales) {
-    if (sale->CheckType == 0) {
-      cashL += sale->Litres;
-      cashKg += sale->Kg;
-      cash += sale->Summa;
-    } else if (sale->CheckType >= 1 && sale->CheckType <= 5) {
-      cardL += sale->Litres;
-      cardKg += sale->Kg;
-      card += sale->Summa;
-    }
-  }
+  const TCashSplit split = SplitByCheckType(tank.Sales);
+  const double cashL = split.CashL, cashKg = split.CashKg, cardL = split.CardL, cardKg = split.CardKg;
+  const Currency cash = split.Cash, card = split.Card;
   num("RNL", "%8.2f", cashL);
   num("RNKg", "%8.2f", cashKg);
   num("RNR", "%8.2f", cash.ToDouble());

@@ -261,6 +261,22 @@ long double Vol20(std::string_view gsmName, long double t, long double v) {
   return v * (1 + 0.000022L * (t - 20)) * (1 + k * (20 - t));
 }
 
+TCashSplit SplitByCheckType(const TSaleList& sales) {
+  TCashSplit split;
+  for (const auto& [key, sale] : sales) {
+    if (sale->CheckType == 0) {
+      split.CashL += sale->Litres;
+      split.CashKg += sale->Kg;
+      split.Cash += sale->Summa;
+    } else if (sale->CheckType >= 1 && sale->CheckType <= 5) {
+      split.CardL += sale->Litres;
+      split.CardKg += sale->Kg;
+      split.Card += sale->Summa;
+    }
+  }
+  return split;
+}
+
 void FillTrkList(const TShiftRange& range, TTrkList& list) {
   InContext("ЗаполнитьСписокТРК"_cp, [&] {
     std::map<std::pair<int, int>, double> densities;  // (shift, printed tank number) -> UdVes

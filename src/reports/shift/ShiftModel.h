@@ -71,6 +71,13 @@ struct TSiloInfo {
   TSaleList Sales;  // by "VidOpl-CheckType"
 };
 
+// Sales split by check type: 0 is cash, 1 to 5 are non-cash; other check types count in neither.
+struct TCashSplit {
+  double CashL = 0, CashKg = 0, CardL = 0, CardKg = 0;
+  Currency Cash, Card;
+};
+TCashSplit SplitByCheckType(const TSaleList& sales);
+
 using TTrkList = TKeyedList<TTRKInfo>;
 using TSiloList = TKeyedList<TSiloInfo>;
 using TGsmList = TKeyedList<TGSMInfo_2>;

@@ -57,24 +57,16 @@ double R2(double x) { return static_cast<double>(RoundN(2, x)); }
 Currency SalesBlock(TReportFrame& frame, TTankRow& row, const TSiloInfo& tank, const TTankFormats& fmt) {
   double litres = 0, kg = 0;
   Currency money;
-  double cashL = 0, cashKg = 0, cardL = 0, cardKg = 0;
-  Currency cash, card;
   for (const auto& [key, sale] : tank.Sales) {
     if (sale->CheckType != 6) {
       litres += sale->Litres;
       kg += sale->Kg;
       money += sale->Summa;
     }
-    if (sale->CheckType == 0) {
-      cashL += sale->Litres;
-      cashKg += sale->Kg;
-      cash += sale->Summa;
-    } else if (sale->CheckType >= 1 && sale->CheckType <= 5) {
-      cardL += sale->Litres;
-      cardKg += sale->Kg;
-      card += sale->Summa;
-    }
   }
+  const TCashSplit split = SplitByCheckType(tank.Sales);
+  const double cashL = split.CashL, cashKg = split.CashKg, cardL = split.CardL, cardKg = split.CardKg;
+  const Currency cash = split.Cash, card = split.Card;
   row.Text("SRsx", fmt.B, R2(litres));
   row.Text("SRsk", fmt.B, kg);
   frame.Text().SetParam("Summa", Format("%11.2n", {money.ToDouble()}));
