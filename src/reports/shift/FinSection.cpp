@@ -10,6 +10,7 @@
 
 #include "host/HostParams.h"
 #include "host/ReportSettings.h"
+#include "reports/IndexedField.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/GoodsSectionSums.h"
@@ -172,12 +173,12 @@ class TFinSection {
         const Currency money = sums.Get(key), quantity = sums.Get(std::string(key).append("К"_cp));
         TCodeTotals& totals = codes_[payment.Code];
         totals.GoodsS += money;
-        Both("S" + IntToStr(payment.Code), "%10.2n", "%.2n", money.ToExtended());
+        Both(IndexedField("S", payment.Code), "%10.2n", "%.2n", money.ToExtended());
         if (volume) {
-          Both("L" + IntToStr(payment.Code), fmt_.TextL, fmt_.HtmlL, quantity.ToExtended());
+          Both(IndexedField("L", payment.Code), fmt_.TextL, fmt_.HtmlL, quantity.ToExtended());
           totals.GoodsQ += quantity;
         } else if (mass) {
-          Both("K" + IntToStr(payment.Code), fmt_.TextK, fmt_.HtmlK, quantity.ToExtended());
+          Both(IndexedField("K", payment.Code), fmt_.TextK, fmt_.HtmlK, quantity.ToExtended());
         }
         if (payment.Code == summaVO_) {
           report_.TotalSumma += money;
@@ -273,9 +274,9 @@ class TFinSection {
   }
 
   void CodeValues(int code, long double l, long double k, Currency s) {
-    Both("L" + IntToStr(code), fmt_.TextL, fmt_.HtmlL, l);
-    Both("K" + IntToStr(code), fmt_.TextK, fmt_.HtmlK, k);
-    Both("S" + IntToStr(code), "%10.2n", "%.2n", s.ToExtended());
+    Both(IndexedField("L", code), fmt_.TextL, fmt_.HtmlL, l);
+    Both(IndexedField("K", code), fmt_.TextK, fmt_.HtmlK, k);
+    Both(IndexedField("S", code), "%10.2n", "%.2n", s.ToExtended());
   }
 
   void SaleBlock(const std::string& prefix, const TAmounts& a) {

@@ -5,6 +5,7 @@
 
 #include "host/LoadTextFile.h"
 #include "host/ReportSettings.h"
+#include "reports/IndexedField.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ShiftPayments.h"
 #include "reports/shift/ShiftSections.h"
@@ -64,8 +65,8 @@ void GradeRow(TRepGen& text, const std::string& name, const TGSMInfo_2& grade,
       text.SetParam(fields.Litres, l);
       text.SetParam(fields.Kg, k);
     }
-    text.SetParam("L" + IntToStr(payment.Code), l);
-    text.SetParam("K" + IntToStr(payment.Code), k);
+    text.SetParam(IndexedField("L", payment.Code), l);
+    text.SetParam(IndexedField("K", payment.Code), k);
   }
   text.PrintRepeat();
   text.ClearParams();

@@ -44,7 +44,11 @@ class TTankRow {
 
  private:
   // "%9.2f" -> "%.2f"
-  static std::string WithoutWidth(const std::string& format) { return "%" + format.substr(format.find('.')); }
+  static std::string WithoutWidth(const std::string& format) {
+    std::string html = "%";
+    html.append(format, format.find('.'));
+    return html;
+  }
 
   TRepGen& text_;
   THTML_Jet& html_;
