@@ -2,7 +2,6 @@
 
 #include "host/PaymentTypes.h"
 #include "runtime/Format.h"
-#include "templates/TemplateDirectories.h"
 
 namespace dz {
 
@@ -14,12 +13,6 @@ std::vector<TPaymentEntry> PaymentEntries() {
     entries.push_back({StrToInt(line[1].AsString()), StrToInt(line[2].AsString())});
   }
   return entries;
-}
-
-std::string SectionFormPath(const std::string& formName, const char* defaultForm) {
-  if (formName.empty()) return TextFormPath(defaultForm);
-  if (formName.find_first_of("\\/:") == std::string::npos) return TextFormPath(formName);
-  return formName;
 }
 
 }  // namespace dz

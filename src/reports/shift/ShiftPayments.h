@@ -16,8 +16,4 @@ struct TPaymentEntry {
 // The rows of the payment kind table; empty when the host knows none.
 std::vector<TPaymentEntry> PaymentEntries();
 
-// The form of a section: `formName`, its default form when empty, and a bare file name taken
-// from the report form directory.
-std::string SectionFormPath(const std::string& formName, const char* defaultForm);
-
 }  // namespace dz

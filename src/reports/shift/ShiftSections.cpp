@@ -58,9 +58,15 @@ void SetReportsAlias(const std::string& goodsPath) {
 
 const TShiftSection& ShiftSection(int number) { return kSections.at(static_cast<std::size_t>(number)); }
 
+std::string SectionFormPath(const std::string& formName, std::string_view defaultForm) {
+  if (formName.empty()) return TextFormPath(defaultForm);
+  if (formName.find_first_of("\\/:") == std::string::npos) return TextFormPath(formName);
+  return formName;
+}
+
 TReportLayout SectionLayout(const std::string& formName, std::string_view defaultForm, const std::string& htmlName) {
   TReportLayout layout;
-  layout.FormFile = formName.empty() ? TextFormPath(defaultForm) : formName;
+  layout.FormFile = SectionFormPath(formName, defaultForm);
   layout.TemplateFile = htmlName;
   return layout;
 }

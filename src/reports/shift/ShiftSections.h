@@ -66,8 +66,11 @@ void BackCardSection(TCloseSmenaRep& report, const std::string& formName, const 
 void StatementSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                       std::string& sectionText);
 
-// The layout of a section: `formName`, or the default form of the report directory when it
-// is empty, and the template as given.
+// The form of a section: `formName`, its default form when empty, and a bare file name taken
+// from the report form directory.
+std::string SectionFormPath(const std::string& formName, std::string_view defaultForm);
+
+// The layout of a section: its form (SectionFormPath) and the template as given.
 TReportLayout SectionLayout(const std::string& formName, std::string_view defaultForm, const std::string& htmlName);
 
 // Ends a section's renderings: its text into `sectionText`, its HTML appended to the report's.
