@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "platform/SharedFile.h"
 #include "platform/SystemError.h"
+#include "runtime/Clock.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
@@ -307,7 +308,7 @@ std::string TLDSLogger::FormatLine(std::string_view message, std::uint8_t level)
     line += kLevelChars[level];
     line += ' ';
   }
-  line += FormatDateTime(dateTimeFormat_, Now(), settings_);
+  line += FormatDateTime(dateTimeFormat_, StampNow(), settings_);
   if (showLevelTag_ && level < kLevelCount) line += LevelTag(level);
   if (!tag_.empty()) line += " " + tag_;
   if (showProcessId_ && showThreadId_) {
@@ -367,7 +368,7 @@ void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
 // other writers' formats) go with the line before them; the first line with a recent enough
 // time, and everything after it, stays.
 void TLDSLogger::CheckAge(SharedFile& file) {
-  const TDateTime now = Now();
+  const TDateTime now = StampNow();
   if (lastAgeCheck_ != 0 && now - lastAgeCheck_ < kAgeCheckInterval && now >= lastAgeCheck_) return;
   lastAgeCheck_ = now;
   const std::int64_t size = file.Size();

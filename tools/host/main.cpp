@@ -18,7 +18,9 @@
 //                        "reports": {"29": "text", ...}  host-built report sections by id
 //     --html OUT.html  also fetch the HTML rendering (code 55) and write it there (CP1251)
 //     --cp1251         print the text report as the library's CP1251 bytes (default: UTF-8)
-//     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS"), for reproducible reports
+//     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS[.mmm]", or "YYYY-MM-DD"), for
+//                      reproducible reports; a time that is no real moment is refused, and so
+//                      is an inherited DEZEDAZA_NOW
 //     --init-only      only initialise the library
 // Exit status: 0 report printed, 3 code not handled, 1 failure.
 #include <dlfcn.h>
@@ -30,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@
 #include "HostValues.h"
 #include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
+#include "runtime/Clock.h"
 
 using nlohmann::json;
 
@@ -86,6 +90,10 @@ std::string DefaultLibraryPath() {
   }
   return "libdezedaza.so";
 }
+
+constexpr const char* kNotAMoment =
+    "is not a moment: YYYY-MM-DD, YYYY-MM-DD HH:MM, YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.mmm, of a day and a "
+    "time that exist";
 
 // Host parameter names and ids.
 const std::map<std::string, int> kParamIds = {
@@ -244,6 +252,18 @@ json ReadArguments(const std::string& given) {
   return json::parse(in);
 }
 
+// Sets DEZEDAZA_NOW from --now; a fixed moment that names no moment (given or inherited) is
+// refused before the library is loaded, so no report is dated by a clock nobody meant.
+void FixTheClock(const std::optional<std::string>& given) {
+  if (given) {
+    if (!dz::ParseClockReading(*given)) throw std::runtime_error("--now \"" + *given + "\" " + kNotAMoment);
+    setenv("DEZEDAZA_NOW", given->c_str(), 1);
+  }
+  const char* inherited = getenv("DEZEDAZA_NOW");
+  if (inherited != nullptr && !dz::ParseClockReading(inherited))
+    throw std::runtime_error(std::string("DEZEDAZA_NOW \"") + inherited + "\" " + kNotAMoment);
+}
+
 int Usage() {
   std::cerr << "usage: dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME] "
                "[--init-only] CODE [ARGS.json]\n";
@@ -252,6 +272,7 @@ int Usage() {
 
 int Run(int argc, char** argv) {
   std::string libraryPath, profilePath, htmlPath;
+  std::optional<std::string> fixedNow;
   bool cp1251 = false, initOnly = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -265,7 +286,7 @@ int Run(int argc, char** argv) {
     else if (arg == "--profile")
       profilePath = next();
     else if (arg == "--now")
-      setenv("DEZEDAZA_NOW", next().c_str(), 1);
+      fixedNow = next();
     else if (arg == "--html")
       htmlPath = next();
     else if (arg == "--cp1251")
@@ -278,6 +299,7 @@ int Run(int argc, char** argv) {
       positional.push_back(arg);
   }
   if (positional.empty() && !initOnly) return Usage();
+  FixTheClock(fixedNow);
 
   if (!profilePath.empty()) LoadProfile(profilePath);
   LoadLibrary(libraryPath.empty() ? DefaultLibraryPath() : libraryPath);

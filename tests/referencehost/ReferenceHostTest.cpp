@@ -1,0 +1,53 @@
+// The reference host as a station runs it: its options and the profile values it refuses
+// before the library sees them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/Command.h"
+#include "support/TempDirectory.h"
+
+namespace dz {
+namespace {
+
+using test::RunCommand;
+using test::ShellQuoted;
+
+class ReferenceHost : public ::testing::Test {
+ protected:
+  // dezedaza-host with `options`, on a private drive tree.
+  test::CommandResult Host(const std::string& options) const {
+    return RunCommand("DEZEDAZA_LIBRARY_DIR=" + ShellQuoted(DZ_FORM_LIBRARY_DIR) + " " + ShellQuoted(DZ_HOST_PROGRAM) +
+                      " " + options);
+  }
+
+  test::TempDirectory root_;
+  test::ScopedEnv drives_{"DEZEDAZA_DRIVES", root_.path() + "/drives"};
+  test::ScopedEnv runtime_{"DEZEDAZA_RUNTIME_DIR", root_.path() + "/run"};
+  test::ScopedEnv now_{"DEZEDAZA_NOW", nullptr};
+};
+
+TEST_F(ReferenceHost, AFixedMomentThatIsNoMomentIsRefusedAtStart) {
+  for (const char* bad : {"2026-02-30 10:00:00", "2026-02-29", "2026-01-01 24:00:00", "tomorrow", "2026-01-01 10"}) {
+    SCOPED_TRACE(bad);
+    const test::CommandResult given = Host("--now " + ShellQuoted(bad) + " --init-only");
+    EXPECT_EQ(given.status, 1);
+    EXPECT_NE(given.output.find(std::string("dezedaza-host: --now \"") + bad + "\" is not a moment"), std::string::npos)
+        << given.output;
+
+    test::ScopedEnv inherited("DEZEDAZA_NOW", bad);
+    const test::CommandResult fromEnvironment = Host("--init-only");
+    EXPECT_EQ(fromEnvironment.status, 1);
+    EXPECT_NE(fromEnvironment.output.find(std::string("dezedaza-host: DEZEDAZA_NOW \"") + bad + "\" is not a moment"),
+              std::string::npos)
+        << fromEnvironment.output;
+  }
+  for (const char* good : {"2026-02-28 10:00:00", "2024-02-29", "2026-01-01T23:59:59.5"}) {
+    const test::CommandResult run = Host("--now " + ShellQuoted(good) + " --init-only");
+    EXPECT_EQ(run.status, 0) << good << ": " << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace dz
