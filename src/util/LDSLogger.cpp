@@ -199,6 +199,16 @@ std::string BackupName(const std::string& path, std::uint64_t number) {
   return path + digits;
 }
 
+// Creates the missing directory of a log that is about to be created: a station whose log
+// directory was never made, or was removed, would otherwise lose every line.
+void CreateLogDirectory(const std::string& path, std::string& progress) {
+  const std::string directory = ExtractFilePath(path);
+  if (directory.empty() || DirectoryExists(directory)) return;
+  progress = "ForceDirectories";
+  if (!ForceDirectories(directory))
+    throw EFCreateError("Cannot create directory \"" + directory + "\". " + SysErrorMessage(GetLastError()));
+}
+
 }  // namespace
 
 // ---- creation and settings ----------------------------------------------------------------
@@ -353,6 +363,7 @@ void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
   const std::string path = ResolvedPath();
   const SharedFile::OpenMode mode =
       FileExists(path) ? SharedFile::OpenMode::OpenReadWrite : SharedFile::OpenMode::Create;
+  if (mode == SharedFile::OpenMode::Create) CreateLogDirectory(path, progress);
   progress = mode == SharedFile::OpenMode::Create ? "fmCreate" : "fmOpenReadWrite";
   std::unique_ptr<SharedFile> file = OpenWithTimeout(path, mode, openTimeout_);
   progress += "-OK";
