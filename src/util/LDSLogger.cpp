@@ -230,9 +230,10 @@ void TLDSLogger::OpenMutex() {
   if (fileName_.empty()) return;
   const std::string name = MutexNameOf(fileName_);
   int error = 0;
-  mutex_ = NamedMutex::Open(name, error);
-  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error);  // without "Global\"
-  if (!mutex_) throw Exception(std::string("Ошибка при создании объекта \"мьютекс\": "_cp) + SysErrorMessage(error));
+  std::string failure;
+  mutex_ = NamedMutex::Open(name, error, &failure);
+  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error, &failure);  // without "Global\"
+  if (!mutex_) throw Exception(std::string("Ошибка при создании объекта \"мьютекс\": "_cp) + failure);
 }
 
 void TLDSLogger::SetFileName(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "db/XMDataModule.h"
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
@@ -82,6 +84,21 @@ TEST_F(DispatcherTest, AnInvalidFixedMomentIsLoggedAndFailsTheReport) {
   EXPECT_TRUE(GetReportsInStringEx(18, Variant::Array(0, -1), report));  // the current shift, up to now
   EXPECT_EQ(Utf8(report).rfind(kErrorPrefix + problem, 0), 0u) << Utf8(report);
   EXPECT_EQ(Utf8(report).find("1970"), std::string::npos);
+}
+
+// Every report reads cnf.ini under its named mutex: a runtime directory that cannot hold the
+// lock files is named in the error report, with what could not be created there.
+TEST_F(DispatcherTest, AnUnusableRuntimeDirectoryIsNamedInTheErrorReport) {
+  const std::string run = root_.path() + "/blocked/run";
+  std::ofstream(root_.path() + "/blocked") << "a file where a directory should be";
+  test::ScopedEnv runtime("DEZEDAZA_RUNTIME_DIR", run);
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(11, Variant::Array(0, -1), report));
+  EXPECT_EQ(Utf8(report),
+            kErrorPrefix +
+                "Cannot create the mutex of the INI file \"C:\\WINDOWS\\cnf.INI\": cannot create the directory \"" +
+                run + "\" (runtime directory of named mutexes \"" + run +
+                "\", DEZEDAZA_RUNTIME_DIR): The system cannot find the path specified.");
 }
 
 TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {
