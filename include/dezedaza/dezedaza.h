@@ -69,6 +69,10 @@ typedef enum DzVarType {
   DZ_VT_ERROR = 10    /* only as a callback's answer: the host failed; value.string is the message */
 } DzVarType;
 
+/* Arrays nest at most this deep (an array of arrays is 2 deep): the library refuses deeper
+ * arguments and answers with an error, and the reference host refuses deeper JSON values. */
+#define DZ_MAX_VARIANT_DEPTH 16
+
 typedef struct DzVariant DzVariant;
 
 typedef struct DzVarArray {
@@ -180,7 +184,7 @@ DZ_API void DZ_CALL DzStringFree(DzString* text); /* releases and empties */
  * when out of memory or high < low - 1. */
 DZ_API int32_t DZ_CALL DzArrayNew(DzVariant* value, int32_t low, int32_t high);
 
-/* Releases what the variant holds (strings and arrays, recursively) and makes it Empty. */
+/* Releases what the variant holds (strings and arrays, at any depth) and makes it Empty. */
 DZ_API void DZ_CALL DzVariantClear(DzVariant* value);
 
 #ifdef __cplusplus

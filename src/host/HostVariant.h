@@ -7,7 +7,7 @@
 namespace dz {
 
 // Nesting deeper than this is refused; no report argument nests more than twice.
-inline constexpr int kMaxHostVariantDepth = 16;
+inline constexpr int kMaxHostVariantDepth = DZ_MAX_VARIANT_DEPTH;
 
 // A copy of a host variant. Throws EVariantError for an unknown type, an array with bad
 // bounds or missing elements, or nesting deeper than kMaxHostVariantDepth; DZ_VT_ERROR throws

@@ -49,5 +49,32 @@ TEST_F(ReferenceHost, AFixedMomentThatIsNoMomentIsRefusedAtStart) {
   }
 }
 
+// Arguments and profiles nested far deeper than any value are refused with an error, not a
+// stack overflow.
+TEST_F(ReferenceHost, DeeplyNestedJsonIsRefusedWithAClearError) {
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  const std::string argsFile = root_.path() + "/args.json";
+  std::ofstream(argsFile) << deep;
+  const test::CommandResult args = Host("0 " + ShellQuoted(argsFile));
+  EXPECT_EQ(args.status, 1);
+  EXPECT_NE(args.output.find("dezedaza-host: ARGS nests deeper than"), std::string::npos) << args.output;
+
+  const std::string profile = root_.path() + "/profile.json";
+  std::ofstream(profile) << R"({"params": {"hpAZSName": )" << deep << "}}";
+  const test::CommandResult profiled = Host("--profile " + ShellQuoted(profile) + " --init-only");
+  EXPECT_EQ(profiled.status, 1);
+  EXPECT_NE(profiled.output.find("dezedaza-host: the host profile " + profile + " nests deeper than"),
+            std::string::npos)
+      << profiled.output;
+
+  // Within the JSON limit but past the library's: the conversion refuses it.
+  std::ofstream(argsFile) << std::string(17, '[') << std::string(17, ']');
+  const test::CommandResult arrays = Host("0 " + ShellQuoted(argsFile));
+  EXPECT_EQ(arrays.status, 1);
+  EXPECT_NE(arrays.output.find("dezedaza-host: arrays nested deeper than 16 levels, the library's limit"),
+            std::string::npos)
+      << arrays.output;
+}
+
 }  // namespace
 }  // namespace dz

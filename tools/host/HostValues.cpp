@@ -24,14 +24,52 @@ void SetString(const std::string& utf8, const LibraryAllocator& allocator, DzVar
   out.type = type;
 }
 
-void SetArray(const nlohmann::json& items, int low, const LibraryAllocator& allocator, DzVariant& out) {
-  if (!items.is_array()) throw std::runtime_error("\"$array\" must be a JSON array");
+void Convert(const nlohmann::json& value, const LibraryAllocator& allocator, DzVariant& out, int depth);
+
+// `depth` arrays enclose this one.
+void SetArray(const nlohmann::json& items, int low, const LibraryAllocator& allocator, DzVariant& out, int depth) {
+  if (!items.is_array()) throw std::runtime_error("\"$array\" must be a JSON array: " + Shown(items));
+  if (depth >= DZ_MAX_VARIANT_DEPTH)
+    throw std::runtime_error("arrays nested deeper than " + std::to_string(DZ_MAX_VARIANT_DEPTH) +
+                             " levels, the library's limit");
   const int high = low + static_cast<int>(items.size()) - 1;
   if (allocator.arrayNew(&out, low, high) != 0) throw std::runtime_error("out of memory");
-  for (std::size_t i = 0; i < items.size(); ++i) ToVariant(items[i], allocator, out.value.array.elements[i]);
+  for (std::size_t i = 0; i < items.size(); ++i) Convert(items[i], allocator, out.value.array.elements[i], depth + 1);
+}
+
+// Refuses, while it is read, a document nested deeper than kMaxJsonDepth.
+nlohmann::json::parser_callback_t DepthLimit(const std::string& what) {
+  return [what](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+        depth >= kMaxJsonDepth)
+      throw std::runtime_error(what + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return true;
+  };
 }
 
 }  // namespace
+
+nlohmann::json ParseJson(const std::string& text, const std::string& what) {
+  return nlohmann::json::parse(text, DepthLimit(what));
+}
+
+nlohmann::json ParseJson(std::istream& in, const std::string& what) {
+  return nlohmann::json::parse(in, DepthLimit(what));
+}
+
+std::string Shown(const nlohmann::json& value) {
+  if (value.is_array()) return "an array of " + std::to_string(value.size()) + " elements";
+  if (!value.is_object()) return value.dump();
+  std::string keys;
+  for (const auto& item : value.items()) {
+    if (keys.size() > 60) {
+      keys += ", ...";
+      break;
+    }
+    keys += (keys.empty() ? "" : ", ") + nlohmann::json(item.key()).dump();
+  }
+  return keys.empty() ? "an empty object" : "an object with " + keys;
+}
 
 std::string ToCp1251(const std::string& utf8) { return dz::Utf8ToCp1251(utf8); }
 std::string ToUtf8(const std::string& cp1251) { return dz::Cp1251ToUtf8(cp1251); }
@@ -50,6 +88,12 @@ double ParseDateTime(const std::string& text) {
 }
 
 void ToVariant(const nlohmann::json& value, const LibraryAllocator& allocator, DzVariant& out) {
+  Convert(value, allocator, out, 0);
+}
+
+namespace {
+
+void Convert(const nlohmann::json& value, const LibraryAllocator& allocator, DzVariant& out, int depth) {
   if (value.is_null()) {
     out.type = DZ_VT_NULL;
   } else if (value.is_boolean()) {
@@ -70,9 +114,9 @@ void ToVariant(const nlohmann::json& value, const LibraryAllocator& allocator, D
   } else if (value.is_string()) {
     SetString(value.get<std::string>(), allocator, out, DZ_VT_STRING);
   } else if (value.is_array()) {
-    SetArray(value, 0, allocator, out);
+    SetArray(value, 0, allocator, out, depth);
   } else if (value.contains("$array")) {
-    SetArray(value["$array"], value.value("$low", 0), allocator, out);
+    SetArray(value["$array"], value.value("$low", 0), allocator, out, depth);
   } else if (value.contains("$date")) {
     out.type = DZ_VT_DATE;
     out.value.real = ParseDateTime(value["$date"].get<std::string>());
@@ -85,8 +129,9 @@ void ToVariant(const nlohmann::json& value, const LibraryAllocator& allocator, D
   } else if (value.contains("$error")) {
     SetString(value["$error"].get<std::string>(), allocator, out, DZ_VT_ERROR);
   } else {
-    throw std::runtime_error("unknown value: " + value.dump());
+    throw std::runtime_error("unknown value: " + Shown(value));
   }
 }
 
+}  // namespace
 }  // namespace dzhost

@@ -9,8 +9,11 @@
 //   {"$currency": 12.34}                                 -> Currency
 //   {"$empty": true}                                     -> Empty (unassigned)
 //   {"$error": "message"}                                -> the host fails with this message
+//
+// Arrays nest at most DZ_MAX_VARIANT_DEPTH deep, as the library accepts them.
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,8 +22,25 @@
 
 namespace dzhost {
 
+// JSON nested deeper than this is refused as it is read: a value nests at most
+// DZ_MAX_VARIANT_DEPTH arrays, each of which may be a {"$array": ...} object, inside the few
+// levels of a profile. Everything the host does with a document (copy, print, convert) then
+// stays within a bounded depth.
+inline constexpr int kMaxJsonDepth = 2 * DZ_MAX_VARIANT_DEPTH + 8;
+
+// The JSON document of `text` (or of the stream). Throws std::runtime_error naming `what`
+// for a document nested deeper than kMaxJsonDepth, and nlohmann's parse_error for text that
+// is not JSON.
+nlohmann::json ParseJson(const std::string& text, const std::string& what);
+nlohmann::json ParseJson(std::istream& in, const std::string& what);
+
+// A short description of a JSON value for messages: the value itself when it is a number,
+// text, Boolean or null, otherwise what kind of object or array it is.
+std::string Shown(const nlohmann::json& value);
+
 // Fills `out` (Empty on entry) from `value`, allocating with the library's DzAlloc through
-// the given exports. Throws std::runtime_error on a value it cannot read.
+// the given exports. Throws std::runtime_error on a value it cannot read, `out` then holding
+// what was built so far (release it with DzVariantClear).
 struct LibraryAllocator {
   decltype(&DzStringNew) stringNew;
   decltype(&DzArrayNew) arrayNew;

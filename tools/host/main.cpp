@@ -107,8 +107,8 @@ const std::map<std::string, int> kParamIds = {
     {"hpKSchet", 62},      {"hpBankName", 63},       {"hpBIK", 64},          {"hpOKPO", 65},
 };
 
-// The profile's parameters by id.
-std::map<int, json> profileParams;
+// The profile's parameters by id: values of `profile`, which stays unchanged once loaded.
+std::map<int, const json*> profileParams;
 
 void ReadProfileParams() {
   const auto params = profile.find("params");
@@ -117,12 +117,12 @@ void ReadProfileParams() {
   for (const auto& [key, value] : params->items()) {
     const auto named = kParamIds.find(key);
     if (named != kParamIds.end()) {
-      profileParams[named->second] = value;
+      profileParams[named->second] = &value;
       continue;
     }
     if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos)
       throw std::runtime_error("unknown host parameter " + key);
-    profileParams[std::stoi(key)] = value;
+    profileParams[std::stoi(key)] = &value;
   }
 }
 
@@ -130,12 +130,13 @@ void ReadProfileParams() {
 const json* ProfileAnswer(int id, int index) {
   const auto answer = profileParams.find(id);
   if (answer == profileParams.end()) return nullptr;
-  if (answer->second.is_object() && answer->second.contains("$indexed")) {
-    const json& byIndex = answer->second["$indexed"];
+  const json& value = *answer->second;
+  if (value.is_object() && value.contains("$indexed")) {
+    const json& byIndex = value["$indexed"];
     const auto indexed = byIndex.find(std::to_string(index));
     return indexed == byIndex.end() ? nullptr : &*indexed;
   }
-  return &answer->second;
+  return &value;
 }
 
 void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
@@ -200,7 +201,7 @@ void DZ_CALL BuildSection(DzString* text, int32_t code, const DzVariant*) {
 void LoadProfile(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read the host profile " + path);
-  profile = json::parse(in);
+  profile = dzhost::ParseJson(in, "the host profile " + path);
   if (!profile.is_object()) throw std::runtime_error("the host profile must be a JSON object");
   ReadProfileParams();
   for (const json& kind : profile.value("vidOplList", json::array())) {
@@ -246,10 +247,11 @@ bool Request(int code, const json& arguments, ReportText& text) {
 // The argument array: JSON text as given, or the content of the file it names.
 json ReadArguments(const std::string& given) {
   const std::size_t first = given.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && (given[first] == '[' || given[first] == '{')) return json::parse(given);
+  if (first != std::string::npos && (given[first] == '[' || given[first] == '{'))
+    return dzhost::ParseJson(given, "ARGS");
   std::ifstream in(given);
   if (!in) throw std::runtime_error("ARGS must be a JSON array or a file holding one: " + given);
-  return json::parse(in);
+  return dzhost::ParseJson(in, "ARGS");
 }
 
 // Sets DEZEDAZA_NOW from --now; a fixed moment that names no moment (given or inherited) is
