@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +85,100 @@ TEST(HostValues, DocumentsNestedDeeperThanAnyValueAreRefusedAsTheyAreRead) {
       EXPECT_FALSE(c.accepted);
       EXPECT_EQ(std::string(e.what()),
                 "the host profile p.json nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+  }
+}
+
+// A value at the edge of its variant converts exactly; one past it is an error that names it,
+// never a wrapped, saturated or shifted value.
+TEST(HostValues, ValuesAtTheLimitsConvertAndValuesPastThemAreRefused) {
+  struct Case {
+    const char* json;
+    int type;              // of the variant, when it converts
+    std::int64_t integer;  // integer, int64, currency (scaled) or array low bound
+    double real;           // date, or array high bound
+    std::string error;     // when it does not convert
+  } cases[] = {
+      {"2147483647", DZ_VT_INTEGER, 2147483647, 0, ""},
+      {"-2147483648", DZ_VT_INTEGER, INT32_MIN, 0, ""},
+      {"2147483648", DZ_VT_INT64, 2147483648LL, 0, ""},
+      {"9223372036854775807", DZ_VT_INT64, INT64_MAX, 0, ""},
+      {"-9223372036854775808", DZ_VT_INT64, INT64_MIN, 0, ""},
+      {"9223372036854775808", 0, 0, 0,
+       "ARGS: the integer 9223372036854775808 is outside -9223372036854775808 to 9223372036854775807"},
+      {"18446744073709551616", 0, 0, 0,
+       "ARGS: the integer 18446744073709551616 is outside -9223372036854775808 to 9223372036854775807"},
+      {"-9223372036854775809", 0, 0, 0,
+       "ARGS: the integer -9223372036854775809 is outside -9223372036854775808 to 9223372036854775807"},
+      {R"({"$array": [1, 2], "$low": 2147483646})", DZ_VT_ARRAY, 2147483646, 2147483647, ""},
+      {R"({"$array": [1], "$low": -2147483648})", DZ_VT_ARRAY, INT32_MIN, INT32_MIN, ""},
+      {R"({"$array": [], "$low": -2147483647})", DZ_VT_ARRAY, -2147483647, INT32_MIN, ""},
+      {R"({"$array": [1, 2], "$low": 2147483647})", 0, 0, 0,
+       "\"$low\" 2147483647 leaves no 32-bit bounds for 2 elements"},
+      {R"({"$array": [], "$low": -2147483648})", 0, 0, 0,
+       "\"$low\" -2147483648 leaves no 32-bit bounds for 0 elements"},
+      {R"({"$array": [1], "$low": 2147483648})", 0, 0, 0,
+       "\"$low\" must be an integer from -2147483648 to 2147483647: 2147483648"},
+      {R"({"$array": [1], "$low": -9223372036854775808})", 0, 0, 0,
+       "\"$low\" must be an integer from -2147483648 to 2147483647: -9223372036854775808"},
+      {R"({"$array": [1], "$low": 1.5})", 0, 0, 0, "\"$low\" must be an integer from -2147483648 to 2147483647: 1.5"},
+      {R"({"$array": [1], "$low": "1"})", 0, 0, 0, "\"$low\" must be an integer from -2147483648 to 2147483647: \"1\""},
+      {R"({"$date": "2024-02-29"})", DZ_VT_DATE, 0, 45351, ""},
+      {R"({"$date": "1899-12-30T12:00:00"})", DZ_VT_DATE, 0, 0.5, ""},
+      {R"({"$date": "9999-12-31"})", DZ_VT_DATE, 0, 2958465, ""},
+      {R"({"$date": "2026-02-31"})", 0, 0, 0,
+       "not a date-time: \"2026-02-31\" (YYYY-MM-DD[THH:MM[:SS[.mmm]]] of a day and a time that exist, years 0001 to "
+       "9999)"},
+      {R"({"$date": "2147483647-01-01"})", 0, 0, 0,
+       "not a date-time: \"2147483647-01-01\" (YYYY-MM-DD[THH:MM[:SS[.mmm]]] of a day and a time that exist, years "
+       "0001 to 9999)"},
+      {R"({"$date": "0000-12-31"})", 0, 0, 0,
+       "not a date-time: \"0000-12-31\" (YYYY-MM-DD[THH:MM[:SS[.mmm]]] of a day and a time that exist, years 0001 to "
+       "9999)"},
+      {R"({"$date": "2026-01-01T24:00:00"})", 0, 0, 0,
+       "not a date-time: \"2026-01-01T24:00:00\" (YYYY-MM-DD[THH:MM[:SS[.mmm]]] of a day and a time that exist, years "
+       "0001 to 9999)"},
+      {R"({"$date": 20260101})", 0, 0, 0, "\"$date\" must be a text \"YYYY-MM-DDTHH:MM:SS\": 20260101"},
+      {R"({"$currency": 12.34})", DZ_VT_CURRENCY, 123400, 0, ""},
+      {R"({"$currency": -7})", DZ_VT_CURRENCY, -70000, 0, ""},
+      {R"({"$currency": 922337203685477})", DZ_VT_CURRENCY, 9223372036854770000LL, 0, ""},
+      {R"({"$currency": 1e300})", 0, 0, 0,
+       "\"$currency\" 1e+300 is outside -922337203685477.5808 to 922337203685477.5807"},
+      {R"({"$currency": -1e300})", 0, 0, 0,
+       "\"$currency\" -1e+300 is outside -922337203685477.5808 to 922337203685477.5807"},
+      {R"({"$currency": 922337203685478})", 0, 0, 0,
+       "\"$currency\" 922337203685478 is outside -922337203685477.5808 to 922337203685477.5807"},
+      {R"({"$currency": "12.34"})", 0, 0, 0, "\"$currency\" must be a number: \"12.34\""},
+      {R"({"$error": 5})", 0, 0, 0, "\"$error\" must be a text: 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Converted out;
+    try {
+      ToVariant(ParseJson(c.json, "ARGS"), kAllocator, out.value);
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+      continue;
+    }
+    ASSERT_EQ(c.error, "") << "converted";
+    ASSERT_EQ(out.value.type, c.type);
+    switch (c.type) {
+      case DZ_VT_INTEGER:
+        EXPECT_EQ(out.value.value.integer, c.integer);
+        break;
+      case DZ_VT_INT64:
+        EXPECT_EQ(out.value.value.int64, c.integer);
+        break;
+      case DZ_VT_CURRENCY:
+        EXPECT_EQ(out.value.value.currency, c.integer);
+        break;
+      case DZ_VT_DATE:
+        EXPECT_DOUBLE_EQ(out.value.value.real, c.real);
+        break;
+      case DZ_VT_ARRAY:
+        EXPECT_EQ(out.value.value.array.low, c.integer);
+        EXPECT_EQ(out.value.value.array.high, c.real);
+        break;
     }
   }
 }

@@ -76,5 +76,21 @@ TEST_F(ReferenceHost, DeeplyNestedJsonIsRefusedWithAClearError) {
       << arrays.output;
 }
 
+// A value the host cannot give stops it with a message naming the value: in the arguments
+// when the report is requested, in the profile at start.
+TEST_F(ReferenceHost, AValueThatDoesNotFitItsVariantIsRefused) {
+  const test::CommandResult args = Host(R"(0 '[{"$date": "2026-02-31"}]')");
+  EXPECT_EQ(args.status, 1);
+  EXPECT_NE(args.output.find(R"(dezedaza-host: not a date-time: "2026-02-31")"), std::string::npos) << args.output;
+
+  const std::string profile = root_.path() + "/profile.json";
+  std::ofstream(profile) << R"({"params": {"hpKKMNum": {"$indexed": {"1": {"$currency": 1e300}}}}})";
+  const test::CommandResult profiled = Host("--profile " + ShellQuoted(profile) + " --init-only");
+  EXPECT_EQ(profiled.status, 1);
+  EXPECT_NE(profiled.output.find("dezedaza-host: host parameter 44 of the profile: \"$currency\" 1e+300 is outside"),
+            std::string::npos)
+      << profiled.output;
+}
+
 }  // namespace
 }  // namespace dz

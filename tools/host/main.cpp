@@ -213,6 +213,31 @@ void LoadProfile(const std::string& path) {
   paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
 }
 
+// Converts every parameter value of the profile once, so that a value the host cannot give
+// stops it at start with a message naming the parameter, instead of failing a report later.
+void CheckProfileParams() {
+  const auto check = [](int id, const json& value) {
+    try {
+      LibraryVariant converted;
+      dzhost::ToVariant(value, library.allocator(), converted.get());
+    } catch (const std::exception& e) {
+      throw std::runtime_error("host parameter " + std::to_string(id) + " of the profile: " + e.what());
+    }
+  };
+  for (const auto& [id, value] : profileParams) {
+    if (!value->is_object() || !value->contains("$indexed")) {
+      check(id, *value);
+      continue;
+    }
+    const json& byIndex = (*value)["$indexed"];
+    if (!byIndex.is_object())
+      throw std::runtime_error(
+          "host parameter " + std::to_string(id) +
+          " of the profile: \"$indexed\" must be an object of values by cash register: " + dzhost::Shown(byIndex));
+    for (const auto& entry : byIndex.items()) check(id, entry.value());
+  }
+}
+
 std::string Take(DzString& text) {
   std::string out = text.data == nullptr ? std::string() : std::string(text.data, text.length);
   library.stringFree(&text);
@@ -305,6 +330,7 @@ int Run(int argc, char** argv) {
 
   if (!profilePath.empty()) LoadProfile(profilePath);
   LoadLibrary(libraryPath.empty() ? DefaultLibraryPath() : libraryPath);
+  CheckProfileParams();
 
   DzString error{};
   if (library.initReports(&FillDataSet, &AnswerParam, &BuildSection, &error) != 0) {
