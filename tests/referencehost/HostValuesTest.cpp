@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dezedaza/dezedaza.h"
 
@@ -179,6 +181,40 @@ TEST(HostValues, ValuesAtTheLimitsConvertAndValuesPastThemAreRefused) {
         EXPECT_EQ(out.value.value.array.low, c.integer);
         EXPECT_EQ(out.value.value.array.high, c.real);
         break;
+    }
+  }
+}
+
+TEST(HostValues, APaymentKindListIsReadFromCodesOrCodeAndByteObjects) {
+  const std::vector<DzPaymentKind> kinds =
+      ReadPaymentKinds(json::parse(R"([0, -3, 2147483647, {"code": 104, "byte": 255}, {"code": -2147483648}])"));
+  ASSERT_EQ(kinds.size(), 5u);
+  const std::pair<int32_t, int> expected[] = {{0, 0}, {-3, 0}, {INT32_MAX, 0}, {104, 255}, {INT32_MIN, 0}};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(kinds[i].code, expected[i].first) << i;
+    EXPECT_EQ(kinds[i].byteValue, expected[i].second) << i;
+  }
+  EXPECT_TRUE(ReadPaymentKinds(json::array()).empty());
+
+  const std::pair<const char*, std::string> refused[] = {
+      {"4096", "a payment kind list is a JSON array, not 4096"},
+      {R"({"0": 1})", R"(a payment kind list is a JSON array, not an object with "0")"},
+      {"[2147483648]", R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not 2147483648)"},
+      {"[1.0]", R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not 1.0)"},
+      {R"(["1"])", R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not "1")"},
+      {R"([{"byte": 1}])",
+       R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not an object with "byte")"},
+      {R"([{"code": 1, "byte": -1}])",
+       R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not an object with "byte", "code")"},
+      {R"([{"code": 1, "byte": 256}])",
+       R"(a payment kind is a 32-bit code or {"code": code, "byte": 0..255}, not an object with "byte", "code")"},
+  };
+  for (const auto& [text, error] : refused) {
+    try {
+      ReadPaymentKinds(json::parse(text));
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), error) << text;
     }
   }
 }

@@ -92,5 +92,45 @@ TEST_F(ReferenceHost, AValueThatDoesNotFitItsVariantIsRefused) {
       << profiled.output;
 }
 
+// Parameter 57 is the payment kind list: the host builds it from a list it can read, passes a
+// text or an error on, and refuses anything else at start, naming the parameter and the value.
+TEST_F(ReferenceHost, ThePaymentKindListHasOneShape) {
+  struct Case {
+    const char* profile;
+    std::string refused;  // "" when the host starts
+  } cases[] = {
+      {R"({"params": {"hpVidOplList": [0, 104, {"code": -3, "byte": 2}, {"code": 7}]}})", ""},
+      {R"({"params": {"57": []}})", ""},
+      {R"({"params": {"hpVidOplList": ""}, "vidOplList": [1, 2]})", ""},
+      {R"({"params": {"hpVidOplList": {"$error": "no list here"}}})", ""},
+      {R"({"vidOplList": [0, {"code": 104, "byte": 255}]})", ""},
+      {R"({"params": {"hpVidOplList": 4096}})", "must be a payment kind list"},
+      {R"({"params": {"57": 1}})", "must be a payment kind list"},
+      {R"({"params": {"57": -1}})", "must be a payment kind list"},
+      {R"({"params": {"57": true}})", "must be a payment kind list"},
+      {R"({"params": {"57": null}})", "must be a payment kind list"},
+      {R"({"params": {"57": {"$date": "2026-01-01"}}})", "must be a payment kind list"},
+      {R"({"params": {"57": [1.5]}})", "a payment kind is a 32-bit code"},
+      {R"({"params": {"57": [{"code": 4294967296}]}})", "a payment kind is a 32-bit code"},
+      {R"({"vidOplList": [{"code": 1, "byte": 256}]})", "a payment kind is a 32-bit code"},
+      {R"({"vidOplList": 12})", "a payment kind list is a JSON array"},
+  };
+  const std::string profile = root_.path() + "/profile.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    std::ofstream(profile) << c.profile;
+    const test::CommandResult run = Host("--profile " + ShellQuoted(profile) + " --init-only");
+    if (c.refused.empty()) {
+      EXPECT_EQ(run.status, 0) << run.output;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("dezedaza-host: host parameter 57 (hpVidOplList)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.refused), std::string::npos) << run.output;
+  }
+  std::ofstream(profile) << R"({"params": {"hpVidOplList": 4096}})";
+  EXPECT_NE(Host("--profile " + ShellQuoted(profile) + " --init-only").output.find(", not 4096\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dz

@@ -97,14 +97,19 @@ void SetInteger(const json& value, DzVariant& out) {
   }
 }
 
+bool IsInt32(const json& value) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT32_MAX;
+  const auto number = value.get<std::int64_t>();
+  return number >= INT32_MIN && number <= INT32_MAX;
+}
+
 // The lower bound of {"$array": ..., "$low": n}: 0 when absent.
 std::int64_t LowBound(const json& value) {
   const auto low = value.find("$low");
   if (low == value.end()) return 0;
-  const bool fits = low->is_number_integer() && (low->is_number_unsigned() ? low->get<std::uint64_t>() <= INT32_MAX
-                                                                           : low->get<std::int64_t>() >= INT32_MIN &&
-                                                                                 low->get<std::int64_t>() <= INT32_MAX);
-  if (!fits) throw std::runtime_error("\"$low\" must be an integer from -2147483648 to 2147483647: " + Shown(*low));
+  if (!IsInt32(*low))
+    throw std::runtime_error("\"$low\" must be an integer from -2147483648 to 2147483647: " + Shown(*low));
   return low->get<std::int64_t>();
 }
 
@@ -177,7 +182,26 @@ void Convert(const json& value, const LibraryAllocator& allocator, DzVariant& ou
   }
 }
 
+DzPaymentKind ReadPaymentKind(const json& item) {
+  if (IsInt32(item)) return {item.get<int32_t>(), 0};
+  if (item.is_object() && item.contains("code") && IsInt32(item["code"])) {
+    const auto byte = item.find("byte");
+    if (byte == item.end()) return {item["code"].get<int32_t>(), 0};
+    if (IsInt32(*byte) && byte->get<std::int64_t>() >= 0 && byte->get<std::int64_t>() <= 255)
+      return {item["code"].get<int32_t>(), static_cast<uint8_t>(byte->get<std::int64_t>())};
+  }
+  throw std::runtime_error("a payment kind is a 32-bit code or {\"code\": code, \"byte\": 0..255}, not " + Shown(item));
+}
+
 }  // namespace
+
+std::vector<DzPaymentKind> ReadPaymentKinds(const json& value) {
+  if (!value.is_array()) throw std::runtime_error("a payment kind list is a JSON array, not " + Shown(value));
+  std::vector<DzPaymentKind> kinds;
+  kinds.reserve(value.size());
+  for (const json& item : value) kinds.push_back(ReadPaymentKind(item));
+  return kinds;
+}
 
 json ParseJson(const std::string& text, const std::string& what) { return Parse(text, what); }
 

@@ -19,6 +19,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +52,11 @@ struct LibraryAllocator {
   decltype(&DzArrayNew) arrayNew;
 };
 void ToVariant(const nlohmann::json& value, const LibraryAllocator& allocator, DzVariant& out);
+
+// The host's payment kind list (host parameter 57) from its JSON form: an array whose items
+// are payment codes (32-bit integers) or {"code": code, "byte": 0..255} objects ("byte" may be
+// left out: 0). Throws std::runtime_error naming the value for anything else.
+std::vector<DzPaymentKind> ReadPaymentKinds(const nlohmann::json& value);
 
 // Days since 1899-12-30 of a "YYYY-MM-DD[THH:MM[:SS[.mmm]]]" text (a blank may stand for the
 // "T"). Throws std::runtime_error naming the text for any other text, and for a day or time

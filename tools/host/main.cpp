@@ -11,9 +11,12 @@
 //     --profile FILE   the host profile, a JSON object:
 //                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
 //                                   {"0": "..."}}, ...}  parameters by name or id; an id the
-//                                   profile lacks makes the parameter callback fail
-//                        "vidOplList": [0, 1, 104, ...] or [{"code": 0, "byte": 1}, ...]: the
-//                                   host's payment kind list (parameter 57) when "params" has no 57
+//                                   profile lacks makes the parameter callback fail. Parameter
+//                                   57 (hpVidOplList) is the payment kind list, [0, 1, 104, ...]
+//                                   or [{"code": 0, "byte": 1}, ...], handed over as
+//                                   DZ_VT_PAYMENT_KINDS; a text (no list) or {"$error": "..."};
+//                                   any other value is refused at start
+//                        "vidOplList": the payment kind list when "params" has no 57
 //                        "datasets": {"1": [{"SmNum": 5, ...}, ...], ...}  open shift rows by kind
 //                        "reports": {"29": "text", ...}  host-built report sections by id
 //     --html OUT.html  also fetch the HTML rendering (code 55) and write it there (CP1251)
@@ -56,8 +59,10 @@ struct Library : dzhost::LibraryExports {
 
 Library library;
 json profile = json::object();
+// The payment kind list that parameter 57 hands over, when the profile gives one.
 std::vector<DzPaymentKind> paymentKinds;
 DzPaymentKindList paymentKindList{};
+bool hasPaymentKindList = false;
 
 // A variant built for the library, released by the library's allocator on every path.
 class LibraryVariant {
@@ -94,6 +99,8 @@ std::string DefaultLibraryPath() {
 constexpr const char* kNotAMoment =
     "is not a moment: YYYY-MM-DD, YYYY-MM-DD HH:MM, YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.mmm, of a day and a "
     "time that exist";
+
+constexpr int kPaymentKindListParam = 57;
 
 // Host parameter names and ids.
 const std::map<std::string, int> kParamIds = {
@@ -141,11 +148,11 @@ const json* ProfileAnswer(int id, int index) {
 
 void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
   try {
-    if (const json* answer = ProfileAnswer(id, index)) {
+    if (id == kPaymentKindListParam && hasPaymentKindList) {
+      value->type = DZ_VT_PAYMENT_KINDS;
+      value->value.paymentKinds = &paymentKindList;
+    } else if (const json* answer = ProfileAnswer(id, index)) {
       dzhost::ToVariant(*answer, library.allocator(), *value);
-    } else if (id == 57 && !paymentKinds.empty()) {
-      value->type = DZ_VT_INT64;
-      value->value.int64 = static_cast<int64_t>(reinterpret_cast<intptr_t>(&paymentKindList));
     } else {
       dzhost::ToVariant(json{{"$error", "the host profile has no parameter " + std::to_string(id)}},
                         library.allocator(), *value);
@@ -198,19 +205,41 @@ void DZ_CALL BuildSection(DzString* text, int32_t code, const DzVariant*) {
   *text = library.stringNew(content.data(), content.size());
 }
 
+// Parameter 57 of the profile, or else its "vidOplList": a payment kind list, a text (the
+// host has none) or an error answer. Anything else, a number above all, is refused: it is no
+// list, whatever it might point to.
+void ReadPaymentKindList() {
+  const json* list = nullptr;
+  if (const auto param = profileParams.find(kPaymentKindListParam); param != profileParams.end()) {
+    const json& value = *param->second;
+    const bool noList = value.is_string() || (value.is_object() && value.size() == 1 && value.contains("$error") &&
+                                              value["$error"].is_string());
+    if (!value.is_array() && !noList)
+      throw std::runtime_error(
+          "host parameter 57 (hpVidOplList) must be a payment kind list ([code, ...] or [{\"code\": code, \"byte\": "
+          "0..255}, ...]), a text (no list) or {\"$error\": \"message\"}, not " +
+          dzhost::Shown(value));
+    if (value.is_array()) list = &value;
+  } else if (const auto given = profile.find("vidOplList"); given != profile.end()) {
+    list = &*given;
+  }
+  if (list == nullptr) return;
+  try {
+    paymentKinds = dzhost::ReadPaymentKinds(*list);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("host parameter 57 (hpVidOplList): ") + e.what());
+  }
+  paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
+  hasPaymentKindList = true;
+}
+
 void LoadProfile(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read the host profile " + path);
   profile = dzhost::ParseJson(in, "the host profile " + path);
   if (!profile.is_object()) throw std::runtime_error("the host profile must be a JSON object");
   ReadProfileParams();
-  for (const json& kind : profile.value("vidOplList", json::array())) {
-    if (kind.is_object())
-      paymentKinds.push_back({kind.value("code", 0), static_cast<uint8_t>(kind.value("byte", 0))});
-    else
-      paymentKinds.push_back({kind.get<int32_t>(), 0});
-  }
-  paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
+  ReadPaymentKindList();
 }
 
 // Converts every parameter value of the profile once, so that a value the host cannot give
@@ -225,6 +254,7 @@ void CheckProfileParams() {
     }
   };
   for (const auto& [id, value] : profileParams) {
+    if (id == kPaymentKindListParam) continue;  // read by ReadPaymentKindList
     if (!value->is_object() || !value->contains("$indexed")) {
       check(id, *value);
       continue;
