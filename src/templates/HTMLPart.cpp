@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "templates/HTMLJetFuncUnit.h"
 
@@ -38,16 +39,15 @@ bool StartsWithOpenSuffix(std::string_view text) {
   return false;
 }
 
-// Whether `value` can stand in a slot without forming a directive, inside or at its edges.
-bool IsInertValue(std::string_view value) {
-  return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
-         !StartsWithOpenSuffix(value);
-}
-
 // A variable name that can only match whole slots.
 bool IsPlainName(std::string_view name) { return name.find('&') == std::string_view::npos; }
 
 }  // namespace
+
+bool THTMLPart::IsInertValue(std::string_view value) {
+  return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
+         !StartsWithOpenSuffix(value);
+}
 
 THTMLPart::THTMLPart(const THTMLPart& other) { *this = other; }
 
@@ -56,6 +56,8 @@ THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   keys_ = other.keys_;
   pieces_ = other.pieces_;
   values_ = other.values_;
+  valueBytes_ = other.valueBytes_;
+  setCount_ = other.setCount_;
   if (pieces_ == nullptr) {
     text_ = other.text_;
     textCurrent_ = true;
@@ -65,12 +67,30 @@ THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   return *this;
 }
 
+void THTMLPart::RestoreFrom(const THTMLPart& pristine) {
+  if (this == &pristine) return;
+  if (pieces_ == nullptr || pieces_ != pristine.pieces_ || pristine.setCount_ != 0) {
+    *this = pristine;
+    return;
+  }
+  keys_ = pristine.keys_;
+  if (setCount_ != 0) {
+    std::fill(values_.begin(), values_.end(), ValueRef{});
+    valueBytes_.clear();
+    setCount_ = 0;
+  }
+  textCurrent_ = false;
+}
+
 const std::string& THTMLPart::Text() const {
   if (!textCurrent_) {
     text_.clear();
     for (std::size_t i = 0; i < pieces_->slots.size(); ++i) {
       text_.append(pieces_->literals[i]);
-      text_.append(values_[i] ? *values_[i] : pieces_->slots[i].raw);
+      if (IsSet(i))
+        text_.append(ValueOf(i));
+      else
+        text_.append(pieces_->slots[i].raw);
     }
     text_.append(pieces_->literals.back());
     textCurrent_ = true;
@@ -111,6 +131,8 @@ void THTMLPart::Rescan() {
 void THTMLPart::Prepare() {
   pieces_.reset();
   values_.clear();
+  valueBytes_.clear();
+  setCount_ = 0;
   if (keys_ == nullptr) return;  // nothing to fill
   auto pieces = std::make_shared<Pieces>();
   std::size_t copied = 0;
@@ -132,7 +154,7 @@ void THTMLPart::Prepare() {
   pieces->literals.emplace_back(text_, copied, std::string::npos);
   for (std::size_t i = 0; i < pieces->slots.size(); ++i)
     if (EndsWithOpenPrefix(pieces->literals[i]) || StartsWithOpenSuffix(pieces->literals[i + 1])) return;
-  values_.assign(pieces->slots.size(), std::nullopt);
+  values_.assign(pieces->slots.size(), ValueRef{});
   pieces_ = std::move(pieces);
 }
 
@@ -141,6 +163,14 @@ void THTMLPart::MakeText() {
   Text();
   pieces_.reset();
   values_.clear();
+  valueBytes_.clear();
+  setCount_ = 0;
+}
+
+void THTMLPart::SetSlot(std::size_t slot, std::string_view value) {
+  values_[slot] = ValueRef{valueBytes_.size(), value.size()};
+  valueBytes_.append(value);
+  ++setCount_;
 }
 
 bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
@@ -149,14 +179,11 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, con
   std::optional<std::string> computed;
   if (pieces_ != nullptr && IsPlainName(name)) {
     const std::string lower = LowerName(name);
-    std::vector<std::size_t> hits;
-    for (std::size_t i = 0; i < values_.size(); ++i)
-      if (!values_[i] && pieces_->slots[i].lowerBody == lower) hits.push_back(i);
-    if (hits.empty()) return false;
+    const std::size_t first = FirstUnsetSlot(lower, 0);
+    if (first == kNoSlot) return false;
     computed = value();
     if (result != EditResult::ChangedWithDirectives && IsInertValue(*computed)) {
-      for (std::size_t i : hits) values_[i] = *computed;
-      textCurrent_ = false;
+      FillSlots(lower, first, *computed);
       return true;
     }
   }
@@ -165,6 +192,37 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, con
       dz::ReplaceVariable(text_, name, computed ? std::function<std::string()>([&] { return *computed; }) : value);
   if (changed && result == EditResult::ChangedWithDirectives) Rescan();
   return changed;
+}
+
+bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, std::string_view value, bool inert,
+                                EditResult result) {
+  if (!MayHold(key)) return false;
+  if (pieces_ != nullptr && IsPlainName(name) && inert && result != EditResult::ChangedWithDirectives) {
+    const std::string lower = LowerName(name);
+    const std::size_t first = FirstUnsetSlot(lower, 0);
+    if (first == kNoSlot) return false;
+    FillSlots(lower, first, value);
+    return true;
+  }
+  return ReplaceVariable(key, name, std::function<std::string()>([value] { return std::string(value); }), result);
+}
+
+std::size_t THTMLPart::FirstUnsetSlot(std::string_view lowerName, std::size_t from) const {
+  const std::vector<Pieces::Slot>& slots = pieces_->slots;
+  for (std::size_t i = from; i < slots.size(); ++i)
+    if (!IsSet(i) && slots[i].lowerBody == lowerName) return i;
+  return kNoSlot;
+}
+
+void THTMLPart::FillSlots(std::string_view lowerName, std::size_t first, std::string_view value) {
+  // Every slot of the name shares one copy of the value.
+  const ValueRef ref{valueBytes_.size(), value.size()};
+  valueBytes_.append(value);
+  for (std::size_t i = first; i != kNoSlot; i = FirstUnsetSlot(lowerName, i + 1)) {
+    values_[i] = ref;
+    ++setCount_;
+  }
+  textCurrent_ = false;
 }
 
 bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view name,
@@ -177,7 +235,7 @@ bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view nam
     bool inert = true;
     for (std::size_t i = 0; i < values_.size(); ++i) {
       const Pieces::Slot& slot = pieces_->slots[i];
-      if (values_[i] || slot.lowerBody.size() < lower.size() + 2 || slot.lowerBody[lower.size()] != '(' ||
+      if (IsSet(i) || slot.lowerBody.size() < lower.size() + 2 || slot.lowerBody[lower.size()] != '(' ||
           slot.lowerBody.compare(0, lower.size(), lower) != 0)
         continue;
       hits.push_back(i);
@@ -187,7 +245,7 @@ bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view nam
     }
     if (hits.empty()) return false;
     if (inert) {
-      for (std::size_t h = 0; h < hits.size(); ++h) values_[hits[h]] = std::move(rendered[h]);
+      for (std::size_t h = 0; h < hits.size(); ++h) SetSlot(hits[h], rendered[h]);
       textCurrent_ = false;
       return true;
     }
@@ -208,9 +266,17 @@ void THTMLPart::AppendBlankedTo(THTMLText& out) const {
   }
   for (std::size_t i = 0; i < values_.size(); ++i) {
     out.Append(pieces_->literals[i]);
-    out.Append(values_[i] ? std::string_view(*values_[i]) : kBlank);
+    out.Append(IsSet(i) ? ValueOf(i) : kBlank);
   }
   out.Append(pieces_->literals.back());
 }
+
+bool THTMLPart::FilledFrom(const THTMLPart& pristine) const {
+  return pieces_ != nullptr && pieces_ == pristine.pieces_ && pristine.setCount_ == 0;
+}
+
+std::string_view THTMLPart::EmittedValue(std::size_t slot) const { return IsSet(slot) ? ValueOf(slot) : kBlank; }
+
+std::string_view THTMLPart::Literal(std::size_t slot) const { return pieces_->literals[slot]; }
 
 }  // namespace dz

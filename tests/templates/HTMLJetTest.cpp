@@ -306,6 +306,40 @@ TEST_F(HTMLJetReading, UnclosedDirectivesBecomeTheReport) {
             "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
 }
 
+// A directive left open never pairs with the "&gt;" of a later directive: the markup between
+// them would be lost without a word.
+TEST_F(HTMLJetReading, UnclosedDirectiveDoesNotPairAcrossALaterDirective) {
+  WriteFileBytes(testing_html::kWebRep + "part.html", "<p>part</p>");
+  WriteFileBytes(testing_html::kWebRep + "open.html", "<p>&lt;#paramrep B=2 <b>&lt;#X&gt;</b></p>");
+  const std::string includeMessage("Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
+  const std::string optionMessage("Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
+  const struct {
+    std::string_view text;
+    const std::string& report;
+  } cases[] = {
+      {"&lt;#include part.html <h1>&lt;#Title&gt;</h1>", includeMessage},
+      {"&lt;#include part.html <p>x</p>&lt;#paramrep A=1&gt;", includeMessage},
+      {"&lt;#include part.html &lt;#include part.html&gt;", includeMessage},
+      {"&lt;#paramrep A=1 <h1>&lt;#Title&gt;</h1>", optionMessage},
+      {"&lt;#paramrep A=1 &lt;#paramrep B=2&gt;", optionMessage},
+      {"<p>&lt;#include open.html&gt;</p>", optionMessage},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(testing_html::kWebRep + "main.html", c.text);
+    auto jet = FromFile("main.html");
+    jet->SetParam("Title", "T");
+    EXPECT_EQ(Render(*jet), c.report) << c.text;
+    EXPECT_EQ(jet->ParamRep().Count(), 0u) << c.text;
+  }
+  // Closed directives next to each other still read as before.
+  WriteFileBytes(testing_html::kWebRep + "main.html",
+                 "&lt;#include part.html&gt;&lt;#paramrep A=1&gt;<h1>&lt;#Title&gt;</h1>");
+  auto closed = FromFile("main.html");
+  closed->SetParam("Title", "T");
+  EXPECT_EQ(Render(*closed), "<p>part</p><h1>T</h1>");
+  EXPECT_EQ(closed->ParamRep().Value("a"), "1");
+}
+
 TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {
   auto jet = FromText(
       "a&lt;#paramrep RepType = 2&gt;b&lt;#PARAMREP Flag&gt;&lt;#paramrep flag&gt;&lt;#paramrep  &gt;"
