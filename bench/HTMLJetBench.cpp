@@ -58,7 +58,7 @@ void BM_GroupedReport(benchmark::State& state) {
     jet.SetAllItogNumParam("Grand", "%.2n", 1.0);
     jet.SetParam("Operator", "op");
     jet.Finish();
-    size = jet.GetResult().size();
+    size = jet.TakeResult().size();
     benchmark::DoNotOptimize(size);
   }
   state.SetItemsProcessed(state.iterations() * rows);

@@ -1,5 +1,6 @@
 // The value operations of THTML_Jet: variables, numbers, dates, totals and column sums.
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "runtime/Cp1251.h"
@@ -19,7 +20,9 @@ std::string PartKey(std::string_view name) { return LowerName(name.substr(0, nam
 using EditResult = THTMLPart::EditResult;
 
 // Whether inserting `text` may bring a directive into a part.
-bool MayHoldDirective(std::string_view text) { return FindNoCase(text, kDirectiveOpen) != std::string_view::npos; }
+bool MayHoldDirective(std::string_view text) {
+  return text.find('&') != std::string_view::npos && FindNoCase(text, kDirectiveOpen) != std::string_view::npos;
+}
 
 std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
 
@@ -223,6 +226,35 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
   return std::nullopt;
 }
 
+// Reads "-ddd" or "-ddd,ddd" (sign optional, at most 19 digits, the separator `separator`)
+// as TryStrToFloat does, only faster: the digits as an integer divided by a power of ten, both
+// exact in long double, give the one correctly rounded quotient that parsing the text gives.
+// False for any other text, which is left to TryStrToFloat.
+bool ReadPlainDecimal(std::string_view text, char separator, long double& value) {
+  std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = -1;  // digits after the separator; -1 without one
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > 19) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == separator && fraction < 0 && count > 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || fraction == 0) return false;
+  long double scale = 1;
+  for (int k = 0; k < fraction; ++k) scale *= 10;
+  const long double magnitude = static_cast<long double>(digits) / scale;
+  value = text[0] == '-' ? -magnitude : magnitude;
+  return true;
+}
+
 // Reads the number shown in a cell; false when the cell shows none.
 bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
   const std::string text = process.CellText(cell);
@@ -237,7 +269,9 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
     ++run;
   normal.resize(run);
   long double parsed = 0;
-  if (normal.empty() || !TryStrToFloat(normal, parsed, settings)) return false;
+  if (normal.empty() ||
+      !(ReadPlainDecimal(normal, settings.DecimalSeparator, parsed) || TryStrToFloat(normal, parsed, settings)))
+    return false;
   value = static_cast<double>(parsed);
   const std::size_t separator = normal.find(settings.DecimalSeparator);
   precision = separator == std::string::npos ? 0 : static_cast<int>(normal.size() - separator - 1);
@@ -266,7 +300,9 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const bool directives = MayHoldDirective(text);
   const EditResult changed = directives ? EditResult::ChangedWithDirectives : EditResult::Changed;
   const bool inert = !directives && THTMLPart::IsInertValue(text);
-  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, text, inert, changed);
+  const std::size_t bit = THTMLPart::KeyBit(key);
+  for (THTMLPart* part : MainParts())
+    if (part->MayHold(key, bit)) part->ReplaceVariable(key, name, text, inert, changed);
 }
 
 // The renderings are built once per call, not per part: most parts do not hold the variable.
@@ -287,8 +323,9 @@ void THTML_Jet::SubstituteNumber(std::span<THTMLPart* const> parts, std::string_
       return NoBr(FormatNumber(format, value));
     }
   };
+  const std::size_t bit = THTMLPart::KeyBit(key);
   for (THTMLPart* part : parts) {
-    if (!part->MayHold(key)) continue;
+    if (!part->MayHold(key, bit)) continue;
     part->ReplaceVariable(key, name, plain, plainResult);
     part->ReplaceFunctionTokens(key, name, own);
   }
@@ -311,8 +348,9 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
       return FormatDateTime(format, value) + "?";
     }
   };
+  const std::size_t bit = THTMLPart::KeyBit(key);
   for (THTMLPart* part : parts) {
-    if (!part->MayHold(key)) continue;
+    if (!part->MayHold(key, bit)) continue;
     part->ReplaceVariable(key, name, plain, plainResult);
     part->ReplaceFunctionTokens(key, name, own);
   }
@@ -320,7 +358,7 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
   for (RunningSum& sum : sums_) {
-    if (AnsiSameText(sum.name, name)) {
+    if (sum.name == name || AnsiSameText(sum.name, name)) {
       sum.sum += value;
       sum.format = std::string(format);
       return;

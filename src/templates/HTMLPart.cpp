@@ -13,9 +13,11 @@ struct THTMLPart::Pieces {
     std::string raw;        // the directive as written, "&lt;#" to "&gt;"
     std::string body;       // between them, as written
     std::string lowerBody;  // the same compared without regard to case
+    std::size_t bit = 0;    // KeyBit(lowerBody): most slots of another name differ in it
   };
   std::vector<std::string> literals;  // one more than the slots: literal, slot, literal, ...
   std::vector<Slot> slots;
+  bool hasFunctionSlots = false;  // a slot "&lt;#Name(Format)&gt;"
 };
 
 namespace {
@@ -45,6 +47,8 @@ bool IsPlainName(std::string_view name) { return name.find('&') == std::string_v
 }  // namespace
 
 bool THTMLPart::IsInertValue(std::string_view value) {
+  // Every piece of "&lt;#" that could join a neighbour holds "&" or "#".
+  if (std::none_of(value.begin(), value.end(), [](char c) { return c == '&' || c == '#'; })) return true;
   return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
          !StartsWithOpenSuffix(value);
 }
@@ -54,6 +58,7 @@ THTMLPart::THTMLPart(const THTMLPart& other) { *this = other; }
 THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   if (this == &other) return *this;
   keys_ = other.keys_;
+  keyMask_ = other.keyMask_;
   pieces_ = other.pieces_;
   values_ = other.values_;
   valueBytes_ = other.valueBytes_;
@@ -74,6 +79,7 @@ void THTMLPart::RestoreFrom(const THTMLPart& pristine) {
     return;
   }
   keys_ = pristine.keys_;
+  keyMask_ = pristine.keyMask_;
   if (setCount_ != 0) {
     std::fill(values_.begin(), values_.end(), ValueRef{});
     valueBytes_.clear();
@@ -105,7 +111,21 @@ void THTMLPart::Assign(std::string text) {
   Prepare();
 }
 
-bool THTMLPart::MayHold(std::string_view key) const {
+std::size_t THTMLPart::KeyBit(std::string_view key) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 32)) % kKeyMaskBits;
+}
+
+bool THTMLPart::MayHold(std::string_view key) const { return MayHold(key, KeyBit(key)); }
+
+bool THTMLPart::MayHold(std::string_view key, std::size_t bit) const {
+  // Most parts hold none of a row's variables: the mask answers for them at once.
+  if (keys_ == nullptr || (keyMask_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) return false;
+  return HoldsKey(key);
+}
+
+bool THTMLPart::HoldsKey(std::string_view key) const {
   return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
 }
 
@@ -119,12 +139,17 @@ void THTMLPart::Rescan() {
     if (end == std::string::npos) end = text.size();
     keys.push_back(LowerName(std::string_view(text).substr(start, end - start)));
   }
+  keyMask_ = {};
   if (keys.empty()) {
     keys_.reset();
     return;
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (const std::string& key : keys) {
+    const std::size_t bit = KeyBit(key);
+    keyMask_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
   keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
 }
 
@@ -147,7 +172,10 @@ void THTMLPart::Prepare() {
     if (body.find('(') != std::string_view::npos && body.back() != ')') return;
     const std::size_t end = close + kDirectiveClose.size();
     pieces->literals.emplace_back(text_, copied, open - copied);
-    pieces->slots.push_back({text_.substr(open, end - open), std::string(body), LowerName(body)});
+    std::string lowerBody = LowerName(body);
+    const std::size_t bit = KeyBit(lowerBody);
+    pieces->slots.push_back({text_.substr(open, end - open), std::string(body), std::move(lowerBody), bit});
+    pieces->hasFunctionSlots = pieces->hasFunctionSlots || body.find('(') != std::string_view::npos;
     copied = end;
     open = next;
   }
@@ -173,9 +201,10 @@ void THTMLPart::SetSlot(std::size_t slot, std::string_view value) {
   ++setCount_;
 }
 
-bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
-                                EditResult result) {
-  if (!MayHold(key)) return false;
+bool THTMLPart::ReplaceVariable(std::string_view /*key*/, std::string_view name,
+                                const std::function<std::string()>& value, EditResult result) {
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
   std::optional<std::string> computed;
   if (pieces_ != nullptr && IsPlainName(name)) {
     const std::string lower = LowerName(name);
@@ -196,7 +225,8 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, con
 
 bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, std::string_view value, bool inert,
                                 EditResult result) {
-  if (!MayHold(key)) return false;
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
   if (pieces_ != nullptr && IsPlainName(name) && inert && result != EditResult::ChangedWithDirectives) {
     const std::string lower = LowerName(name);
     const std::size_t first = FirstUnsetSlot(lower, 0);
@@ -209,8 +239,9 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, std
 
 std::size_t THTMLPart::FirstUnsetSlot(std::string_view lowerName, std::size_t from) const {
   const std::vector<Pieces::Slot>& slots = pieces_->slots;
+  const std::size_t bit = KeyBit(lowerName);
   for (std::size_t i = from; i < slots.size(); ++i)
-    if (!IsSet(i) && slots[i].lowerBody == lowerName) return i;
+    if (slots[i].bit == bit && !IsSet(i) && slots[i].lowerBody == lowerName) return i;
   return kNoSlot;
 }
 
@@ -225,11 +256,13 @@ void THTMLPart::FillSlots(std::string_view lowerName, std::size_t first, std::st
   textCurrent_ = false;
 }
 
-bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view name,
+bool THTMLPart::ReplaceFunctionTokens(std::string_view /*key*/, std::string_view name,
                                       const std::function<std::string(std::string_view ownFormat)>& render) {
-  if (!MayHold(key)) return false;
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
   std::vector<std::string> rendered;
   if (pieces_ != nullptr && IsPlainName(name)) {
+    if (!pieces_->hasFunctionSlots) return false;
     const std::string lower = LowerName(name);
     std::vector<std::size_t> hits;
     bool inert = true;

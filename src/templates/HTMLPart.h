@@ -8,6 +8,8 @@
 // the part into plain text first; the results are the same either way.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +35,12 @@ class THTMLPart {
   // Whether the part may hold a directive of base name `key` (lower case, cut at "(" or "^").
   // A superset: set variables may still be listed.
   bool MayHold(std::string_view key) const;
+  // The same with the key's KeyBit computed once for many parts.
+  bool MayHold(std::string_view key, std::size_t bit) const;
+  static std::size_t KeyBit(std::string_view key);
 
+  // The replacements below take the name's key only to document the pairing with MayHold,
+  // which the caller asks first: they find nothing in a part that does not hold the key.
   // Every "&lt;#name&gt;" becomes value(), called once and only when such a token is present;
   // `result` is what the replacement did when it happened (ChangedWithDirectives when the
   // value may bring a directive). Returns whether something changed.
@@ -94,6 +101,10 @@ class THTMLPart {
   mutable std::string text_;
   mutable bool textCurrent_ = true;
   std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
+  // A bit per key's KeyBit: a key whose bit is clear is not in keys_.
+  static constexpr std::size_t kKeyMaskBits = 256;
+  bool HoldsKey(std::string_view key) const;
+  std::array<std::uint64_t, kKeyMaskBits / 64> keyMask_{};
   // The prepared form: pieces shared with every copy, and the value of each slot once set,
   // all values kept one after another in one buffer.
   std::shared_ptr<const Pieces> pieces_;

@@ -1,14 +1,16 @@
 #include "templates/HTMLRowLog.h"
 
-#include "templates/HTMLJetFuncUnit.h"
-
 namespace dz {
 namespace {
 
 // A value that cannot open or close a row or a cell (a "<nobr>" wrapper is fine).
 bool KeepsRowStructure(std::string_view value) {
-  return value.find('<') == std::string_view::npos ||
-         (FindNoCase(value, "<t") == std::string_view::npos && FindNoCase(value, "</t") == std::string_view::npos);
+  for (std::size_t lt = value.find('<'); lt != std::string_view::npos; lt = value.find('<', lt + 1)) {
+    std::size_t name = lt + 1;
+    if (name < value.size() && value[name] == '/') ++name;
+    if (name < value.size() && (value[name] == 't' || value[name] == 'T')) return false;
+  }
+  return true;
 }
 
 }  // namespace
