@@ -58,12 +58,32 @@ void BM_GroupedReport(benchmark::State& state) {
     jet.SetAllItogNumParam("Grand", "%.2n", 1.0);
     jet.SetParam("Operator", "op");
     jet.Finish();
-    size = jet.GetResult().size();
+    size = jet.TakeResult().size();
     benchmark::DoNotOptimize(size);
   }
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["html_bytes"] = static_cast<double>(size);
 }
+
+// A template holding many distinct options ("&lt;#paramrep Name=Value&gt;"), read by Prepare:
+// 10x the options must cost at most 11x the time.
+void BM_ManyOptions(benchmark::State& state) {
+  const long options = state.range(0);
+  std::string text = "<html><body>";
+  for (long i = 0; i < options; ++i)
+    text += "&lt;#paramrep Option" + std::to_string(i) + " = " + std::to_string(i) + "&gt;\n";
+  text += "</body></html>";
+  for (auto _ : state) {
+    dz::THTML_Jet jet("TempNotUse", "", false, 0);
+    jet.SetTemplateText(text);
+    jet.Prepare();
+    benchmark::DoNotOptimize(jet.ParamRep().Count());
+  }
+  state.SetItemsProcessed(state.iterations() * options);
+  state.SetComplexityN(options);
+}
+
+BENCHMARK(BM_ManyOptions)->Arg(5000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK(BM_GroupedReport)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -175,7 +175,10 @@ DZ_API int32_t DZ_CALL InitReports(HostFillDataSetFunc fillFunc, HostParamFunc p
                                    DzString* error);
 
 /* Builds report `code` from `params` (a DZ_VT_ARRAY indexed from 0). Returns 1 when the code
- * is handled; the text (or the error report) is then assigned to *report. */
+ * is handled; the text (or the error report) is then assigned to *report, whose previous string
+ * is released with DzStringFree. The new string may share the library's own buffer instead of
+ * being a copy (code 55 gives the stored HTML itself): the host reads it and does not write
+ * into it, and releases it with DzStringFree (or DzVariantClear), never with DzFree. */
 DZ_API int32_t DZ_CALL GetReportsInStringEx(uint8_t code, const DzVariant* params, DzString* report);
 
 /* Re-reads the payment kind names from the host. */
@@ -188,7 +191,7 @@ DZ_API void DZ_CALL DzFree(void* block);
 
 /* A new string holding a copy of `length` bytes at `text`. */
 DZ_API DzString DZ_CALL DzStringNew(const char* text, size_t length);
-DZ_API void DZ_CALL DzStringFree(DzString* text); /* releases and empties */
+DZ_API void DZ_CALL DzStringFree(DzString* text); /* releases (shared or not) and empties */
 
 /* Makes *value an array of low..high Empty elements (releasing what it held). Returns 0, or -1
  * when out of memory or high < low - 1. */

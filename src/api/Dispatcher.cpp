@@ -266,7 +266,7 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
       ReportBuilders().FinDailyReport(LastHTMLReport, a.Str(2), a.Date(0), a.Date(1), text);
       break;
     case kLastHtmlCode:
-      text = LastHTMLReport;
+      text = *ShareLastHTMLReport();
       break;
     default:
       return false;
@@ -293,6 +293,7 @@ bool RunRequest(std::uint8_t Code, std::string& Report, Run&& run) {
     if (Code != kLastHtmlCode) {
       UpdateVidOpl();
       LastHTMLReport = std::string(kNoHtmlReport);
+      ForgetSharedLastHTMLReport();
     }
     ChooseTemplateVariant();
     if (Code != kLastHtmlCode) ReadReportSettings();
@@ -314,17 +315,18 @@ bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string&
 }
 
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string_view Given,
-                          const std::function<void(std::string_view report)>& deliver) {
+                          const std::function<void(std::shared_ptr<const std::string> report)>& deliver) {
   std::string text(Given);
   if (Code != kLastHtmlCode) {
     const bool handled = GetReportsInStringEx(Code, Params, text);
-    if (text != Given) deliver(text);
+    if (text != Given) deliver(std::make_shared<const std::string>(std::move(text)));
     return handled;
   }
   bool stored = false;
   const bool handled = RunRequest(Code, text, [&] { return stored = true; });
-  const std::string_view report = stored ? std::string_view(LastHTMLReport) : std::string_view(text);
-  if (report != Given) deliver(report);
+  std::shared_ptr<const std::string> report =
+      stored ? ShareLastHTMLReport() : std::make_shared<const std::string>(std::move(text));
+  if (*report != Given) deliver(std::move(report));
   return handled;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,11 @@ inline constexpr std::string_view kNoHtmlReport = "HTML-отчет не сфор
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report);
 
 // The same request for the host interface: `Given` is the text the host's report variable
-// holds, and `deliver` is called once with the new text when it differs from it. The stored
-// HTML of code 55 is handed to `deliver` where it is kept, so that the host's copy is the
-// only one made.
+// holds, and `deliver` is called once with the new text when it differs from it. The text is
+// handed over in a buffer the host may share rather than copy: the report text moved there,
+// and for code 55 the stored HTML itself (ShareLastHTMLReport), so that no copy is made.
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string_view Given,
-                          const std::function<void(std::string_view report)>& deliver);
+                          const std::function<void(std::shared_ptr<const std::string> report)>& deliver);
 
 // The error report of a failed request: logs "Ошибка формирования отчета №<code>: <message>"
 // at level 2 and sets `Report` and LastHTMLReport to "Ошибка при формировании отчета: <message>".

@@ -1,9 +1,11 @@
 // The library's entry points as the host calls them. No exception crosses this boundary:
 // failures come back as results and messages.
+#include <memory>
 #include <string>
 
 #include "api/Dispatcher.h"
 #include "api/InitReports.h"
+#include "api/SharedHostStrings.h"
 #include "dezedaza/dezedaza.h"
 #include "host/HostVariant.h"
 #include "host/PaymentTypes.h"
@@ -33,9 +35,13 @@ DZ_API int32_t DZ_CALL GetReportsInStringEx(uint8_t code, const DzVariant* param
     const std::string_view given =
         report->data == nullptr ? std::string_view() : std::string_view(report->data, report->length);
     bool delivering = false;
-    const auto deliver = [report, &delivering](std::string_view text) {
+    // The host's string shares the text where the library keeps it: reports can be hundreds
+    // of megabytes, and the host releases them with DzStringFree.
+    const auto deliver = [report, &delivering](std::shared_ptr<const std::string> text) {
       delivering = true;
-      dz::AssignHostString(*report, text);
+      const DzString shared = dz::ShareWithHost(std::move(text));
+      DzStringFree(report);
+      *report = shared;
     };
     try {
       const dz::Variant arguments = params == nullptr ? dz::Variant() : dz::FromHostVariant(*params);
@@ -45,7 +51,7 @@ DZ_API int32_t DZ_CALL GetReportsInStringEx(uint8_t code, const DzVariant* param
       // Arguments the library cannot read fail the report like arguments of a wrong type.
       std::string text(given);
       const bool handled = dz::ReportFailure(code, e, text);
-      if (text != given) deliver(text);
+      if (text != given) deliver(std::make_shared<const std::string>(std::move(text)));
       return handled ? 1 : 0;
     }
   } catch (const std::exception&) {

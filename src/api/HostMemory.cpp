@@ -2,9 +2,13 @@
 // crosses the interface.
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "api/SharedHostStrings.h"
 #include "dezedaza/dezedaza.h"
 #include "platform/LargeBuffers.h"
 
@@ -24,6 +28,57 @@ void ReleaseLater(DzVariant& value, std::vector<DzVarArray>& pending) noexcept {
 }
 
 }  // namespace
+
+namespace dz {
+namespace {
+
+// The shared strings the host holds, by their data address, with how many host strings hold
+// each. The host may release a string on any of its threads.
+struct SharedStrings {
+  struct Entry {
+    std::shared_ptr<const std::string> text;
+    std::size_t holders = 0;
+  };
+  std::mutex mutex;
+  std::unordered_map<const char*, Entry> entries;
+};
+
+SharedStrings& Shared() {
+  static SharedStrings shared;
+  return shared;
+}
+
+}  // namespace
+
+DzString ShareWithHost(std::shared_ptr<const std::string> text) {
+  const char* data = text->c_str();
+  const std::size_t length = text->size();
+  SharedStrings& shared = Shared();
+  {
+    const std::lock_guard lock(shared.mutex);
+    SharedStrings::Entry& entry = shared.entries[data];
+    if (!entry.text) entry.text = std::move(text);
+    ++entry.holders;
+  }
+  // The host's string is writable by type only: the library hands out text to read.
+  return DzString{const_cast<char*>(data), length};
+}
+
+bool ReleaseSharedWithHost(const char* data) noexcept {
+  if (data == nullptr) return false;
+  std::shared_ptr<const std::string> released;  // freed outside the lock
+  SharedStrings& shared = Shared();
+  const std::lock_guard lock(shared.mutex);
+  const auto found = shared.entries.find(data);
+  if (found == shared.entries.end()) return false;
+  if (--found->second.holders == 0) {
+    released = std::move(found->second.text);
+    shared.entries.erase(found);
+  }
+  return true;
+}
+
+}  // namespace dz
 
 extern "C" {
 
@@ -45,7 +100,7 @@ DZ_API DzString DZ_CALL DzStringNew(const char* text, size_t length) {
 
 DZ_API void DZ_CALL DzStringFree(DzString* text) {
   if (text == nullptr) return;
-  DzFree(text->data);
+  if (!dz::ReleaseSharedWithHost(text->data)) DzFree(text->data);
   text->data = nullptr;
   text->length = 0;
 }

@@ -9,6 +9,20 @@ std::unique_ptr<TXMData> XMData;
 bool TradeOfficeMode = false;
 std::string LastHTMLReport;
 
+namespace {
+std::shared_ptr<const std::string> sharedLastHTMLReport;
+}  // namespace
+
+std::shared_ptr<const std::string> ShareLastHTMLReport() {
+  if (!sharedLastHTMLReport || !LastHTMLReport.empty()) {
+    sharedLastHTMLReport = std::make_shared<const std::string>(std::move(LastHTMLReport));
+    LastHTMLReport.clear();
+  }
+  return sharedLastHTMLReport;
+}
+
+void ForgetSharedLastHTMLReport() noexcept { sharedLastHTMLReport.reset(); }
+
 void LoadLibraryState() {
   try {
     CreateLibraryLog();

@@ -23,6 +23,16 @@ constexpr int kIncludeLimit = 30;
 
 bool HasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
 
+// The "&gt;" closing the directive whose body starts at `bodyStart`; npos when the directive is
+// unterminated: no "&gt;" at all, or another directive opens first (pairing across it would
+// swallow the markup and directives in between).
+std::size_t DirectiveClose(std::string_view text, std::size_t bodyStart) {
+  const std::size_t close = FindNoCase(text, kDirectiveClose, bodyStart);
+  if (close == std::string_view::npos) return close;
+  const std::size_t nextOpen = FindNoCase(text.substr(0, close), kDirectiveOpen, bodyStart);
+  return nextOpen == std::string_view::npos ? close : std::string_view::npos;
+}
+
 std::string ReadIncludedFile(std::string_view path) {
   if (!FileExists(path)) return {};
   try {
@@ -56,6 +66,8 @@ void THTML_Jet::Reset() {
   block_ = {};
   rows_.Clear();
   rowNo_ = 0;
+  sumsWanted_ = false;
+  rowLog_.Clear(false);
   groups_.Clear();
   tables_.Clear();
   result_.clear();
@@ -122,7 +134,7 @@ bool THTML_Jet::ExpandIncludes() {
       return false;
     }
     const std::size_t nameStart = pos + kIncludeDirective.size();
-    const std::size_t close = FindNoCase(templateText_, kDirectiveClose, nameStart);
+    const std::size_t close = DirectiveClose(templateText_, nameStart);
     if (close == std::string::npos) {
       templateText_ = "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp;
       return false;
@@ -142,7 +154,7 @@ bool THTML_Jet::ReadOptions() {
   for (std::size_t pos = FindNoCase(templateText_, kParamRepDirective); pos != std::string::npos;
        pos = FindNoCase(templateText_, kParamRepDirective, copied)) {
     const std::size_t contentStart = pos + kParamRepDirective.size();
-    const std::size_t close = FindNoCase(templateText_, kDirectiveClose, contentStart);
+    const std::size_t close = DirectiveClose(templateText_, contentStart);
     if (close == std::string::npos) {
       templateText_ = "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp;
       return false;
@@ -198,6 +210,7 @@ void THTML_Jet::FixPristineParts() {
 // ---- rows, groups, tables ----
 
 void THTML_Jet::AddRow() {
+  rowLog_.Add(repeatRows_.working, repeatRows_.pristine);
   repeatRows_.working.AppendBlankedTo(rows_);
   repeatRows_.Restore();
   rowNo_ += repeatRowCount_;
@@ -214,6 +227,7 @@ void THTML_Jet::EndGroup() {
   }
   rows_.Clear();
   rowNo_ = 0;
+  rowLog_.Clear(sumsWanted_);
   itogRows_.Restore();
   sums_.clear();
 }
@@ -238,6 +252,7 @@ void THTML_Jet::EndTable() {
   tableEnd_.Restore();
   rows_.Clear();
   rowNo_ = 0;
+  rowLog_.Clear(sumsWanted_);
 }
 
 void THTML_Jet::Finish() {

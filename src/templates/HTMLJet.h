@@ -19,6 +19,7 @@
 #include "templates/HTMLParamList.h"
 #include "templates/HTMLPart.h"
 #include "templates/HTMLProcess.h"
+#include "templates/HTMLRowLog.h"
 #include "templates/HTMLText.h"
 
 namespace dz {
@@ -158,6 +159,9 @@ class THTML_Jet {
 
   THTMLText rows_;
   int rowNo_ = 0;
+  // The values of the rows in rows_, once the builder has asked for column sums.
+  THTMLRowLog rowLog_;
+  bool sumsWanted_ = false;
   THTMLText groups_;
   THTMLText tables_;
   std::string result_;

@@ -1,5 +1,6 @@
 // The value operations of THTML_Jet: variables, numbers, dates, totals and column sums.
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "runtime/Cp1251.h"
@@ -8,6 +9,7 @@
 #include "runtime/StrUtils.h"
 #include "templates/HTMLJet.h"
 #include "templates/HTMLJetFuncUnit.h"
+#include "templates/HTMLRowLog.h"
 #include "templates/RepFormatSettings.h"
 
 namespace dz {
@@ -18,7 +20,9 @@ std::string PartKey(std::string_view name) { return LowerName(name.substr(0, nam
 using EditResult = THTMLPart::EditResult;
 
 // Whether inserting `text` may bring a directive into a part.
-bool MayHoldDirective(std::string_view text) { return FindNoCase(text, kDirectiveOpen) != std::string_view::npos; }
+bool MayHoldDirective(std::string_view text) {
+  return text.find('&') != std::string_view::npos && FindNoCase(text, kDirectiveOpen) != std::string_view::npos;
+}
 
 std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
 
@@ -62,6 +66,8 @@ std::string FirstDirectiveName(std::string_view cell) {
 
 std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find('^')); }
 
+bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision);
+
 // Detail rows of the current group split into rows, their cells parsed on first use.
 class GroupRows {
  public:
@@ -100,6 +106,101 @@ struct ColumnRef {
   long column;
 };
 
+// The cells of the logged detail rows: the pristine detail part as AddRow emits it with every
+// slot unset, and for a cell of it the stretches of literal text between the slots it holds, so
+// that a logged row's cell is rebuilt from those stretches and the row's values.
+class LoggedCells {
+ public:
+  LoggedCells(const THTML_Process& process, const THTMLPart& pristine) : process_(process) {
+    std::vector<std::size_t> slotAt;
+    for (std::size_t slot = 0; slot < pristine.SlotCount(); ++slot) {
+      blanked_.append(pristine.Literal(slot));
+      slotAt.push_back(blanked_.size());
+      blanked_.append(pristine.EmittedValue(slot));
+    }
+    blanked_.append(pristine.Literal(pristine.SlotCount()));
+    // A slot inside a tag, or a tag left open at the end of the part, would let the values or
+    // the next row change the tag structure.
+    bool inTag = false;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < blanked_.size(); ++i) {
+      if (next < slotAt.size() && slotAt[next] == i) {
+        if (inTag) return;
+        ++next;
+      }
+      if (blanked_[i] == '<') inTag = true;
+      if (blanked_[i] == '>') inTag = false;
+    }
+    if (inTag) return;
+    slotAt_ = std::move(slotAt);
+    blankLength_ = pristine.SlotCount() == 0 ? 0 : pristine.EmittedValue(0).size();
+    try {
+      rows_ = process_.Rows(blanked_);
+    } catch (const Exception&) {
+      return;
+    }
+    usable_ = true;
+  }
+
+  bool Usable() const { return usable_; }
+
+  // Sums the numbers shown by the cell at `column` of detail row `row` over the logged rows;
+  // false when that row's cells cannot be read from the pristine part (the rendered rows then
+  // tell what is wrong).
+  bool Sum(const THTMLRowLog& log, std::size_t row, long column, double& sum, int& precision) {
+    if (row >= rows_.size()) return false;
+    const std::string_view rowText =
+        std::string_view(blanked_).substr(rows_[row].begin, rows_[row].end - rows_[row].begin);
+    std::string_view cell;
+    if (THTML_Process::FindTag(rowText, "td", 0) != std::string_view::npos) {
+      std::vector<TCellSpan> cells;
+      try {
+        cells = process_.Cells(rowText);
+      } catch (const Exception&) {
+        return false;
+      }
+      long pos = 0;
+      for (const TCellSpan& span : cells) {
+        if (column >= pos && column < pos + span.colSpan) {
+          cell = rowText.substr(span.begin, span.end - span.begin);
+          break;
+        }
+        pos += span.colSpan;
+      }
+    }
+    const std::size_t cellBegin =
+        cell.empty() ? 0 : rows_[row].begin + static_cast<std::size_t>(cell.data() - rowText.data());
+    const std::size_t cellEnd = cellBegin + cell.size();
+    std::string text;
+    for (std::size_t r = 0; r < log.Rows(); ++r) {
+      text.clear();
+      std::size_t copied = cellBegin;
+      for (std::size_t slot = 0; slot < slotAt_.size() && !cell.empty(); ++slot) {
+        if (slotAt_[slot] < cellBegin || slotAt_[slot] >= cellEnd) continue;
+        text.append(blanked_, copied, slotAt_[slot] - copied);
+        text.append(log.Value(r, slot));
+        copied = slotAt_[slot] + blankLength_;
+      }
+      if (!cell.empty()) text.append(blanked_, copied, cellEnd - copied);
+      double value = 0;
+      int cellPrecision = 0;
+      if (ReadCellNumber(process_, text, value, cellPrecision)) {
+        sum += value;
+        precision = cellPrecision;
+      }
+    }
+    return true;
+  }
+
+ private:
+  const THTML_Process& process_;
+  std::string blanked_;
+  std::vector<std::size_t> slotAt_;
+  std::size_t blankLength_ = 0;
+  std::vector<TTextSpan> rows_;
+  bool usable_ = false;
+};
+
 // Where the detail rows hold the variable: by full name anywhere, else by base name in the
 // first copy of the column block, moved to the variable's copy.
 std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variable, const TColumnBlock& block) {
@@ -125,6 +226,35 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
   return std::nullopt;
 }
 
+// Reads "-ddd" or "-ddd,ddd" (sign optional, at most 19 digits, the separator `separator`)
+// as TryStrToFloat does, only faster: the digits as an integer divided by a power of ten, both
+// exact in long double, give the one correctly rounded quotient that parsing the text gives.
+// False for any other text, which is left to TryStrToFloat.
+bool ReadPlainDecimal(std::string_view text, char separator, long double& value) {
+  std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = -1;  // digits after the separator; -1 without one
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > 19) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == separator && fraction < 0 && count > 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || fraction == 0) return false;
+  long double scale = 1;
+  for (int k = 0; k < fraction; ++k) scale *= 10;
+  const long double magnitude = static_cast<long double>(digits) / scale;
+  value = text[0] == '-' ? -magnitude : magnitude;
+  return true;
+}
+
 // Reads the number shown in a cell; false when the cell shows none.
 bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
   const std::string text = process.CellText(cell);
@@ -139,7 +269,9 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
     ++run;
   normal.resize(run);
   long double parsed = 0;
-  if (normal.empty() || !TryStrToFloat(normal, parsed, settings)) return false;
+  if (normal.empty() ||
+      !(ReadPlainDecimal(normal, settings.DecimalSeparator, parsed) || TryStrToFloat(normal, parsed, settings)))
+    return false;
   value = static_cast<double>(parsed);
   const std::size_t separator = normal.find(settings.DecimalSeparator);
   precision = separator == std::string::npos ? 0 : static_cast<int>(normal.size() - separator - 1);
@@ -163,11 +295,14 @@ std::array<THTMLPart*, 9> THTML_Jet::MainParts() {
 std::string THTML_Jet::NoBr(std::string_view text) { return dz::NoBr(text); }
 
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
-  const std::string text = value.empty() ? std::string("&nbsp;") : std::string(value);
+  const std::string_view text = value.empty() ? std::string_view("&nbsp;") : value;
   const std::string key = PartKey(name);
-  const EditResult changed = MayHoldDirective(text) ? EditResult::ChangedWithDirectives : EditResult::Changed;
-  const std::function<std::string()> replacement = [&] { return text; };
-  for (THTMLPart* part : MainParts()) part->ReplaceVariable(key, name, replacement, changed);
+  const bool directives = MayHoldDirective(text);
+  const EditResult changed = directives ? EditResult::ChangedWithDirectives : EditResult::Changed;
+  const bool inert = !directives && THTMLPart::IsInertValue(text);
+  const std::size_t bit = THTMLPart::KeyBit(key);
+  for (THTMLPart* part : MainParts())
+    if (part->MayHold(key, bit)) part->ReplaceVariable(key, name, text, inert, changed);
 }
 
 // The renderings are built once per call, not per part: most parts do not hold the variable.
@@ -188,8 +323,9 @@ void THTML_Jet::SubstituteNumber(std::span<THTMLPart* const> parts, std::string_
       return NoBr(FormatNumber(format, value));
     }
   };
+  const std::size_t bit = THTMLPart::KeyBit(key);
   for (THTMLPart* part : parts) {
-    if (!part->MayHold(key)) continue;
+    if (!part->MayHold(key, bit)) continue;
     part->ReplaceVariable(key, name, plain, plainResult);
     part->ReplaceFunctionTokens(key, name, own);
   }
@@ -212,8 +348,9 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
       return FormatDateTime(format, value) + "?";
     }
   };
+  const std::size_t bit = THTMLPart::KeyBit(key);
   for (THTMLPart* part : parts) {
-    if (!part->MayHold(key)) continue;
+    if (!part->MayHold(key, bit)) continue;
     part->ReplaceVariable(key, name, plain, plainResult);
     part->ReplaceFunctionTokens(key, name, own);
   }
@@ -221,7 +358,7 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
   for (RunningSum& sum : sums_) {
-    if (AnsiSameText(sum.name, name)) {
+    if (sum.name == name || AnsiSameText(sum.name, name)) {
       sum.sum += value;
       sum.format = std::string(format);
       return;
@@ -277,35 +414,71 @@ void THTML_Jet::ApplyTotals(std::string_view defaultFormat) {
 
 void THTML_Jet::SetListParam(std::string_view name, const std::vector<std::string>& values) {
   const std::string head = std::string(kDirectiveOpen) + std::string(name);
-  // The first "&lt;#Name&gt;" or "&lt;#Name^i^^&gt;" of the part becomes `value`.
-  const auto replaceFirst = [&](THTMLPart& part, const std::string& value) {
-    const std::string& text = part.Text();
-    for (std::size_t hit = FindNoCase(text, head); hit != std::string::npos; hit = FindNoCase(text, head, hit + 1)) {
-      const std::size_t after = hit + head.size();
-      if (after >= text.size() || (text[after] != '&' && text[after] != '^')) continue;
-      const std::size_t close = FindNoCase(text, kDirectiveClose, after);
-      if (close == std::string::npos) return;
-      std::string changed = text.substr(0, hit);
-      changed.append(value);
-      changed.append(text, close + kDirectiveClose.size(), std::string::npos);
+  // Item i replaces the first "&lt;#Name&gt;" or "&lt;#Name^k^^&gt;" left after items 0..i-1,
+  // in one pass over the part: the next token is searched for after the last replacement. That
+  // is where a search from the beginning finds it, unless the item could form a token itself
+  // (it is not inert) or the text before the replaced token ends in a token's beginning; then
+  // the pass ends there and the next one starts from the beginning of the changed text.
+  const auto fill = [&](THTMLPart& part) {
+    std::size_t item = 0;
+    bool again = true;
+    while (again && item < values.size()) {
+      again = false;
+      const std::string& text = part.Text();
+      std::string changed;
+      std::size_t copied = 0;
+      std::size_t from = 0;
+      while (item < values.size()) {
+        std::size_t hit = FindNoCase(text, head, from);
+        for (; hit != std::string::npos; hit = FindNoCase(text, head, hit + 1)) {
+          const std::size_t after = hit + head.size();
+          if (after < text.size() && (text[after] == '&' || text[after] == '^')) break;
+        }
+        if (hit == std::string::npos) break;
+        const std::size_t close = FindNoCase(text, kDirectiveClose, hit + head.size());
+        if (close == std::string::npos) break;
+        const std::string& value = values[item++];
+        changed.append(text, copied, hit - copied);
+        changed.append(value);
+        copied = close + kDirectiveClose.size();
+        from = copied;
+        const std::size_t lookBack = hit + 1 > head.size() ? hit + 1 - head.size() : 0;
+        const bool openBefore =
+            FindNoCase(std::string_view(text).substr(0, hit), kDirectiveOpen, lookBack) != std::string_view::npos;
+        if (!THTMLPart::IsInertValue(value) || openBefore) {
+          again = true;
+          break;
+        }
+      }
+      if (copied == 0) break;
+      changed.append(text, copied, std::string::npos);
       part.Assign(std::move(changed));
-      return;
     }
   };
-  for (const std::string& value : values) {
-    replaceFirst(repeatRows_.working, value);
-    replaceFirst(headRows_.working, value);
-  }
+  fill(repeatRows_.working);
+  fill(headRows_.working);
 }
 
 void THTML_Jet::SumColumns() {
+  // From the next group on the detail rows are logged, so that their cells are read from their
+  // values; this group's are logged when an earlier group asked for its sums.
+  const bool logged = rowLog_.Usable() && rowLog_.Rows() * static_cast<std::size_t>(std::max(repeatRowCount_, 0)) ==
+                                              static_cast<std::size_t>(std::max(rowNo_, 0));
+  sumsWanted_ = true;
   const THTML_Process process;
   const std::string& itog = itogRows_.working.Text();
   if (itog.empty() || repeatRowCount_ <= 0) return;
   GroupRows repeat(process, repeatRows_.pristine.Text());
-  const std::string rows = rows_.Joined();
-  GroupRows data(process, rows);
-  const std::size_t dataRows = std::min<std::size_t>(data.Count(), static_cast<std::size_t>(std::max(rowNo_, 0)));
+  std::optional<LoggedCells> loggedCells;
+  if (logged) loggedCells.emplace(process, repeatRows_.pristine);
+  // The rendered rows, split only when a sum cannot be read from the log.
+  std::string rows;
+  std::optional<GroupRows> data;
+  const auto splitRows = [&] {
+    rows = rows_.Joined();
+    data.emplace(process, rows);
+  };
+  if (!loggedCells || !loggedCells->Usable()) splitRows();
 
   std::string out;
   out.reserve(itog.size() + 64);
@@ -329,12 +502,18 @@ void THTML_Jet::SumColumns() {
         if (!column) continue;
         double sum = 0;
         int precision = 0;
-        for (std::size_t r = column->row; r < dataRows; r += static_cast<std::size_t>(repeatRowCount_)) {
-          double value = 0;
-          int cellPrecision = 0;
-          if (ReadCellNumber(process, data.CellAt(r, column->column), value, cellPrecision)) {
-            sum += value;
-            precision = cellPrecision;
+        if (!loggedCells || !loggedCells->Usable() ||
+            !loggedCells->Sum(rowLog_, column->row, column->column, sum, precision)) {
+          if (!data) splitRows();
+          const std::size_t dataRows =
+              std::min<std::size_t>(data->Count(), static_cast<std::size_t>(std::max(rowNo_, 0)));
+          for (std::size_t r = column->row; r < dataRows; r += static_cast<std::size_t>(repeatRowCount_)) {
+            double value = 0;
+            int cellPrecision = 0;
+            if (ReadCellNumber(process, data->CellAt(r, column->column), value, cellPrecision)) {
+              sum += value;
+              precision = cellPrecision;
+            }
           }
         }
         out.append(itog, copied, cellStart + open - copied);

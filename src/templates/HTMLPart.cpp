@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "templates/HTMLJetFuncUnit.h"
 
@@ -12,9 +13,11 @@ struct THTMLPart::Pieces {
     std::string raw;        // the directive as written, "&lt;#" to "&gt;"
     std::string body;       // between them, as written
     std::string lowerBody;  // the same compared without regard to case
+    std::size_t bit = 0;    // KeyBit(lowerBody): most slots of another name differ in it
   };
   std::vector<std::string> literals;  // one more than the slots: literal, slot, literal, ...
   std::vector<Slot> slots;
+  bool hasFunctionSlots = false;  // a slot "&lt;#Name(Format)&gt;"
 };
 
 namespace {
@@ -38,24 +41,28 @@ bool StartsWithOpenSuffix(std::string_view text) {
   return false;
 }
 
-// Whether `value` can stand in a slot without forming a directive, inside or at its edges.
-bool IsInertValue(std::string_view value) {
-  return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
-         !StartsWithOpenSuffix(value);
-}
-
 // A variable name that can only match whole slots.
 bool IsPlainName(std::string_view name) { return name.find('&') == std::string_view::npos; }
 
 }  // namespace
+
+bool THTMLPart::IsInertValue(std::string_view value) {
+  // Every piece of "&lt;#" that could join a neighbour holds "&" or "#".
+  if (std::none_of(value.begin(), value.end(), [](char c) { return c == '&' || c == '#'; })) return true;
+  return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
+         !StartsWithOpenSuffix(value);
+}
 
 THTMLPart::THTMLPart(const THTMLPart& other) { *this = other; }
 
 THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   if (this == &other) return *this;
   keys_ = other.keys_;
+  keyMask_ = other.keyMask_;
   pieces_ = other.pieces_;
   values_ = other.values_;
+  valueBytes_ = other.valueBytes_;
+  setCount_ = other.setCount_;
   if (pieces_ == nullptr) {
     text_ = other.text_;
     textCurrent_ = true;
@@ -65,12 +72,31 @@ THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   return *this;
 }
 
+void THTMLPart::RestoreFrom(const THTMLPart& pristine) {
+  if (this == &pristine) return;
+  if (pieces_ == nullptr || pieces_ != pristine.pieces_ || pristine.setCount_ != 0) {
+    *this = pristine;
+    return;
+  }
+  keys_ = pristine.keys_;
+  keyMask_ = pristine.keyMask_;
+  if (setCount_ != 0) {
+    std::fill(values_.begin(), values_.end(), ValueRef{});
+    valueBytes_.clear();
+    setCount_ = 0;
+  }
+  textCurrent_ = false;
+}
+
 const std::string& THTMLPart::Text() const {
   if (!textCurrent_) {
     text_.clear();
     for (std::size_t i = 0; i < pieces_->slots.size(); ++i) {
       text_.append(pieces_->literals[i]);
-      text_.append(values_[i] ? *values_[i] : pieces_->slots[i].raw);
+      if (IsSet(i))
+        text_.append(ValueOf(i));
+      else
+        text_.append(pieces_->slots[i].raw);
     }
     text_.append(pieces_->literals.back());
     textCurrent_ = true;
@@ -85,7 +111,21 @@ void THTMLPart::Assign(std::string text) {
   Prepare();
 }
 
-bool THTMLPart::MayHold(std::string_view key) const {
+std::size_t THTMLPart::KeyBit(std::string_view key) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 32)) % kKeyMaskBits;
+}
+
+bool THTMLPart::MayHold(std::string_view key) const { return MayHold(key, KeyBit(key)); }
+
+bool THTMLPart::MayHold(std::string_view key, std::size_t bit) const {
+  // Most parts hold none of a row's variables: the mask answers for them at once.
+  if (keys_ == nullptr || (keyMask_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) return false;
+  return HoldsKey(key);
+}
+
+bool THTMLPart::HoldsKey(std::string_view key) const {
   return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
 }
 
@@ -99,18 +139,25 @@ void THTMLPart::Rescan() {
     if (end == std::string::npos) end = text.size();
     keys.push_back(LowerName(std::string_view(text).substr(start, end - start)));
   }
+  keyMask_ = {};
   if (keys.empty()) {
     keys_.reset();
     return;
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (const std::string& key : keys) {
+    const std::size_t bit = KeyBit(key);
+    keyMask_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
   keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
 }
 
 void THTMLPart::Prepare() {
   pieces_.reset();
   values_.clear();
+  valueBytes_.clear();
+  setCount_ = 0;
   if (keys_ == nullptr) return;  // nothing to fill
   auto pieces = std::make_shared<Pieces>();
   std::size_t copied = 0;
@@ -125,14 +172,17 @@ void THTMLPart::Prepare() {
     if (body.find('(') != std::string_view::npos && body.back() != ')') return;
     const std::size_t end = close + kDirectiveClose.size();
     pieces->literals.emplace_back(text_, copied, open - copied);
-    pieces->slots.push_back({text_.substr(open, end - open), std::string(body), LowerName(body)});
+    std::string lowerBody = LowerName(body);
+    const std::size_t bit = KeyBit(lowerBody);
+    pieces->slots.push_back({text_.substr(open, end - open), std::string(body), std::move(lowerBody), bit});
+    pieces->hasFunctionSlots = pieces->hasFunctionSlots || body.find('(') != std::string_view::npos;
     copied = end;
     open = next;
   }
   pieces->literals.emplace_back(text_, copied, std::string::npos);
   for (std::size_t i = 0; i < pieces->slots.size(); ++i)
     if (EndsWithOpenPrefix(pieces->literals[i]) || StartsWithOpenSuffix(pieces->literals[i + 1])) return;
-  values_.assign(pieces->slots.size(), std::nullopt);
+  values_.assign(pieces->slots.size(), ValueRef{});
   pieces_ = std::move(pieces);
 }
 
@@ -141,22 +191,28 @@ void THTMLPart::MakeText() {
   Text();
   pieces_.reset();
   values_.clear();
+  valueBytes_.clear();
+  setCount_ = 0;
 }
 
-bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
-                                EditResult result) {
-  if (!MayHold(key)) return false;
+void THTMLPart::SetSlot(std::size_t slot, std::string_view value) {
+  values_[slot] = ValueRef{valueBytes_.size(), value.size()};
+  valueBytes_.append(value);
+  ++setCount_;
+}
+
+bool THTMLPart::ReplaceVariable(std::string_view /*key*/, std::string_view name,
+                                const std::function<std::string()>& value, EditResult result) {
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
   std::optional<std::string> computed;
   if (pieces_ != nullptr && IsPlainName(name)) {
     const std::string lower = LowerName(name);
-    std::vector<std::size_t> hits;
-    for (std::size_t i = 0; i < values_.size(); ++i)
-      if (!values_[i] && pieces_->slots[i].lowerBody == lower) hits.push_back(i);
-    if (hits.empty()) return false;
+    const std::size_t first = FirstUnsetSlot(lower, 0);
+    if (first == kNoSlot) return false;
     computed = value();
     if (result != EditResult::ChangedWithDirectives && IsInertValue(*computed)) {
-      for (std::size_t i : hits) values_[i] = *computed;
-      textCurrent_ = false;
+      FillSlots(lower, first, *computed);
       return true;
     }
   }
@@ -167,17 +223,52 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, con
   return changed;
 }
 
-bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view name,
+bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, std::string_view value, bool inert,
+                                EditResult result) {
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
+  if (pieces_ != nullptr && IsPlainName(name) && inert && result != EditResult::ChangedWithDirectives) {
+    const std::string lower = LowerName(name);
+    const std::size_t first = FirstUnsetSlot(lower, 0);
+    if (first == kNoSlot) return false;
+    FillSlots(lower, first, value);
+    return true;
+  }
+  return ReplaceVariable(key, name, std::function<std::string()>([value] { return std::string(value); }), result);
+}
+
+std::size_t THTMLPart::FirstUnsetSlot(std::string_view lowerName, std::size_t from) const {
+  const std::vector<Pieces::Slot>& slots = pieces_->slots;
+  const std::size_t bit = KeyBit(lowerName);
+  for (std::size_t i = from; i < slots.size(); ++i)
+    if (slots[i].bit == bit && !IsSet(i) && slots[i].lowerBody == lowerName) return i;
+  return kNoSlot;
+}
+
+void THTMLPart::FillSlots(std::string_view lowerName, std::size_t first, std::string_view value) {
+  // Every slot of the name shares one copy of the value.
+  const ValueRef ref{valueBytes_.size(), value.size()};
+  valueBytes_.append(value);
+  for (std::size_t i = first; i != kNoSlot; i = FirstUnsetSlot(lowerName, i + 1)) {
+    values_[i] = ref;
+    ++setCount_;
+  }
+  textCurrent_ = false;
+}
+
+bool THTMLPart::ReplaceFunctionTokens(std::string_view /*key*/, std::string_view name,
                                       const std::function<std::string(std::string_view ownFormat)>& render) {
-  if (!MayHold(key)) return false;
+  // Without a key the text holds no directive to replace; the caller has asked MayHold.
+  if (keys_ == nullptr) return false;
   std::vector<std::string> rendered;
   if (pieces_ != nullptr && IsPlainName(name)) {
+    if (!pieces_->hasFunctionSlots) return false;
     const std::string lower = LowerName(name);
     std::vector<std::size_t> hits;
     bool inert = true;
     for (std::size_t i = 0; i < values_.size(); ++i) {
       const Pieces::Slot& slot = pieces_->slots[i];
-      if (values_[i] || slot.lowerBody.size() < lower.size() + 2 || slot.lowerBody[lower.size()] != '(' ||
+      if (IsSet(i) || slot.lowerBody.size() < lower.size() + 2 || slot.lowerBody[lower.size()] != '(' ||
           slot.lowerBody.compare(0, lower.size(), lower) != 0)
         continue;
       hits.push_back(i);
@@ -187,7 +278,7 @@ bool THTMLPart::ReplaceFunctionTokens(std::string_view key, std::string_view nam
     }
     if (hits.empty()) return false;
     if (inert) {
-      for (std::size_t h = 0; h < hits.size(); ++h) values_[hits[h]] = std::move(rendered[h]);
+      for (std::size_t h = 0; h < hits.size(); ++h) SetSlot(hits[h], rendered[h]);
       textCurrent_ = false;
       return true;
     }
@@ -208,9 +299,17 @@ void THTMLPart::AppendBlankedTo(THTMLText& out) const {
   }
   for (std::size_t i = 0; i < values_.size(); ++i) {
     out.Append(pieces_->literals[i]);
-    out.Append(values_[i] ? std::string_view(*values_[i]) : kBlank);
+    out.Append(IsSet(i) ? ValueOf(i) : kBlank);
   }
   out.Append(pieces_->literals.back());
 }
+
+bool THTMLPart::FilledFrom(const THTMLPart& pristine) const {
+  return pieces_ != nullptr && pieces_ == pristine.pieces_ && pristine.setCount_ == 0;
+}
+
+std::string_view THTMLPart::EmittedValue(std::size_t slot) const { return IsSet(slot) ? ValueOf(slot) : kBlank; }
+
+std::string_view THTMLPart::Literal(std::size_t slot) const { return pieces_->literals[slot]; }
 
 }  // namespace dz

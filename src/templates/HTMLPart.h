@@ -8,9 +8,10 @@
 // the part into plain text first; the results are the same either way.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,20 @@ class THTMLPart {
   // Whether the part may hold a directive of base name `key` (lower case, cut at "(" or "^").
   // A superset: set variables may still be listed.
   bool MayHold(std::string_view key) const;
+  // The same with the key's KeyBit computed once for many parts.
+  bool MayHold(std::string_view key, std::size_t bit) const;
+  static std::size_t KeyBit(std::string_view key);
 
+  // The replacements below take the name's key only to document the pairing with MayHold,
+  // which the caller asks first: they find nothing in a part that does not hold the key.
   // Every "&lt;#name&gt;" becomes value(), called once and only when such a token is present;
   // `result` is what the replacement did when it happened (ChangedWithDirectives when the
   // value may bring a directive). Returns whether something changed.
   bool ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
+                       EditResult result);
+  // The same with a value known in advance; `inert` tells that it cannot form a directive
+  // (IsInertValue) and `result` what replacing it does.
+  bool ReplaceVariable(std::string_view key, std::string_view name, std::string_view value, bool inert,
                        EditResult result);
   // Every "&lt;#name(format)&gt;", in order of position, becomes render(format).
   bool ReplaceFunctionTokens(std::string_view key, std::string_view name,
@@ -47,28 +57,67 @@ class THTMLPart {
   // Appends the text to `out` with every remaining directive replaced by "&nbsp;".
   void AppendBlankedTo(THTMLText& out) const;
 
+  // Becomes a copy of `pristine`; when this part is `pristine` with values filled in, only the
+  // values are forgotten, keeping their storage for the next record.
+  void RestoreFrom(const THTMLPart& pristine);
+
+  // Whether `value` can fill a slot without forming a directive, inside or with its neighbours.
+  static bool IsInertValue(std::string_view value);
+
+  // The prepared form as the column sums read it: whether this part is `pristine` with values
+  // filled into its slots (and nothing else changed), and the value of each slot ("&nbsp;"
+  // when unset, as the part is emitted).
+  bool FilledFrom(const THTMLPart& pristine) const;
+  std::size_t SlotCount() const { return values_.size(); }
+  std::string_view EmittedValue(std::size_t slot) const;
+  // The literal before slot `slot` (slot == SlotCount(): the literal after the last slot).
+  std::string_view Literal(std::size_t slot) const;
+
  private:
   struct Pieces;
+  // A slot's value in valueBytes_; kUnset when the slot still holds its directive.
+  struct ValueRef {
+    std::size_t offset = kUnset;
+    std::size_t length = 0;
+  };
+  static constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
 
   void Rescan();
   void Prepare();
   // Turns the prepared form into plain text.
   void MakeText();
+  bool IsSet(std::size_t slot) const { return values_[slot].offset != kUnset; }
+  std::string_view ValueOf(std::size_t slot) const {
+    return std::string_view(valueBytes_).substr(values_[slot].offset, values_[slot].length);
+  }
+  void SetSlot(std::size_t slot, std::string_view value);
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  // The first unset slot at or after `from` holding "&lt;#lowerName&gt;", or kNoSlot.
+  std::size_t FirstUnsetSlot(std::string_view lowerName, std::size_t from) const;
+  // Sets `value` into slot `first` and every later unset slot of the name.
+  void FillSlots(std::string_view lowerName, std::size_t first, std::string_view value);
 
   // The plain text; when prepared, a rendering made on demand.
   mutable std::string text_;
   mutable bool textCurrent_ = true;
   std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
-  // The prepared form: pieces shared with every copy, and the value of each slot once set.
+  // A bit per key's KeyBit: a key whose bit is clear is not in keys_.
+  static constexpr std::size_t kKeyMaskBits = 256;
+  bool HoldsKey(std::string_view key) const;
+  std::array<std::uint64_t, kKeyMaskBits / 64> keyMask_{};
+  // The prepared form: pieces shared with every copy, and the value of each slot once set,
+  // all values kept one after another in one buffer.
   std::shared_ptr<const Pieces> pieces_;
-  std::vector<std::optional<std::string>> values_;
+  std::vector<ValueRef> values_;
+  std::string valueBytes_;
+  std::size_t setCount_ = 0;
 };
 
 // A part with the pristine copy it is restored from.
 struct THTMLWorkingPart {
   THTMLPart working;
   THTMLPart pristine;
-  void Restore() { working = pristine; }
+  void Restore() { working.RestoreFrom(pristine); }
   void Fix() { pristine = working; }
 };
 

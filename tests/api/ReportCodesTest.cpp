@@ -243,5 +243,45 @@ TEST_F(ReportCodesTest, Code55ReturnsTheLastHtmlAfterSuccessUnhandledCodesAndFai
   EXPECT_EQ(Request(55, Args({})), failure);
 }
 
+// Code 55 hands the host the stored HTML itself, not a copy: every host string of it reads the
+// one buffer, each stays valid until the host releases it, also after the next report.
+TEST_F(ReportCodesTest, Code55SharesTheStoredHtmlWithEveryHostString) {
+  ReportBuilders().TrkHistoryReport = [](const std::string&, int, bool, TDateTime, TDateTime, std::string& text) {
+    text = "text";
+    LastHTMLReport = "<html>history</html>";
+  };
+  EXPECT_EQ(Request(10, Args({S("T"), Variant(0)})), "text");
+  HostVariantHolder none;
+  ToHostVariant(Args({}), *none.get());
+  DzString first = ToHostString("host's");
+  DzString second{};
+  ASSERT_EQ(::GetReportsInStringEx(55, none.get(), &first), 1);
+  ASSERT_EQ(::GetReportsInStringEx(55, none.get(), &second), 1);
+  EXPECT_EQ(std::string(first.data, first.length), "<html>history</html>");
+  EXPECT_EQ(first.data, second.data);
+  EXPECT_EQ(first.data[first.length], '\0');
+
+  DzStringFree(&first);
+  EXPECT_EQ(first.data, nullptr);
+  EXPECT_EQ(std::string(second.data, second.length), "<html>history</html>");
+  // The next report replaces the library's HTML; the host's string still reads the old one.
+  EXPECT_EQ(Request(200, Args({})), "unhandled");
+  EXPECT_EQ(Request(55, Args({})), "HTML-отчет не сформирован!");
+  EXPECT_EQ(std::string(second.data, second.length), "<html>history</html>");
+  DzStringFree(&second);
+
+  // The report text itself is handed over the same way, and released like any host string.
+  DzString report{};
+  HostVariantHolder history;
+  ToHostVariant(Args({S("T"), Variant(0)}), *history.get());
+  ASSERT_EQ(::GetReportsInStringEx(10, history.get(), &report), 1);
+  EXPECT_EQ(std::string(report.data, report.length), "text");
+  DzVariant holder{};
+  holder.type = DZ_VT_STRING;
+  holder.value.string = report;
+  DzVariantClear(&holder);
+  EXPECT_EQ(holder.type, DZ_VT_EMPTY);
+}
+
 }  // namespace
 }  // namespace dz

@@ -238,6 +238,49 @@ TEST_F(HTMLJetSumColumns, SumsShownNumbersWithTheLastCellsPrecision) {
   }
 }
 
+// From the second group on the sums are read from the values the rows were given; every group
+// must still sum exactly what its rows show, also when a value carries table markup.
+TEST_F(HTMLJetSumColumns, EveryGroupSumsWhatItsRowsShow) {
+  const std::string text =
+      "&lt;#Group&gt;<table><tr><td>A</td><td colspan=2>B</td></tr><tr><td>&lt;#Repeat&gt;</td></tr>"
+      "<tr><td>&lt;#A&gt;</td><td colspan=2><b>&lt;#B&gt;</b> y</td></tr><tr><td><i>&lt;#C&gt;</i></td></tr>"
+      "<tr><td>&lt;#EndRepeat&gt;</td></tr><tr><td>&lt;#Itog&gt;</td></tr>"
+      "<tr><td>&lt;#A&gt;</td><td>&lt;#B&gt;</td><td>&lt;#C&gt;</td></tr><tr><td>&lt;#EndItog&gt;</td></tr>"
+      "</table>&lt;#EndGroup&gt;";
+  struct Row {
+    std::string a, b, c;  // empty: left unset
+  };
+  struct Case {
+    std::vector<Row> rows;
+    std::string expected;  // the total row's cells
+  };
+  const Case cases[] = {
+      {{{"1 200,5", "7", ""}, {"abc", "", "2,125"}, {"-0,5", "3", "1"}}, "<td>1 200,0</td><td>10</td><td>3</td>"},
+      {{{"<nobr>1,5</nobr>", "<b>2</b>", "4"}}, "<td>1,5</td><td>2</td><td>4</td>"},
+      {{}, "<td>0</td><td>0</td><td>0</td>"},
+      // Markup that opens a cell moves the columns of the rendered row; the sums follow it.
+      {{{"1", "2</td><td>5", "3"}, {"1", "2", "3"}}, "<td>2</td><td>4</td><td>6</td>"},
+  };
+  for (const Case& c : cases) {
+    auto jet = FromText(text);
+    std::vector<std::string> totals;
+    for (int group = 0; group < 3; ++group) {
+      for (const Row& row : c.rows) {
+        if (!row.a.empty()) jet->SetParam("A", row.a);
+        if (!row.b.empty()) jet->SetParam("B", row.b);
+        if (!row.c.empty()) jet->SetParam("C", row.c);
+        jet->AddRow();
+      }
+      jet->SumColumns();
+      totals.push_back(jet->ItogRows());
+      jet->EndGroup();
+    }
+    EXPECT_EQ(totals[1], totals[0]);
+    EXPECT_EQ(totals[2], totals[0]);
+    EXPECT_NE(totals[0].find(c.expected), std::string::npos) << totals[0];
+  }
+}
+
 TEST_F(HTMLJetSumColumns, MalformedIndexedVariableIsReported) {
   auto jet = FromText(
       "&lt;#Group&gt;<table><tr><td>L</td></tr><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#L&gt;</td></tr>"
@@ -304,6 +347,40 @@ TEST_F(HTMLJetReading, UnclosedDirectivesBecomeTheReport) {
             "Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
   EXPECT_EQ(Render(*FromText("<p>&lt;#paramrep A=1</p>")),
             "Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
+}
+
+// A directive left open never pairs with the "&gt;" of a later directive: the markup between
+// them would be lost without a word.
+TEST_F(HTMLJetReading, UnclosedDirectiveDoesNotPairAcrossALaterDirective) {
+  WriteFileBytes(testing_html::kWebRep + "part.html", "<p>part</p>");
+  WriteFileBytes(testing_html::kWebRep + "open.html", "<p>&lt;#paramrep B=2 <b>&lt;#X&gt;</b></p>");
+  const std::string includeMessage("Не обнаружен завершающий тэг директивы &lt;include&gt;!"_cp);
+  const std::string optionMessage("Не обнаружен завершающий тэг директивы &lt;paramrep&gt;!"_cp);
+  const struct {
+    std::string_view text;
+    const std::string& report;
+  } cases[] = {
+      {"&lt;#include part.html <h1>&lt;#Title&gt;</h1>", includeMessage},
+      {"&lt;#include part.html <p>x</p>&lt;#paramrep A=1&gt;", includeMessage},
+      {"&lt;#include part.html &lt;#include part.html&gt;", includeMessage},
+      {"&lt;#paramrep A=1 <h1>&lt;#Title&gt;</h1>", optionMessage},
+      {"&lt;#paramrep A=1 &lt;#paramrep B=2&gt;", optionMessage},
+      {"<p>&lt;#include open.html&gt;</p>", optionMessage},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(testing_html::kWebRep + "main.html", c.text);
+    auto jet = FromFile("main.html");
+    jet->SetParam("Title", "T");
+    EXPECT_EQ(Render(*jet), c.report) << c.text;
+    EXPECT_EQ(jet->ParamRep().Count(), 0u) << c.text;
+  }
+  // Closed directives next to each other still read as before.
+  WriteFileBytes(testing_html::kWebRep + "main.html",
+                 "&lt;#include part.html&gt;&lt;#paramrep A=1&gt;<h1>&lt;#Title&gt;</h1>");
+  auto closed = FromFile("main.html");
+  closed->SetParam("Title", "T");
+  EXPECT_EQ(Render(*closed), "<p>part</p><h1>T</h1>");
+  EXPECT_EQ(closed->ParamRep().Value("a"), "1");
 }
 
 TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {

@@ -292,6 +292,14 @@ class ReportText {
   DzString text_{};
 };
 
+// Writes CP1251 text as UTF-8 a piece at a time: a report can be tens of megabytes, and a
+// single-byte code page can be cut anywhere.
+void WriteUtf8(std::ostream& out, std::string_view cp1251) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  for (std::size_t pos = 0; pos < cp1251.size(); pos += kPiece)
+    out << dzhost::ToUtf8(std::string(cp1251.substr(pos, kPiece)));
+}
+
 // Requests report `code`; returns whether it was handled, with the text in `text`.
 bool Request(int code, const json& arguments, ReportText& text) {
   LibraryVariant params;
@@ -387,7 +395,7 @@ int Run(int argc, char** argv) {
     if (cp1251)
       std::cout << text.view();
     else
-      std::cout << dzhost::ToUtf8(std::string(text.view()));
+      WriteUtf8(std::cout, text.view());
     std::cout.flush();
   }
   if (!htmlPath.empty()) {
