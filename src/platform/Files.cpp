@@ -19,20 +19,30 @@ namespace {
 
 std::string Reason(int error) { return Utf8ToCp1251(std::strerror(error)); }
 
+// The native path for the queries that answer "no" rather than throw: a path that is not a
+// Windows path names nothing (empty result).
+std::string QueryPath(std::string_view path) {
+  try {
+    return NativePath(path);
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 bool FileExists(std::string_view path) {
   std::error_code error;
-  return fs::is_regular_file(NativePath(path), error);
+  return fs::is_regular_file(QueryPath(path), error);
 }
 
 bool DirectoryExists(std::string_view path) {
   std::error_code error;
-  return fs::is_directory(NativePath(path), error);
+  return fs::is_directory(QueryPath(path), error);
 }
 
 bool ForceDirectories(std::string_view path) {
-  const std::string native = NativePath(path);
+  const std::string native = QueryPath(path);
   std::error_code error;
   fs::create_directories(native, error);
   return fs::is_directory(native, error);
@@ -41,18 +51,18 @@ bool ForceDirectories(std::string_view path) {
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
   std::error_code error;
-  return fs::copy_file(NativePath(from), NativePath(to), options, error) && !error;
+  return fs::copy_file(QueryPath(from), QueryPath(to), options, error) && !error;
 }
 
 bool DeleteFile(std::string_view path) {
   std::error_code error;
-  const std::string native = NativePath(path);
+  const std::string native = QueryPath(path);
   return fs::is_regular_file(native, error) && fs::remove(native, error);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
   std::error_code error;
-  fs::rename(NativePath(from), NativePath(to), error);
+  fs::rename(QueryPath(from), QueryPath(to), error);
   return !error;
 }
 
@@ -81,7 +91,7 @@ void WriteFileBytes(std::string_view path, std::string_view content) {
 std::vector<std::string> ListDirectory(std::string_view path) {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(NativePath(path), error), end; !error && it != end; it.increment(error))
+  for (fs::directory_iterator it(QueryPath(path), error), end; !error && it != end; it.increment(error))
     names.push_back(LibraryPath(it->path().filename().string()));
   std::sort(names.begin(), names.end());
   return names;
@@ -89,7 +99,7 @@ std::vector<std::string> ListDirectory(std::string_view path) {
 
 long long FileSize(std::string_view path) {
   std::error_code error;
-  const auto size = fs::file_size(NativePath(path), error);
+  const auto size = fs::file_size(QueryPath(path), error);
   return error ? -1 : static_cast<long long>(size);
 }
 

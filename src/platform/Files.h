@@ -1,4 +1,6 @@
-// File system operations on library paths (see Paths.h for how they are resolved).
+// File system operations on library paths (see Paths.h for how they are resolved). The
+// queries that answer with a Boolean, a size or a list treat a path that is not a Windows path
+// as naming nothing; the others throw what NativePath throws.
 #pragma once
 
 #include <string>

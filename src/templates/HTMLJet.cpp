@@ -21,7 +21,9 @@ constexpr std::string_view kParamRepDirective = "&lt;#paramrep";
 // More include directives than this means a template that includes itself.
 constexpr int kIncludeLimit = 30;
 
-bool HasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
+// An include names a file of the template's directory unless it names its drive: relative names
+// ("part.html", "..\\common\\head.html") are taken from there, never from the working directory.
+bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 
 std::string ReadIncludedFile(std::string_view path) {
   if (!FileExists(path)) return {};
@@ -128,7 +130,15 @@ bool THTML_Jet::ExpandIncludes() {
       return false;
     }
     const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
-    const std::string path = HasDirectory(name) ? name : directory + name;
+    const std::string path = HasDrive(name) || !IsWindowsPath(name) ? name : directory + name;
+    // Only files of the station's drives are included, never one of the system
+    // ("/etc/hostname").
+    try {
+      if (!name.empty()) CheckWindowsPath(path);
+    } catch (const Exception& e) {
+      templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + path + "\": " + e.Message();
+      return false;
+    }
     templateText_.replace(pos, close + kDirectiveClose.size() - pos,
                           name.empty() ? std::string() : ReadIncludedFile(path));
   }
