@@ -10,6 +10,7 @@
 #include "templates/AlternativeForms.h"
 #include "templates/HTMLJetFuncUnit.h"
 #include "templates/HTMLTemplateSplit.h"
+#include "templates/TemplateDirectories.h"
 
 namespace dz {
 namespace {
@@ -24,15 +25,6 @@ constexpr int kIncludeLimit = 30;
 // An include names a file of the template's directory unless it names its drive: relative names
 // ("part.html", "..\\common\\head.html") are taken from there, never from the working directory.
 bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
-
-std::string ReadIncludedFile(std::string_view path) {
-  if (!FileExists(path)) return {};
-  try {
-    return CleanDirectives(ReadFileBytes(path));
-  } catch (const Exception&) {
-    return {};
-  }
-}
 
 }  // namespace
 
@@ -92,12 +84,13 @@ bool THTML_Jet::ReadTemplate() {
     templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + templateFileName_ +
                     "\": " + std::string(reason);
   };
-  if (!FileExists(templateFileName_)) {
+  // A pipe or a device in the template's place is refused by the reading, not waited on.
+  if (!FileExists(templateFileName_) && !PathEntryExists(templateFileName_)) {
     openError("Файл не найден!"_cp);
     return false;
   }
   try {
-    templateText_ = CleanDirectives(ReadFileBytes(templateFileName_));
+    templateText_ = CleanDirectives(ReadFileBytes(templateFileName_, kMaxTemplateFileBytes));
   } catch (const Exception& e) {
     openError(e.Message());
     return false;
@@ -131,16 +124,21 @@ bool THTML_Jet::ExpandIncludes() {
     }
     const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
     const std::string path = HasDrive(name) || !IsWindowsPath(name) ? name : directory + name;
+    // Only the station's drives are included, never a file of the system ("/etc/hostname").
     // Only files of the station's drives are included, never one of the system
-    // ("/etc/hostname").
+    // ("/etc/hostname"); a missing file or anything but a regular file includes nothing.
+    std::string included;
     try {
       if (!name.empty()) CheckWindowsPath(path);
+      if (!name.empty() && FileExists(path)) included = CleanDirectives(ReadFileBytes(path, kMaxTemplateFileBytes));
+      if (templateText_.size() - (close + kDirectiveClose.size() - pos) + included.size() > kMaxTemplateFileBytes)
+        throw EFOpenError("The template with its includes is larger than the limit of " +
+                          std::to_string(kMaxTemplateFileBytes) + " bytes");
     } catch (const Exception& e) {
       templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + path + "\": " + e.Message();
       return false;
     }
-    templateText_.replace(pos, close + kDirectiveClose.size() - pos,
-                          name.empty() ? std::string() : ReadIncludedFile(path));
+    templateText_.replace(pos, close + kDirectiveClose.size() - pos, included);
   }
   return true;
 }
