@@ -12,6 +12,7 @@
 #include "reports/ReportBuilders.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 #include "util/LibraryLog.h"
@@ -334,7 +335,8 @@ bool ReportFailure(std::uint8_t Code, const std::exception& e, std::string& Repo
   const std::string message = ExceptionMessage(e);
   LogLibraryMessage(Format("Ошибка формирования отчета №%d: %s"_cp, {static_cast<int>(Code), message}), 2);
   Report = std::string("Ошибка при формировании отчета: "_cp) + message;
-  LastHTMLReport = Report;
+  // The message names outside things (files, values): as HTML it is shown as text.
+  LastHTMLReport = HtmlText(Report);
   return true;
 }
 

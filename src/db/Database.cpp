@@ -13,6 +13,20 @@
 #include "runtime/StrUtils.h"
 
 namespace dz {
+namespace {
+
+int busyTimeoutMs = kDefaultBusyTimeoutMs;
+
+bool IsLockFailure(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+}  // namespace
+
+void SetDatabaseBusyTimeout(int ms) { busyTimeoutMs = ms < 0 ? kDefaultBusyTimeoutMs : ms; }
+
+int DatabaseBusyTimeout() { return busyTimeoutMs; }
 
 std::string StationDatabaseDirectory() {
   const char* alias = std::getenv("DEZEDAZA_ALIAS_AZS");
@@ -46,6 +60,14 @@ TDatabase::~TDatabase() { Close(); }
 
 std::string TDatabase::Describe() const { return "database \"" + directory_ + "\""; }
 
+std::string TDatabase::FailureText(int rc) const {
+  if (IsLockFailure(rc))
+    return "The " + Describe() + " is locked by another program; gave up after waiting " +
+           std::to_string(busyTimeoutMs) + " ms";
+  if (connection_ != nullptr && sqlite3_errcode(connection_) == rc) return Utf8ToCp1251(sqlite3_errmsg(connection_));
+  return Utf8ToCp1251(sqlite3_errstr(rc));
+}
+
 void TDatabase::Open() {
   if (connection_ != nullptr) return;
   // The alias is resolved again on every connection, so a changed DEZEDAZA_ALIAS_AZS applies
@@ -64,14 +86,18 @@ void TDatabase::Open() {
     sqlite3_close(db);
     throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(reason));
   }
+  sqlite3_busy_timeout(db, busyTimeoutMs);
   // Opening is lazy in SQLite: read the schema now so that a file that is not a database
   // fails here, with the directory in the message, rather than in the first query.
   char* error = nullptr;
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string reason = error != nullptr ? error : "unknown error";
+  const int schemaRc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error);
+  if (schemaRc != SQLITE_OK) {
+    const std::string reason = IsLockFailure(schemaRc) ? FailureText(schemaRc)
+                                                       : "Cannot open " + Describe() + ": " +
+                                                             Utf8ToCp1251(error != nullptr ? error : "unknown error");
     sqlite3_free(error);
     sqlite3_close(db);
-    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(reason));
+    throw EDatabaseError(reason);
   }
   connection_ = db;
 }
@@ -99,17 +125,21 @@ sqlite3* TDatabase::Handle() {
 
 std::vector<std::string> TDatabase::GetTableNames() {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(Handle(),
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                         "ORDER BY rowid",
-                         -1, &raw, nullptr) != SQLITE_OK)
-    throw EDatabaseError("Cannot list the tables of " + Describe() + ": " + Utf8ToCp1251(sqlite3_errmsg(connection_)));
+  const int prepared = sqlite3_prepare_v2(Handle(),
+                                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                          "'sqlite_%' ORDER BY rowid",
+                                          -1, &raw, nullptr);
+  if (prepared != SQLITE_OK)
+    throw EDatabaseError("Cannot list the tables of " + Describe() + ": " + FailureText(prepared));
   std::vector<std::string> names;
-  while (sqlite3_step(raw) == SQLITE_ROW) {
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(raw, 0);
     if (text != nullptr) names.push_back(Utf8ToCp1251(reinterpret_cast<const char*>(text)));
   }
   sqlite3_finalize(raw);
+  // A list cut short would make present tables look missing.
+  if (rc != SQLITE_DONE) throw EDatabaseError("Cannot list the tables of " + Describe() + ": " + FailureText(rc));
   return names;
 }
 

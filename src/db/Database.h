@@ -16,6 +16,15 @@ class TDataSet;
 
 inline constexpr std::string_view kDatabaseFileName = "data.sqlite";
 
+// How long a statement waits for a lock that another program holds on a database before it
+// fails. The station software writes continuously, so a report waits through its short write
+// transactions instead of failing at once.
+inline constexpr int kDefaultBusyTimeoutMs = 5000;
+// The wait of connections opened from now on, in milliseconds; a negative value restores
+// kDefaultBusyTimeoutMs. For tests, which need a short wait; not synchronised.
+void SetDatabaseBusyTimeout(int ms);
+int DatabaseBusyTimeout();
+
 // The directory (library form, with a trailing "\") of the station database alias "azs":
 // $DEZEDAZA_ALIAS_AZS when set, else "C:\ZORI\DB\".
 std::string StationDatabaseDirectory();
@@ -66,6 +75,9 @@ class TDatabase {
 
   // "database "C:\ZORI\DB\"", for messages.
   std::string Describe() const;
+  // The message of a failed SQLite call on this database: for a lock held by another program
+  // past the busy timeout, a sentence naming the database and the wait; otherwise SQLite's text.
+  std::string FailureText(int rc) const;
 
   // Datasets register while they are open so that Close() can close them first.
   void RegisterDataSet(TDataSet* dataSet);

@@ -54,8 +54,9 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
   const std::string utf8 = Cp1251ToUtf8(sql);
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail) != SQLITE_OK) {
-    const std::string reason = Utf8ToCp1251(sqlite3_errmsg(db));
+  if (const int rc = sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
+      rc != SQLITE_OK) {
+    const std::string reason = database_->FailureText(rc);
     sqlite3_finalize(raw);
     Fail("SQL error: " + reason);
   }
@@ -139,7 +140,7 @@ bool TSqlDataSet::Step() {
     return true;
   }
   statementDone_ = true;
-  if (rc != SQLITE_DONE) Fail("SQL error: " + Utf8ToCp1251(sqlite3_errmsg(sqlite3_db_handle(statement_.get()))));
+  if (rc != SQLITE_DONE) Fail("SQL error: " + database_->FailureText(rc));
   count_ = statementRow_ + 1;
   return false;
 }
@@ -183,8 +184,7 @@ std::int64_t TSqlDataSet::DoCount() {
   while (!inner.empty() && (inner.back() == ';' || static_cast<unsigned char>(inner.back()) <= ' ')) inner.pop_back();
   sqlite_detail::Statement counter = Prepare("SELECT count(*) FROM (\r\n" + inner + "\r\n)");
   Bind(counter.get());
-  if (sqlite3_step(counter.get()) != SQLITE_ROW)
-    Fail("SQL error: " + Utf8ToCp1251(sqlite3_errmsg(sqlite3_db_handle(counter.get()))));
+  if (const int rc = sqlite3_step(counter.get()); rc != SQLITE_ROW) Fail("SQL error: " + database_->FailureText(rc));
   count_ = sqlite3_column_int64(counter.get(), 0);
   return *count_;
 }

@@ -44,11 +44,13 @@ void TTable::BeforeOpen() {
   keyFields_.clear();
   sqlite_detail::Statement info = Prepare("SELECT name, pk FROM pragma_table_info(" + Quote(storedName_) + ")");
   std::vector<std::pair<int, std::string>> keys;
-  while (sqlite3_step(info.get()) == SQLITE_ROW) {
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
     const int pk = sqlite3_column_int(info.get(), 1);
     const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
     if (pk > 0 && column != nullptr) keys.emplace_back(pk, Utf8ToCp1251(column));
   }
+  if (rc != SQLITE_DONE) Fail("SQL error: " + Database()->FailureText(rc));
   std::sort(keys.begin(), keys.end());
   for (auto& key : keys) keyFields_.push_back(std::move(key.second));
 }

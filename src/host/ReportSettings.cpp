@@ -6,6 +6,7 @@
 #include "host/HostParams.h"
 #include "platform/Paths.h"
 #include "runtime/DateTime.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
@@ -103,7 +104,7 @@ void SetCommonFields(TRepGen* TextGen, THTML_Jet* HtmlGen, int KKMIndex) {
     for (const MomentField& field : kMomentFields) TextGen->SetParam(field.name, FormatDateTime(field.format, Now()));
   }
   if (HtmlGen != nullptr) {
-    for (const CommonField& field : kCommonFields) HtmlGen->SetParam(field.name, CommonFieldText(field));
+    for (const CommonField& field : kCommonFields) HtmlGen->SetParam(field.name, HtmlText(CommonFieldText(field)));
     for (const MomentField& field : kMomentFields) HtmlGen->SetDateParam(field.name, field.format, Now());
   }
   if (KKMIndex < 0) return;
@@ -112,7 +113,7 @@ void SetCommonFields(TRepGen* TextGen, THTML_Jet* HtmlGen, int KKMIndex) {
       TextGen->SetParam(field.name, ReadHostParam(field.param, KKMIndex).AsString());
   if (HtmlGen != nullptr)
     for (const KKMField& field : kKKMFields)
-      HtmlGen->SetParam(field.name, ReadHostParam(field.param, KKMIndex).AsString());
+      HtmlGen->SetParam(field.name, HtmlText(ReadHostParam(field.param, KKMIndex).AsString()));
 }
 
 }  // namespace dz

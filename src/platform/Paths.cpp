@@ -1,10 +1,14 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "platform/Process.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +44,33 @@ std::string MatchComponent(const fs::path& directory, const std::string& name) {
   return best.empty() ? name : best;
 }
 
+// The native temporary directory, without a trailing separator.
+std::string NativeTemporaryDirectory() {
+  std::string dir = EnvOrEmpty("TMPDIR");
+  if (dir.empty()) dir = "/tmp";
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// Whether the normalised native path `normal` is `root` or lies below it.
+bool IsWithin(const std::string& normal, std::string root) {
+  root = fs::path(root).lexically_normal().generic_string();
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  return normal == root || (normal.size() > root.size() && normal.compare(0, root.size(), root) == 0 &&
+                            (root.back() == '/' || normal[root.size()] == '/'));
+}
+
+// Whether the native absolute path `utf8` lies in a directory where the library keeps files of
+// its own under native names: the temporary directory and the executable's directory (a log
+// named without a directory). ".." and "." are taken into account.
+bool InsideOwnDirectory(std::string_view utf8) {
+  std::string native(utf8);
+  std::replace(native.begin(), native.end(), '\\', '/');
+  std::string normal = fs::path(native).lexically_normal().generic_string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return IsWithin(normal, NativeTemporaryDirectory()) || IsWithin(normal, Cp1251ToUtf8(ExecutableDirectory()));
+}
+
 }  // namespace
 
 std::string DriveDirectory(char letter) {
@@ -55,6 +86,14 @@ std::string DriveDirectory(char letter) {
   return (fs::path(root) / std::string(1, lower)).string();
 }
 
+bool IsWindowsPath(std::string_view path) { return HasDrive(path) || path.empty() || !IsSeparator(path[0]); }
+
+void CheckWindowsPath(std::string_view path) {
+  if (!IsWindowsPath(path))
+    throw EInOutError("\"" + std::string(path) +
+                      "\" is not a Windows path: a station path begins with a drive letter (\"C:\\...\")");
+}
+
 std::string NativePath(std::string_view path) {
   const std::string utf8 = Cp1251ToUtf8(path);
   std::string_view rest = utf8;
@@ -63,9 +102,14 @@ std::string NativePath(std::string_view path) {
     resolved = DriveDirectory(rest[0]);
     rest.remove_prefix(2);
   } else if (!rest.empty() && IsSeparator(rest[0])) {
+    // The library's own temporary files and logs are the only native absolute paths it makes.
+    if (!InsideOwnDirectory(rest)) CheckWindowsPath(path);
     resolved = "/";
   }
   const bool trailingSeparator = !rest.empty() && IsSeparator(rest.back());
+  // ".." never climbs above where the path starts: a drive's root stays that root, as on
+  // Windows, and a relative path stays below the working directory.
+  std::vector<fs::path> stack;
 
   std::size_t pos = 0;
   while (pos < rest.size()) {
@@ -75,9 +119,13 @@ std::string NativePath(std::string_view path) {
     pos = end + 1;
     if (component.empty() || component == ".") continue;
     if (component == "..") {
-      resolved /= component;
+      if (!stack.empty()) {
+        resolved = stack.back();
+        stack.pop_back();
+      }
       continue;
     }
+    stack.push_back(resolved);
     resolved /= MatchComponent(resolved.empty() ? fs::path(".") : resolved, component);
   }
   std::string out = resolved.string();
@@ -90,8 +138,7 @@ std::string LibraryPath(std::string_view nativePath) { return Utf8ToCp1251(nativ
 std::string GetWindowsDirectory() { return "C:\\WINDOWS"; }
 
 std::string GetTempPath() {
-  std::string dir = EnvOrEmpty("TMPDIR");
-  if (dir.empty()) dir = "/tmp";
+  std::string dir = NativeTemporaryDirectory();
   if (dir.back() != '/') dir += '/';
   return LibraryPath(dir);
 }

@@ -8,8 +8,11 @@
 //   - "\" separates components, like "/";
 //   - each existing component is matched without regard to case when the exact name is absent;
 //   - the text is CP1251 in the library and UTF-8 on disk.
-// A path without a drive letter is a native path (absolute or relative to the working
-// directory) and goes through the same separator, case and encoding rules.
+// ".." never climbs above a drive's root (as on Windows). A path without a drive letter is
+// relative to the working directory and never climbs above it. A path that begins with a
+// separator is not a Windows path and is refused, except inside the system temporary
+// directory and the executable's directory, where the library keeps files of its own
+// (temporary files, a log named without a directory) under native names.
 #pragma once
 
 #include <string>
@@ -17,8 +20,15 @@
 
 namespace dz {
 
-// The native (UTF-8) path of a library path (CP1251, Windows or native form).
+// The native (UTF-8) path of a library path (CP1251). Throws EInOutError naming the path when
+// it is not a Windows path (see above).
 std::string NativePath(std::string_view path);
+
+// Whether `path` is a Windows path of the station: it begins with a drive letter or is
+// relative; not a native absolute path ("/etc/hostname") nor a rooted or network one.
+bool IsWindowsPath(std::string_view path);
+// Throws EInOutError ""<path>" is not a Windows path: ..." unless IsWindowsPath(path).
+void CheckWindowsPath(std::string_view path);
 
 // The library (CP1251) form of a native path, e.g. for names listed from a directory.
 std::string LibraryPath(std::string_view nativePath);

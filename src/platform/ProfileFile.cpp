@@ -12,6 +12,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 #include "runtime/StrUtils.h"
 
@@ -100,7 +101,7 @@ bool ReadProfile(std::string_view fileName, std::string_view& content) {
   const std::string path = NativeProfilePath(fileName);
   const std::int64_t deadline = MonotonicMs() + kReadLockWaitMs;
   for (;;) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor fd(OpenRegularFile(path, O_RDONLY));
     if (fd.get() < 0) {
       SetLastError(WinErrorFromErrno(errno));
       return false;
@@ -319,7 +320,13 @@ template <typename Edit>
 bool EditProfile(std::string_view fileName, bool createIfMissing, Edit edit) {
   const std::string path = NativeProfilePath(fileName);
   for (int attempt = 0; attempt < kReplacedFileRetries; ++attempt) {
-    Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | (createIfMissing ? O_CREAT : 0), 0644));
+    // A missing file is created only where nothing stands: never through a dangling link.
+    int raw = OpenRegularFile(path, O_RDWR);
+    if (raw < 0 && errno == ENOENT && createIfMissing) {
+      raw = OpenRegularFile(path, O_RDWR | O_CREAT | O_EXCL, 0644);
+      if (raw < 0 && errno == EEXIST) continue;  // created meanwhile by another writer, or a dangling link
+    }
+    Descriptor fd(raw);
     if (fd.get() < 0) {
       if (errno == ENOENT && !createIfMissing) return true;
       // The file would have been created: what is missing is a directory of its path.

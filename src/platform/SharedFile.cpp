@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 #include "runtime/Exceptions.h"
 
@@ -21,8 +22,8 @@ namespace {
 std::unique_ptr<SharedFile> SharedFile::Open(std::string_view path, OpenMode mode, int& winError) {
   winError = 0;
   const std::string native = NativePath(path);
-  const int flags = O_RDWR | O_CLOEXEC | (mode == OpenMode::Create ? O_CREAT : 0);
-  const int fd = ::open(native.c_str(), flags, 0644);
+  // A pipe or a device in the file's place would take the writes, or block them, forever.
+  const int fd = OpenRegularFile(native, O_RDWR | (mode == OpenMode::Create ? O_CREAT : 0));
   if (fd < 0) {
     winError = WinErrorFromErrno(errno);
     return nullptr;

@@ -30,7 +30,7 @@ void SetPeriodHeading(TReportFrame& frame, const TPeriodHeading& heading, std::s
                       std::string_view htmlName, std::string_view operatorName) {
   if (heading.Mode <= 2) {
     frame.Text().SetParam(textName, heading.Text);
-    frame.Html().SetDateParam(htmlName, heading.Text, -1);
+    frame.Html().SetDateParam(htmlName, HtmlText(heading.Text), -1);
   }
   if (heading.Mode > 0) frame.SetText("Operator", operatorName);
 }

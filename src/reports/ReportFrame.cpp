@@ -26,12 +26,12 @@ TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile
 
 void TReportFrame::SetText(std::string_view name, std::string_view value) {
   text_.SetParam(name, value);
-  html_.SetParam(name, value);
+  SetHtmlText(name, value);
 }
 
 void TReportFrame::SetNoBrText(std::string_view name, std::string_view value) {
   text_.SetParam(name, value);
-  html_.SetParam(name, THTML_Jet::NoBr(value));
+  SetHtmlNoBrText(name, value);
 }
 
 void TReportFrame::SetNum(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
@@ -48,7 +48,26 @@ void TReportFrame::SetDate(std::string_view name, std::string_view textFormat, s
 
 void TReportFrame::SetLiteral(std::string_view name, std::string_view value) {
   text_.SetParam(name, value);
-  html_.SetDateParam(name, value, -1);
+  html_.SetDateParam(name, HtmlText(value), -1);
+}
+
+void TReportFrame::SetHtmlText(std::string_view name, std::string_view value) { html_.SetParam(name, HtmlText(value)); }
+
+void TReportFrame::SetHtmlNoBrText(std::string_view name, std::string_view value) {
+  html_.SetParam(name, THTML_Jet::NoBr(HtmlText(value)));
+}
+
+void TReportFrame::SetHtmlTextList(std::string_view name, const std::vector<std::string>& values) {
+  std::vector<std::string> escaped;
+  escaped.reserve(values.size());
+  for (const std::string& value : values) escaped.push_back(HtmlText(value));
+  html_.SetListParam(name, escaped);
+}
+
+void TReportFrame::SetHtmlMarkup(std::string_view name, std::string_view markup) { html_.SetParam(name, markup); }
+
+void TReportFrame::SetHtmlMarkupList(std::string_view name, const std::vector<std::string>& markup) {
+  html_.SetListParam(name, markup);
 }
 
 void TReportFrame::SetHeaderFields(bool withTime) {

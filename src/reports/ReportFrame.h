@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/TempFiles.h"
 #include "runtime/DateTime.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 
@@ -42,6 +44,11 @@ class TReportFrame {
   TFileRepGen& Text() { return text_; }
   THTML_Jet& Html() { return html_; }
 
+  // Outside text (database values, host parameters, settings, period texts) goes into the
+  // template escaped by HtmlText, so a name "<script>" or "&lt;#CurDateTime&gt;" shows as that
+  // text and never becomes markup or a directive. Markup the builder makes itself ("<nobr>",
+  // "<br>" joins) goes in through the setters named Markup.
+
   // The same text into both renderings.
   void SetText(std::string_view name, std::string_view value);
   // The text as it is into the form, wrapped by NoBr into the template.
@@ -55,6 +62,16 @@ class TReportFrame {
   // A text the template must show as it is, without the "&nbsp;" of an empty value or any
   // number formatting (a heading): SetDateParam with a negative value.
   void SetLiteral(std::string_view name, std::string_view value);
+
+  // Into the template only: an outside text; the same wrapped by NoBr; a list of outside texts
+  // (SetListParam).
+  void SetHtmlText(std::string_view name, std::string_view value);
+  void SetHtmlNoBrText(std::string_view name, std::string_view value);
+  void SetHtmlTextList(std::string_view name, const std::vector<std::string>& values);
+  // Into the template only, as it is: markup the builder made, in which every outside text has
+  // already gone through HtmlText; and a list of such markup.
+  void SetHtmlMarkup(std::string_view name, std::string_view markup);
+  void SetHtmlMarkupList(std::string_view name, const std::vector<std::string>& markup);
 
   // The header every period report sets before its rows: the common fields, AZS, the form's
   // Data (system short date; with `withTime` also Time, system long time) and the template's

@@ -10,6 +10,7 @@
 #include "templates/AlternativeForms.h"
 #include "templates/HTMLJetFuncUnit.h"
 #include "templates/HTMLTemplateSplit.h"
+#include "templates/TemplateDirectories.h"
 
 namespace dz {
 namespace {
@@ -21,7 +22,9 @@ constexpr std::string_view kParamRepDirective = "&lt;#paramrep";
 // More include directives than this means a template that includes itself.
 constexpr int kIncludeLimit = 30;
 
-bool HasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
+// An include names a file of the template's directory unless it names its drive: relative names
+// ("part.html", "..\\common\\head.html") are taken from there, never from the working directory.
+bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 
 // The "&gt;" closing the directive whose body starts at `bodyStart`; npos when the directive is
 // unterminated: no "&gt;" at all, or another directive opens first (pairing across it would
@@ -31,15 +34,6 @@ std::size_t DirectiveClose(std::string_view text, std::size_t bodyStart) {
   if (close == std::string_view::npos) return close;
   const std::size_t nextOpen = FindNoCase(text.substr(0, close), kDirectiveOpen, bodyStart);
   return nextOpen == std::string_view::npos ? close : std::string_view::npos;
-}
-
-std::string ReadIncludedFile(std::string_view path) {
-  if (!FileExists(path)) return {};
-  try {
-    return CleanDirectives(ReadFileBytes(path));
-  } catch (const Exception&) {
-    return {};
-  }
 }
 
 }  // namespace
@@ -102,12 +96,13 @@ bool THTML_Jet::ReadTemplate() {
     templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + templateFileName_ +
                     "\": " + std::string(reason);
   };
-  if (!FileExists(templateFileName_)) {
+  // A pipe or a device in the template's place is refused by the reading, not waited on.
+  if (!FileExists(templateFileName_) && !PathEntryExists(templateFileName_)) {
     openError("Файл не найден!"_cp);
     return false;
   }
   try {
-    templateText_ = CleanDirectives(ReadFileBytes(templateFileName_));
+    templateText_ = CleanDirectives(ReadFileBytes(templateFileName_, kMaxTemplateFileBytes));
   } catch (const Exception& e) {
     openError(e.Message());
     return false;
@@ -140,9 +135,21 @@ bool THTML_Jet::ExpandIncludes() {
       return false;
     }
     const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
-    const std::string path = HasDirectory(name) ? name : directory + name;
-    templateText_.replace(pos, close + kDirectiveClose.size() - pos,
-                          name.empty() ? std::string() : ReadIncludedFile(path));
+    const std::string path = HasDrive(name) || !IsWindowsPath(name) ? name : directory + name;
+    // Only files of the station's drives are included, never one of the system
+    // ("/etc/hostname"); a missing file or anything but a regular file includes nothing.
+    std::string included;
+    try {
+      if (!name.empty()) CheckWindowsPath(path);
+      if (!name.empty() && FileExists(path)) included = CleanDirectives(ReadFileBytes(path, kMaxTemplateFileBytes));
+      if (templateText_.size() - (close + kDirectiveClose.size() - pos) + included.size() > kMaxTemplateFileBytes)
+        throw EFOpenError("The template with its includes is larger than the limit of " +
+                          std::to_string(kMaxTemplateFileBytes) + " bytes");
+    } catch (const Exception& e) {
+      templateText_ = std::string("Ошибка при открытии файла шаблона отчета \""_cp) + path + "\": " + e.Message();
+      return false;
+    }
+    templateText_.replace(pos, close + kDirectiveClose.size() - pos, included);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
+#include "templates/TemplateDirectories.h"
 
 namespace dz {
 namespace {
@@ -144,7 +145,7 @@ TRepForm LoadRepForm(std::string_view formFileName, std::uint8_t colCount) {
     // A directory opens as an empty stream; report it as the unreadable file it is.
     if (DirectoryExists(formFileName) && !FileExists(formFileName))
       throw EFOpenError("Cannot open file \"" + std::string(formFileName) + "\". Is a directory");
-    text = ReadFileBytes(formFileName);
+    text = ReadFileBytes(formFileName, kMaxTemplateFileBytes);
   } catch (const std::exception& e) {
     WrapException("ЗагрузкаФайлаFRM"_cp, e, true);
   }

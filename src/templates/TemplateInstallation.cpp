@@ -49,14 +49,28 @@ class PatternList {
   DzFormPatternList list_{};
 };
 
+// A form or template whose place holds something else than a regular file (a named pipe, a
+// directory, a symbolic link to a device or to nowhere) is reported and left alone: neither the
+// copy below nor the form library writes there.
+bool IsIrregularEntry(const std::string& path) {
+  if (FileExists(path) || !PathEntryExists(path)) return false;
+  LogLibraryMessage("Template file \"" + path + "\" is not a regular file; left alone", kWarning);
+  return true;
+}
+
+void ReportIrregularEntries(const std::vector<CPattern>& patterns, const char* directory, std::string_view extension) {
+  for (const CPattern& pattern : patterns) IsIrregularEntry(directory + std::string(pattern.Name).append(extension));
+}
+
 // A text form missing from the form directory is copied from the host's forms directory
 // when it is there. The directory is read again for every missing form.
 void CopyMissingTextForms(const std::function<std::string()>& formsSourceDirectory) {
   for (const CPattern& pattern : FormPatterns()) {
     const std::string fileName = std::string(pattern.Name) + ".frm";
-    if (FileExists(kTextFormsDirectory + fileName)) continue;
+    const std::string target = kTextFormsDirectory + fileName;
+    if (FileExists(target) || IsIrregularEntry(target)) continue;
     const std::string source = formsSourceDirectory() + fileName;
-    if (FileExists(source)) CopyFile(source, kTextFormsDirectory + fileName, false);
+    if (FileExists(source)) CopyFile(source, target, true);
   }
 }
 
@@ -84,6 +98,7 @@ void CheckHtmlTemplates(const DynamicLibrary& library) {
   }
   try {
     const PatternList patterns(WebFormPatterns());
+    ReportIrregularEntries(WebFormPatterns(), kHtmlTemplatesDirectory, ".html");
     if (checkEx(nullptr, patterns.get(), kHtmlTemplatesDirectory, "WebFormPatterns", ".html") != 0)
       LogLibraryMessage("Ошибка при проверке форм Web-отчетов."_cp, kError);
   } catch (const std::exception&) {

@@ -243,5 +243,23 @@ TEST_F(Generator, BadOptionsAreRejected) {
   EXPECT_THROW(gen::ValidateOptions(o), EConvertError);
 }
 
+TEST_F(Generator, DirectoriesStayOnTheirDrives) {
+  gen::GenOptions o = SmallMonth();
+  o.days = 1;
+  o.departments = 0;
+  o.stations = 0;
+  // ".." at a drive's root stays there.
+  o.stationDirectory = "C:\\..\\..\\tmp\\x\\";
+  gen::GenerateAll(o);
+  EXPECT_TRUE(std::filesystem::exists(OnDriveC("tmp/x/data.sqlite")));
+  EXPECT_FALSE(std::filesystem::exists(root_ / "tmp"));
+  // A native path is refused, also one in the temporary directory.
+  for (const std::string& native : {(root_ / "native").string() + "/", std::string("/etc/dezedaza/")}) {
+    o.stationDirectory = native;
+    EXPECT_THROW(gen::GenerateAll(o), EInOutError) << native;
+    EXPECT_FALSE(std::filesystem::exists(native)) << native;
+  }
+}
+
 }  // namespace
 }  // namespace dz

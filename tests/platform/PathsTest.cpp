@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
 
 namespace dz {
@@ -14,13 +15,62 @@ TEST(NativePath, MapsDrivesSeparatorsAndEncoding) {
   test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
   test::ScopedEnv ownD("DEZEDAZA_DRIVE_D", root.path() + "/elsewhere");
   test::ScopedEnv noE("DEZEDAZA_DRIVE_E", nullptr);
+  test::ScopedEnv temp("TMPDIR", root.path() + "/tmp");
+  const std::string c = root.path() + "/c";
+  const std::string tmp = root.path() + "/tmp";
 
-  EXPECT_EQ(NativePath("C:\\ZORI\\DB\\"), root.path() + "/c/ZORI/DB/");
-  EXPECT_EQ(NativePath("c:/zori/x.txt"), root.path() + "/c/zori/x.txt");
-  EXPECT_EQ(NativePath("D:\\a"), root.path() + "/elsewhere/a");
-  EXPECT_EQ(NativePath("E:"), root.path() + "/e");
-  EXPECT_EQ(NativePath("/tmp/x\\y"), "/tmp/x/y");
-  EXPECT_EQ(NativePath("C:\\" + std::string("Отчеты"_cp)), root.path() + "/c/Отчеты");
+  const struct {
+    std::string path;
+    std::string native;
+  } cases[] = {
+      {"C:\\ZORI\\DB\\", c + "/ZORI/DB/"},
+      {"c:/zori/x.txt", c + "/zori/x.txt"},
+      {"D:\\a", root.path() + "/elsewhere/a"},
+      {"E:", root.path() + "/e"},
+      {"C:\\" + std::string("Отчеты"_cp), c + "/Отчеты"},
+      // ".." stays at a drive's root, as on Windows.
+      {"C:\\..\\..\\..\\etc\\hostname", c + "/etc/hostname"},
+      {"C:\\ZORI\\FORMS\\WEBREP\\..\\..\\..\\..\\..\\etc\\hostname", c + "/etc/hostname"},
+      {"C:\\ZORI\\FORMS\\..\\DB\\.\\data.sqlite", c + "/ZORI/DB/data.sqlite"},
+      {"C:..\\..\\tmp\\x\\", c + "/tmp/x/"},
+      {"C:\\..\\..\\tmp\\x\\", c + "/tmp/x/"},
+      {"D:\\..\\..", root.path() + "/elsewhere"},
+      // A relative path stays below the working directory.
+      {"..\\..\\etc\\hostname", "etc/hostname"},
+      {"a\\..\\..\\b", "b"},
+      // The library's own temporary files are native paths in the temporary directory.
+      {tmp + "/XM1.tmp", tmp + "/XM1.tmp"},
+      {tmp + "/x\\y", tmp + "/x/y"},
+      {tmp + "/a/../XM2.tmp", tmp + "/XM2.tmp"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(NativePath(row.path), row.native) << row.path;
+}
+
+TEST(NativePath, RefusesWhatIsNotAWindowsPath) {
+  test::TempDirectory root;
+  test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
+  test::ScopedEnv temp("TMPDIR", root.path() + "/tmp");
+  const std::string tmp = root.path() + "/tmp";
+  for (const std::string& path :
+       {std::string("/etc/hostname"), std::string("\\etc\\hostname"), std::string("\\\\server\\share\\x"),
+        std::string("//etc/hostname"), tmp + "/../etc/hostname", tmp + "x/y", root.path() + "/c/ZORI"}) {
+    EXPECT_FALSE(IsWindowsPath(path)) << path;
+    try {
+      NativePath(path);
+      ADD_FAILURE() << "accepted " << path;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(),
+                "\"" + path + "\" is not a Windows path: a station path begins with a drive letter (\"C:\\...\")");
+    }
+    // The queries answer "no" instead of throwing.
+    EXPECT_FALSE(FileExists(path)) << path;
+    EXPECT_FALSE(DirectoryExists(path)) << path;
+    EXPECT_EQ(FileSize(path), -1) << path;
+  }
+  // Only the temporary directory's own files pass, and not as Windows paths.
+  EXPECT_FALSE(IsWindowsPath(tmp + "/XM1.tmp"));
+  EXPECT_THROW(CheckWindowsPath(tmp + "/XM1.tmp"), EInOutError);
+  for (const char* path : {"C:\\x", "c:", "x\\y", "x.html", ""}) EXPECT_TRUE(IsWindowsPath(path)) << path;
 }
 
 TEST(NativePath, FindsExistingComponentsWithoutRegardToCase) {

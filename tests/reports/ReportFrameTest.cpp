@@ -113,5 +113,93 @@ TEST_F(ReportFrameTest, ABrokenFormLeavesNoTemporaryFile) {
   EXPECT_EQ(TemporaryFiles(), 0);
 }
 
+// Text from outside (a customer's name, a host parameter) is escaped for HTML by every setter
+// that takes outside text, so it shows as written and is never read as markup or as a template
+// directive; markup the builder made itself passes as it is. The text form gets it unchanged.
+TEST_F(ReportFrameTest, OutsideTextShowsAsTextAndBuilderMarkupStaysMarkup) {
+  constexpr const char* kValueForm = "C:\\ZORI\\FORMS\\REPORT\\value.frm";
+  constexpr const char* kValueTemplate = "C:\\ZORI\\FORMS\\WEBREP\\value.html";
+  WriteFile(kValueForm, "~V~@\r\n");
+  WriteFile(kValueTemplate, "<p>[&lt;#V&gt;]</p>");
+  using Setter = void (*)(TReportFrame&, std::string_view);
+  const Setter text = [](TReportFrame& f, std::string_view v) { f.SetText("V", v); };
+  const Setter noBr = [](TReportFrame& f, std::string_view v) { f.SetNoBrText("V", v); };
+  const Setter literal = [](TReportFrame& f, std::string_view v) { f.SetLiteral("V", v); };
+  const Setter htmlText = [](TReportFrame& f, std::string_view v) { f.SetHtmlText("V", v); };
+  const Setter htmlNoBr = [](TReportFrame& f, std::string_view v) { f.SetHtmlNoBrText("V", v); };
+  const Setter markup = [](TReportFrame& f, std::string_view v) { f.SetHtmlMarkup("V", v); };
+  const struct {
+    const char* what;
+    Setter set;
+    std::string value;
+    std::string html;
+  } cases[] = {
+      {"script", text, "<script>alert(1)</script>", "<p>[&lt;script&gt;alert(1)&lt;/script&gt;]</p>"},
+      {"directive", text, "&lt;#CurDateTime&gt;", "<p>[&amp;lt;#CurDateTime&amp;gt;]</p>"},
+      {"quotes", text, std::string("ООО \"Нефть\" & Co"_cp), std::string("<p>[ООО &quot;Нефть&quot; &amp; Co]</p>"_cp)},
+      {"plain", text, std::string("АИ-95"_cp), std::string("<p>[АИ-95]</p>"_cp)},
+      {"nobr", noBr, "<b>x</b>", "<p>[<nobr>&lt;b&gt;x&lt;/b&gt;</nobr>]</p>"},
+      {"literal", literal, "&lt;#CurDate&gt; <i>", "<p>[&amp;lt;#CurDate&amp;gt; &lt;i&gt;]</p>"},
+      {"html text", htmlText, "a<br>b", "<p>[a&lt;br&gt;b]</p>"},
+      {"html nobr", htmlNoBr, "\"&\"", "<p>[<nobr>&quot;&amp;&quot;</nobr>]</p>"},
+      {"markup", markup, "<nobr>1</nobr><br>2", "<p>[<nobr>1</nobr><br>2]</p>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out;
+    std::string html;
+    {
+      TReportFrame frame({kValueForm, kValueTemplate});
+      c.set(frame, c.value);
+      frame.Html().EndTable();
+      frame.Finish(out, html);
+    }
+    EXPECT_EQ(html, c.html);
+    // The text rendering shows the value as it is (the HTML-only setters leave the field empty).
+    if (c.set == text || c.set == noBr || c.set == literal) {
+      EXPECT_EQ(out, c.value + "\r\n");
+    }
+  }
+}
+
+// Lists of outside texts are escaped item by item; lists of builder markup pass.
+TEST_F(ReportFrameTest, ListsOfOutsideTextAreEscapedAndMarkupListsPass) {
+  constexpr const char* kListTemplate = "C:\\ZORI\\FORMS\\WEBREP\\list.html";
+  WriteFile(kListTemplate,
+            "<p>&lt;#Group&gt;</p><table><tr><td>&lt;#Repeat&gt;</td></tr>"
+            "<tr><td>&lt;#A&gt;</td><td>&lt;#A&gt;</td><td>&lt;#B&gt;</td></tr>"
+            "<tr><td>&lt;#EndRepeat&gt;</td></tr></table><p>&lt;#EndGroup&gt;</p>");
+  std::string text;
+  std::string html;
+  {
+    TReportFrame frame({kForm, kListTemplate});
+    frame.SetHtmlTextList("A", {"<td>", "&lt;#CurDate&gt;"});
+    frame.SetHtmlMarkupList("B", {"<nobr>1</nobr>"});
+    frame.AddRow();
+    frame.Html().EndTable();
+    frame.Finish(text, html);
+  }
+  EXPECT_EQ(html,
+            "<table><tr><td>&lt;td&gt;</td><td>&amp;lt;#CurDate&amp;gt;</td><td><nobr>1</nobr></td></tr></table>");
+}
+
+// The header fields from the host go through the same rule.
+TEST_F(ReportFrameTest, HeaderFieldsFromTheHostAreEscaped) {
+  host_.Answer(hpAZSName, Variant("<b>АЗС</b> & \"1\""_cp));
+  host_.Answer(hpOrgName, Variant("&lt;#CurTime&gt;"));
+  std::string text;
+  std::string html;
+  {
+    TReportFrame frame({kForm, kTemplate});
+    frame.SetHeaderFields(false);
+    frame.Html().EndTable();
+    frame.Finish(text, html);
+  }
+  EXPECT_EQ(html.substr(0, html.find("</p>") + 4),
+            "<p>&lt;b&gt;АЗС&lt;/b&gt; &amp; &quot;1&quot; 02.03.2024 21:30:05 &amp;lt;#CurTime&amp;gt;</p>"_cp);
+  const std::string azs("<b>АЗС</b> & \"1\""_cp);
+  EXPECT_EQ(text.substr(0, azs.size()), azs);
+}
+
 }  // namespace
 }  // namespace dz

@@ -566,7 +566,7 @@ class HTMLJetRobustness : public HTMLTestBase {
 TEST_F(HTMLJetRobustness, MutatedTemplatesNeverCrash) {
   std::mt19937 random(12345);
   for (const char* name : {"outside.html", "inside.html", "coupon.html", "columns.html", "editor.html", "page.html"}) {
-    const std::string text = ReadFileBytes(testing_html::FixturePath(name));
+    const std::string text = test::ReadNative(testing_html::FixturePath(name));
     for (int i = 0; i < 150; ++i) {
       std::string mutated = text;
       const std::size_t at = random() % mutated.size();

@@ -13,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "runtime/FormatSettings.h"
+#include "support/ChildProcess.h"
 #include "support/Golden.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
@@ -39,7 +40,7 @@ class HTMLTestBase : public ::testing::Test {
     setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
     ASSERT_TRUE(ForceDirectories(kWebRep));
     for (const auto& entry : std::filesystem::directory_iterator(FixturePath("")))
-      WriteFileBytes(kWebRep + entry.path().filename().string(), ReadFileBytes(entry.path().string()));
+      WriteFileBytes(kWebRep + entry.path().filename().string(), test::ReadNative(entry.path().string()));
     savedSettings_ = RepFormatSettings();
     RepFormatSettings().DecimalSeparator = ',';
     RepFormatSettings().ThousandSeparator = ' ';

@@ -143,11 +143,11 @@ TEST(RepGenFormColumns, EdgesOfTheBlock) {
 
 TEST(RepGenFormLoad, AMissingFileIsReportedWithTheLoadContext) {
   try {
-    LoadRepForm("/nonexistent-dir/none.frm", 1);
+    LoadRepForm("C:\\nonexistent-dir\\none.frm", 1);
     FAIL();
   } catch (const EFOpenError& e) {
     const std::string prefix =
-        std::string("ЗагрузкаФайлаFRM"_cp) + " -> Cannot open file \"/nonexistent-dir/none.frm\". ";
+        std::string("ЗагрузкаФайлаFRM"_cp) + " -> Cannot open file \"C:\\nonexistent-dir\\none.frm\". ";
     EXPECT_EQ(e.Message().substr(0, prefix.size()), prefix);
     EXPECT_TRUE(e.Message().ends_with(" <# EFOpenError #>")) << e.Message();
   }

@@ -489,7 +489,8 @@ TEST_F(RepGenFixture, CouponReportMatchesItsGoldenText) {
   const std::string golden = std::string(DZ_TEST_DATA_DIR) + "/golden/repgen/";
   const std::string outPath = (root_ / "coupons.txt").string();
   {
-    TFileRepGen gen(golden + "coupons.frm", outPath, true, 12, 3);
+    WriteFileBytes("C:\\FORMS\\coupons.frm", ReadNative(golden + "coupons.frm"));
+    TFileRepGen gen("C:\\FORMS\\coupons.frm", outPath, true, 12, 3);
     gen.SetParam("AZS", "АЗС №5"_cp);
     gen.SetParam("BegDate", "01.05.2026");
     gen.SetParam("EndDate", "31.05.2026");

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "support/FakeHost.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 #include "templates/FormPatterns.h"
 #include "templates/TemplateDirectories.h"
@@ -83,6 +87,38 @@ TEST_F(TemplateInstallationTest, AHostFailureIsLoggedAndTheTemplatesAreStillChec
   EXPECT_FALSE(FileExists(TextForm("history")));
   ASSERT_FALSE(WebFormPatterns().empty());
   EXPECT_TRUE(FileExists(std::string(kHtmlTemplatesDirectory) + std::string(WebFormPatterns()[0].Name) + ".html"));
+}
+
+// A pipe, a link to a device or to nowhere, or a directory in a form's place is reported and
+// left alone: the installation neither hangs on it nor writes through it, and the other forms
+// are still installed.
+TEST_F(TemplateInstallationTest, WhatStandsInAFormsPlaceIsReportedAndLeftAlone) {
+  ASSERT_FALSE(WebFormPatterns().empty());
+  const std::string webName = Cp1251ToUtf8(WebFormPatterns()[0].Name) + ".html";
+  const std::string cases[][2] = {{"Smena1.frm", "c/ZORI/FORMS/REPORT/Smena1.frm"},
+                                  {"Smena2.frm", "c/ZORI/FORMS/REPORT/Smena2.frm"},
+                                  {"Smena3.frm", "c/ZORI/FORMS/REPORT/Smena3.frm"},
+                                  {"SmenaBeg.frm", "c/ZORI/FORMS/REPORT/SmenaBeg.frm"},
+                                  {webName, "c/ZORI/FORMS/WEBREP/" + webName}};
+  std::filesystem::create_directories(root_.path() + "/outside");
+  const auto kinds = std::begin(test::kSpecialEntries);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto kind = i < 4 ? kinds[i].kind : test::SpecialEntry::DanglingLink;
+    test::MakeSpecialEntry(kind, root_.path() + "/" + cases[i][1], root_.path() + "/outside/" + cases[i][0]);
+    if (i < 4) WriteFileBytes("D:\\SOURCE\\" + cases[i][0], "from the host");
+  }
+  const test::PipeRescue rescue(root_.path() + "/" + cases[0][1]);
+  InstallDefaultTemplates(ReadFormsSourceDirectory);
+  EXPECT_FALSE(rescue.Released()) << "the installation waited on the pipe";
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string native = root_.path() + "/" + cases[i][1];
+    EXPECT_FALSE(std::filesystem::exists(root_.path() + "/outside/" + cases[i][0])) << "written through " << native;
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(native))) << native;
+    EXPECT_NE(Log().find(cases[i][0] + "\" is not a regular file; left alone"), std::string::npos) << Log();
+  }
+  EXPECT_EQ(Log().find("Ошибка"), std::string::npos) << Log();
+  EXPECT_EQ(ReadFileBytes(TextForm("history")), PatternText(FormPatterns(), "history"));
 }
 
 }  // namespace

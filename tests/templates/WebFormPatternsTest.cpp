@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -456,7 +457,7 @@ TEST_F(WebFormPatterns_, RenderedWithSampleValuesIsCompleteSelfContainedHtml) {
       EXPECT_GE(Count(html, "<nobr>"), 4u);
     }
     if (const char* dump = std::getenv("DZ_WEBFORMS_DUMP"))
-      WriteFileBytes(std::string(dump) + "/" + std::string(pattern.Name) + ".html", html);
+      std::ofstream(std::string(dump) + "/" + Cp1251ToUtf8(pattern.Name) + ".html", std::ios::binary) << html;
   }
 }
 

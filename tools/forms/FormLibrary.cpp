@@ -1,6 +1,7 @@
 // The station's form library ("Ravuzuve.dll"): writes every default form or template that is
 // missing from its directory, from the pattern the report library hands over. A form that
-// exists is never touched, so the staff's edits survive every check.
+// exists is never touched, so the staff's edits survive every check; nor is anything else that
+// stands in a form's place (a pipe, a symbolic link), which the report library reports.
 #include <string>
 
 #include "platform/Files.h"
@@ -27,7 +28,9 @@ int32_t WriteMissing(const DzFormPatternList* list, const char* directory, const
     if (pattern.name == nullptr || *pattern.name == '\0') continue;
     const std::string path = std::string(directory) + pattern.name + extension;
     try {
-      if (!dz::FileExists(path)) dz::WriteFileBytes(path, PatternText(pattern));
+      // Anything standing there, also a pipe or a dangling link, counts as the form: a new
+      // file is only ever created where nothing is.
+      if (!dz::PathEntryExists(path)) dz::CreateNewFile(path, PatternText(pattern));
     } catch (const std::exception&) {
       status = -1;  // the other forms are still written
     }

@@ -12,6 +12,7 @@
 #include "db/IsoDateTime.h"
 #include "db/Schema.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 
@@ -999,6 +1000,9 @@ GenSummary GenerateStation(const GenOptions& options, const std::string& directo
 
 GenSummary GenerateAll(const GenOptions& options) {
   ValidateOptions(options);
+  // The directories are station paths; a native one ("/tmp/x/") is refused rather than written.
+  for (const std::string* directory : {&options.stationDirectory, &options.goodsDirectory, &options.officeDirectory})
+    CheckWindowsPath(*directory);
   Random seeds(options.seed ^ 0xD1B54A32D192ED03ull);
   // Departments.
   std::vector<Department> departments;

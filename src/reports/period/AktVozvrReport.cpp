@@ -220,7 +220,7 @@ void TRefundAct::Sections() {
     if (query_.IsEmpty() && !(a_.Options & kPrintEmptyTypes)) continue;
     const std::string name = VidOplRowName(row);
     frame_.Text().SetParam("TypeName", name);
-    frame_.Html().SetParam("VidOpl", name);
+    frame_.SetHtmlText("VidOpl", name);
     Section(code);
     frame_.Text().EndGroup();
     frame_.Html().EndTable();
@@ -251,7 +251,8 @@ void TRefundAct::Line(const TRefundLine& line) {
   frame_.SetDate("Time", "hh:nn:ss", "hh:nn:ss", line.Data);
   const std::string trk = Format("%3d", {line.TrkIndex + 1});
   text.SetParam("Trk", trk);
-  html.SetParam("Trk", trkPrefix_ + trk);
+  // The prefix is the template's own option.
+  frame_.SetHtmlMarkup("Trk", trkPrefix_ + trk);
   frame_.SetNum("Kolvo", "%7.2n", "%.2n", line.Kolvo);
   frame_.SetNum("Price", "%7.2n", "%.2n", line.Price);
   frame_.SetNum("Summa", "%9.2n", "%.2n", line.Refund);
@@ -279,7 +280,7 @@ void TRefundAct::DispenserSubtotal(const TRefundLine& last) {
   THTML_Jet& html = frame_.Html();
   html.SetParam("NN", "Итого по ТРК"_cp);
   html.SetIntParam("Trk", dispenser);
-  html.SetParam("GSM", THTML_Jet::NoBr(last.GSM));
+  frame_.SetHtmlNoBrText("GSM", last.GSM);
   html.SetNumParam("Summa", "%.2n", dispenser_);
   frame_.AddRow();
   dispenser_ = 0;
@@ -303,9 +304,9 @@ void TRefundAct::GoodsLines(int code) {
       frame_.Text().SetParam("Trk", "Товар"_cp);
       frame_.Text().SetParam("GSM", "Товар"_cp);
       // The template decides where the category, the goods and the department go.
-      if (!categoryField.empty()) frame_.Html().SetParam(categoryField, refund.CatName);
-      if (!goodsField.empty()) frame_.Html().SetParam(goodsField, refund.TovarName);
-      if (!departmentField.empty()) frame_.Html().SetParam(departmentField, department.Name);
+      if (!categoryField.empty()) frame_.SetHtmlText(categoryField, refund.CatName);
+      if (!goodsField.empty()) frame_.SetHtmlText(goodsField, refund.TovarName);
+      if (!departmentField.empty()) frame_.SetHtmlText(departmentField, department.Name);
       frame_.SetNum("Kolvo", "%7.2n", "%.2n", refund.Count);
       frame_.SetNum("Price", "%7.2n", "%.2n", refund.RPrice);
       frame_.SetNum("Summa", "%9.2n", "%.2n", summa);

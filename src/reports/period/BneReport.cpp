@@ -91,7 +91,7 @@ class TBneReport {
 
 void TBneReport::ColumnNames() {
   for (std::size_t k = 0; k < columns_.size(); ++k) frame_.Text().SetParam("GSM" + IntToStr(k + 1), columns_[k]);
-  frame_.Html().SetListParam("GSM", columns_);
+  frame_.SetHtmlTextList("GSM", columns_);
 }
 
 // 1-based position of a grade column (never the total column); 0 when the grade has none.
@@ -113,8 +113,8 @@ void TBneReport::EndBuyer() {
   Cell(columns_.size(), buyerLiter_, buyerSumma_);
   frame_.Text().PrintRepeat();
   frame_.Text().ClearParams();
-  frame_.Html().SetListParam("Liter", liters_);
-  frame_.Html().SetListParam("Summa", sums_);
+  frame_.SetHtmlMarkupList("Liter", liters_);
+  frame_.SetHtmlMarkupList("Summa", sums_);
   frame_.Html().AddRow();
   buyerLiter_ = buyerSumma_ = 0;
 }
@@ -132,7 +132,7 @@ void TBneReport::Section(int row) {
   while (!query_.Eof()) {
     const std::string buyer = query_.FieldByName("Pokupatel").AsString();
     frame_.Text().SetParam("Organization", buyer);
-    frame_.Html().SetParam("Organization", THTML_Jet::NoBr(buyer));
+    frame_.SetHtmlNoBrText("Organization", buyer);
     liters_.assign(columns_.size(), HtmlNumber(0));
     sums_.assign(columns_.size(), HtmlNumber(0));
     for (; !query_.Eof() && query_.FieldByName("Pokupatel").AsString() == buyer; query_.Next()) {

@@ -321,7 +321,7 @@ void TBonusReport::SubKindTotals(const std::string& paymentName, const std::stri
   text.SetParam("BMonA2", Format("%9n", {sub.BonusMoney}));
   if (sub.Rows == 0) return;
   THTML_Jet& html = frame_.Html();
-  html.SetParam("VidOpl", paymentName);
+  frame_.SetHtmlText("VidOpl", paymentName);
   if (htmlSubTotals_) {
     html.SetParam("GSM", "Итого:"_cp);
     html.SetNumParam("Prodano", "%.2n", sub.Sold);
@@ -331,7 +331,7 @@ void TBonusReport::SubKindTotals(const std::string& paymentName, const std::stri
     html.SetNumParam("BMoney", "%.2n", sub.BonusMoney);
     html.AddRow();
   }
-  html.SetParam("SubOpl", subKind);
+  frame_.SetHtmlText("SubOpl", subKind);
   html.EndGroup();
 }
 

@@ -163,7 +163,7 @@ void TCardReport::Section(int row) {
   counter_ = 0;
   std::optional<std::int64_t> level;  // the discount level of the open discount subtotal
   const std::string typeName = VidOplRowName(row);
-  frame_.Html().SetParam("VidOpl", typeName);
+  frame_.SetHtmlText("VidOpl", typeName);
   const bool byLevel = discounts_ && HasDiscountLevels(code);
   while (!query_.Eof()) {
     const TSale sale = ReadSale(query_, discounts_);

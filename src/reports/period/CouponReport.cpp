@@ -59,7 +59,7 @@ void ListCoupons(TReportFrame& frame, TQuery& query) {
     text.EndGroup();
     all.use += group.use;
     all.litre += group.litre;
-    html.SetItogParam("GSM", grade);
+    html.SetItogParam("GSM", HtmlText(grade));
     html.ApplyTotals("%.2n");
     html.SumColumns();
     html.EndGroup();

@@ -10,6 +10,7 @@
 #include "reports/ReportBuilders.h"
 #include "reports/period/OfficeDatabase.h"
 #include "runtime/Cp1251.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/TemplateDirectories.h"
 
@@ -37,9 +38,9 @@ std::vector<std::string> DscQueryLines(int mode, const std::string& cards, const
 }
 
 void Row(THTML_Jet& html, TQuery& query, int mode) {
-  html.SetParam("CardNum", query.FieldByName("CardNum").AsString());
-  if (mode < kPerCard) html.SetParam("AZSName", query.FieldByName("AZSName").AsString());
-  if (mode == kEverySale) html.SetParam("GSM", query.FieldByName("GSM").AsString());
+  html.SetParam("CardNum", HtmlText(query.FieldByName("CardNum").AsString()));
+  if (mode < kPerCard) html.SetParam("AZSName", HtmlText(query.FieldByName("AZSName").AsString()));
+  if (mode == kEverySale) html.SetParam("GSM", HtmlText(query.FieldByName("GSM").AsString()));
   if (mode < kPerCard) html.SetDateParam("DataDate", "dd.mm.yyyy hh:nn:ss", query.FieldByName("dat").AsDateTime());
   if (mode == kEverySale) html.SetIntParam("VipOplNum", query.FieldByName("VidOpl").AsInteger());
   html.SetNumParam("Volume", "%.2n", query.FieldByName("SumLiter").AsFloat());

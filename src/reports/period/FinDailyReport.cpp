@@ -21,6 +21,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/TemplateDirectories.h"
@@ -185,9 +186,9 @@ void EmitRow(THTML_Jet& html, const std::vector<TDayRecord>& days, const TFinSum
 
 void EmitStation(THTML_Jet& html, int n, const TStationRecord& station) {
   html.SetIntParam("N", n);
-  html.SetParam("AZSName", THTML_Jet::NoBr(station.AZSName));
-  html.SetParam("AZSPhone", THTML_Jet::NoBr(station.AZSPhone));
-  html.SetParam("NumAZSName", THTML_Jet::NoBr(Format("%d. %s", {station.AZSNumber, station.AZSName})));
+  html.SetParam("AZSName", THTML_Jet::NoBr(HtmlText(station.AZSName)));
+  html.SetParam("AZSPhone", THTML_Jet::NoBr(HtmlText(station.AZSPhone)));
+  html.SetParam("NumAZSName", THTML_Jet::NoBr(HtmlText(Format("%d. %s", {station.AZSNumber, station.AZSName}))));
   EmitRow(html, station.Days, station.Sums);
 }
 
@@ -218,7 +219,7 @@ void ShiftLists(THTML_Jet& html, const TStationRecord& reference) {
 void AppendProblems(std::string& html, const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   std::string lines = "<br><br>";
-  for (std::size_t i = 0; i < problems.size(); ++i) lines.append(i ? "<br>" : "").append(problems[i]);
+  for (std::size_t i = 0; i < problems.size(); ++i) lines.append(i ? "<br>" : "").append(HtmlText(problems[i]));
   lines += "<br><br>";
   const std::size_t body = AnsiLowerCase(html).rfind("</body>");
   html.insert(body == std::string::npos ? html.size() : body, lines);

@@ -130,7 +130,7 @@ class TActColumns {
 
   // Hands every list to the HTML engine.
   void SetLists() {
-    for (std::size_t row = 0; row < kActRowCount; ++row) frame_.Html().SetListParam(kActRows[row].Html, lists_[row]);
+    for (std::size_t row = 0; row < kActRowCount; ++row) frame_.SetHtmlTextList(kActRows[row].Html, lists_[row]);
   }
 
  private:

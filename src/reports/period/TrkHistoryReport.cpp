@@ -121,7 +121,7 @@ void Row(TReportFrame& frame, TQuery& query, int htmlVidOplLength) {
   frame.SetText("Oper", OperationText(query.FieldByName("Operation").AsInteger()));
 
   const std::string vidOpl = PaymentKindName(query.FieldByName("Op1").AsInteger());
-  frame.Html().SetParam("VidOpl", vidOpl.substr(0, static_cast<std::size_t>(std::max(htmlVidOplLength, 0))));
+  frame.SetHtmlText("VidOpl", vidOpl.substr(0, static_cast<std::size_t>(std::max(htmlVidOplLength, 0))));
   frame.Text().SetParam("VidOpl", vidOpl.substr(0, kTextVidOplLength));
 
   if (fuel) {

@@ -97,7 +97,7 @@ class TGradeTotals {
       if (!first) {
         for (std::string* text : {&grades, &liters, &summas}) text->append("<br>");
       }
-      grades.append("Итого по "_cp).append(entry.Grade).append(": ");
+      grades.append("Итого по "_cp).append(HtmlText(entry.Grade)).append(": ");
       liters.append(THTML_Jet::NoBr(Format("%.2n", {entry.Amount.Liter}, RepFormatSettings())));
       summas.append(THTML_Jet::NoBr(Format("%.2n", {entry.Amount.Summa}, RepFormatSettings())));
     }
@@ -166,7 +166,7 @@ class TAgentWriter {
     frame_.SetNum("Liter", "%9.2n", "%.2n", amount.Liter);
     frame_.SetNum("Summa", "%12.2n", "%.2n", amount.Summa);
     text.SetParam("VidOpl", payment);
-    html.SetParam("VidOpl", THTML_Jet::NoBr(payment));
+    frame_.SetHtmlNoBrText("VidOpl", payment);
     for (TAmount* total : {&total_, &drivers.Amount, &cars.Amount}) total->Add(amount);
     frame_.AddRow();
   }

@@ -39,7 +39,7 @@ void Header(TReportFrame& frame, const std::string& begin, const std::string& en
     frame.SetText("DriverName", subject);
   } else {
     frame.Text().SetParam("AutoMobil", subject);
-    frame.Html().SetParam("Auto", subject);
+    frame.SetHtmlText("Auto", subject);
   }
   frame.SetText("Date1", begin);
   frame.SetText("Date2", end);
@@ -104,7 +104,7 @@ void VdMobilReport(const std::string& Begin, const std::string& End, const std::
     frame.SetText("Driver", query.FieldByName("Driver").AsString());
     frame.SetText("List", query.FieldByName("ListNumber").AsString());
     text.SetParam("VidOpl", payment);
-    html.SetParam("VidOpl", ReplaceAll(payment, " ", "&nbsp;"));
+    frame.SetHtmlMarkup("VidOpl", ReplaceAll(HtmlText(payment), " ", "&nbsp;"));
     const TAmount amount = SaleAmount(query);
     frame.SetNum("Liter", "%9.2n", "%.2n", amount.Liter);
     frame.SetNum("Summa", "%12.2n", "%.2n", amount.Summa);

@@ -184,12 +184,11 @@ class TSectionWriter {
 
     frame_.Text().PrintRepeat();
     frame_.Text().ClearParams();
-    THTML_Jet& html = frame_.Html();
-    html.SetListParam("Liter", liters_);
-    html.SetListParam("Kg", kgs_);
-    html.SetListParam("Summa", summas_);
-    html.SetListParam("Price", prices_);
-    html.AddRow();
+    frame_.SetHtmlMarkupList("Liter", liters_);
+    frame_.SetHtmlMarkupList("Kg", kgs_);
+    frame_.SetHtmlMarkupList("Summa", summas_);
+    frame_.SetHtmlMarkupList("Price", prices_);
+    frame_.Html().AddRow();
   }
 
   // The column totals into the form's footer fields.
@@ -268,7 +267,7 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
   frame.SetHeaderFields(true);
   SetPeriodHeading(frame, PeriodHeading(Mode, Begin, End, Shift, LastShift), "Date", "Date", Operator);
   for (std::size_t k = 0; k < columns.size(); ++k) frame.Text().SetParam("GSM" + std::to_string(k + 1), columns[k]);
-  frame.Html().SetListParam("GSM", columns);
+  frame.SetHtmlTextList("GSM", columns);
 
   std::vector<TItogReport> totals(columns.size());
   TSectionWriter writer(frame, columns, totals, limits ? &*limits : nullptr);

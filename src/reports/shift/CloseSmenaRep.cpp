@@ -16,6 +16,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
+#include "templates/HTMLEscape.h"
 #include "util/LibraryLog.h"
 #include "util/SafeIniFiles.h"
 
@@ -157,7 +158,7 @@ void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std
     section.Build(*this, form, html, text);
   } catch (const std::exception& e) {
     const std::string line = std::string(section.ErrorPrefix) + ExceptionMessage(e);
-    HtmlResult += "<br><br>" + line + "<br><br>";
+    HtmlResult += "<br><br>" + HtmlText(line) + "<br><br>";
     // The line ends like every section's last line, so the next section starts a line of its own.
     text = line + "\r\n";
   }

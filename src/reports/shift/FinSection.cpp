@@ -102,7 +102,7 @@ class TFinSection {
   void GradeRow(const std::string& name, const TGSMInfo_2& grade) {
     text_.SetParam("GsmName", name);
     text_.SetParam("Price", Format("%8.2n", {grade.Price}));
-    html_.SetParam("GSM", THTML_Jet::NoBr(name));
+    frame_.SetHtmlNoBrText("GSM", name);
     html_.SetNumParam("Price", "%.2n", grade.Price);
     TAmounts cash, card, all;
     for (std::size_t i = 0; i < payments_.size(); ++i) {
@@ -166,7 +166,7 @@ class TFinSection {
       const bool mass = Contains(caption, "[Масса]"_cp);
       if (const std::size_t bracket = caption.find('['); bracket != std::string::npos && bracket >= 2)
         caption = std::string(Trim(caption.substr(0, bracket)));
-      html_.SetParam("GSM", THTML_Jet::NoBr(caption));
+      frame_.SetHtmlNoBrText("GSM", caption);
       const std::string prefix = IntToStr(section) + "_";
       for (const TPaymentEntry& payment : payments_) {
         const std::string key = prefix + IntToStr(payment.Code);

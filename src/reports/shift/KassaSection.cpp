@@ -13,6 +13,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 
 namespace dz {
@@ -136,8 +137,8 @@ class TKassaSection {
       if (mode_ != TGoodsMode::AllTogether) row = {};
       Department(directory, kkm, row);
       if (mode_ == TGoodsMode::Numbered || mode_ == TGoodsMode::Named) {
-        html_.SetParam("DepName",
-                       mode_ == TGoodsMode::Numbered ? std::string("Отдел №"_cp).append(IntToStr(count)) : name);
+        html_.SetParam("DepName", mode_ == TGoodsMode::Numbered ? std::string("Отдел №"_cp).append(IntToStr(count))
+                                                                : HtmlText(name));
         Emit(row);
       }
     }
@@ -149,7 +150,7 @@ class TKassaSection {
         html_.SetParam("DepName", "Товарный отдел"_cp);
         break;
       case TGoodsMode::GoodsPathNamed:
-        html_.SetParam("DepName", matched.empty() ? std::string("Указанный отдел не найден!"_cp) : matched);
+        html_.SetParam("DepName", matched.empty() ? std::string("Указанный отдел не найден!"_cp) : HtmlText(matched));
         break;
       default:
         return;

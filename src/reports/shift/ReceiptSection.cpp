@@ -65,7 +65,7 @@ class TPrxSection {
     const TDateTime time = records_.FieldByName("BegTime").AsDateTime();
     const std::string silo = records_.FieldByName("SiloName").AsString();
     text_.SetParam("SiloName", silo);
-    html_.SetParam("S", silo);
+    frame_.SetHtmlText("S", silo);
     frame_.SetNoBrText("Gsm", gsmName_.Text());
     frame_.SetDate("PrD", "dd.mm.yyyy", "dd.mm.yyyy", time);
     frame_.SetDate("PrT", "hh:nn:ss", "hh:nn:ss", time);

@@ -5,6 +5,7 @@
 #include "reports/shift/CloseSmenaRep.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
+#include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 
@@ -22,7 +23,7 @@ class TFieldWriter {
 
   void Text(std::string_view name, std::string_view value) {
     if (text_ != nullptr) text_->SetParam(name, value);
-    if (html_ != nullptr) html_->SetParam(name, value);
+    if (html_ != nullptr) html_->SetParam(name, HtmlText(value));
   }
   void Date(std::string_view name, std::string_view format, TDateTime value) {
     if (text_ != nullptr) text_->SetParam(name, FormatDateTime(format, value));

@@ -101,7 +101,7 @@ Currency TankRow(TReportFrame& frame, const TSiloInfo& t, const TTankFormats& fm
   }
   text.SetParam("Gsm", t.GsmName);
   text.SetParam("GsmName", t.GsmName);
-  html.SetParam("Gsm", THTML_Jet::NoBr(t.GsmName));
+  frame.SetHtmlNoBrText("Gsm", t.GsmName);
   frame.SetNum("Price", "%8.2n", "%.2n", t.GsmPrice);
   row.Text("SBegM", fmt.A, t.BegLevel);
   row.Both("SBM", fmt.C, t.BegLevel);

@@ -18,6 +18,7 @@
 #include "support/Golden.h"
 #include "support/TestOffice.h"
 #include "support/TestStation.h"
+#include "templates/HTMLEscape.h"
 
 namespace dz {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(FinDailyReportTest, WithoutAnyStationReadTheReportFailsNamingThem) {
       << Cp1251ToUtf8(run.text);
   EXPECT_NE(run.text.find("АЗС 4. Лесная"_cp), std::string::npos);
   EXPECT_NE(run.text.find("АЗС 8. Пустая"_cp), std::string::npos);
-  EXPECT_EQ(run.html, run.text);
+  EXPECT_EQ(run.html, HtmlText(run.text));
 }
 
 TEST_F(FinDailyReportTest, AStationNumberThatIsNoNumberFailsTheReport) {

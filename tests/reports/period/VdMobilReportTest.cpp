@@ -45,7 +45,7 @@ TEST_F(VdMobilReportTest, HostileNamesAreValues) {
   ASSERT_EQ(driver.status, 0);
   EXPECT_TRUE(Contains(driver.text, "|    1|02.03.2024|18:00 |АИ-95")) << Cp1251ToUtf8(driver.text);
   EXPECT_TRUE(Contains(driver.text, "|    2|02.03.2024|10:00 |ДТ"));
-  EXPECT_TRUE(Contains(driver.html, "Водитель: O'Neil \"Тёма\" 50%"));
+  EXPECT_TRUE(Contains(driver.html, "Водитель: O'Neil &quot;Тёма&quot; 50%"));
 
   for (const auto& [contractor, subject] :
        {std::pair{"АвтоТранс') OR ('1'='1", "А001АА"}, std::pair{"АвтоТранс", "%"}, std::pair{"%", "А001АА"}}) {

@@ -142,5 +142,21 @@ TEST_F(VdPeriodLimitsTableTest, ContractorRulesOfVdLimitsWin999999999AndNoRuleRe
       << RowLines(run.text, "O'Brien");
 }
 
+// A contractor and a grade named like markup and like a template directive show as those
+// texts in the HTML: no live script, no directive filled in.
+TEST_F(VdPeriodReportTest, NamesLikeMarkupShowAsText) {
+  station_.Exec(R"(
+    INSERT INTO VDContractor VALUES (4, '<script>alert(1)</script>', 999999999, 999999999, 999999999, 999999999);
+    INSERT INTO LogTran (Data, GSMName, Pokupatel, PListNum, GSMPrice, Liter, Summa, Plotn, VidOpl, IDCnt, IDCar, IDDrv)
+    VALUES ('2024-03-02 09:00:00.000', '&lt;#CurDateTime&gt;', '<i>', 'П-10', 10, 1, 10, 0.8, 4, 4, 1, 1);)");
+  station_.ExpectReport(kGolden, {"markup-names", 11, Args(", " + std::string(test::kFirstStatement)).c_str()});
+  const test::HostRun run = station_.Run(11, Args(", " + std::string(test::kFirstStatement)));
+  EXPECT_EQ(run.html.find("<script>"), std::string::npos);
+  EXPECT_TRUE(Contains(run.html, "<nobr>&lt;script&gt;alert(1)&lt;/script&gt;</nobr>"));
+  EXPECT_TRUE(Contains(run.html, "&amp;lt;#CurDateTime&amp;gt;"));
+  EXPECT_TRUE(Contains(run.html, "АЗС №7 &quot;Северная&quot;"));
+  EXPECT_TRUE(Contains(run.text, "<script>alert(1)</script>"));
+}
+
 }  // namespace
 }  // namespace dz

@@ -1,0 +1,57 @@
+#include "support/SpecialFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+namespace dz::test {
+
+void MakeSpecialEntry(SpecialEntry kind, const std::string& path, const std::string& danglingTarget) {
+  switch (kind) {
+    case SpecialEntry::NamedPipe:
+      if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed: " + path);
+      return;
+    case SpecialEntry::EndlessDevice:
+      std::filesystem::create_symlink("/dev/zero", path);
+      return;
+    case SpecialEntry::DanglingLink:
+      std::filesystem::create_symlink(danglingTarget, path);
+      return;
+    case SpecialEntry::Directory:
+      std::filesystem::create_directory(path);
+      return;
+  }
+}
+
+PipeRescue::PipeRescue(std::string path, int ms) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  watcher_ = std::thread([this, ms] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (done_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; })) return;
+    // Opening for writing without blocking succeeds only while a reader waits on the pipe.
+    while (!stopping_) {
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        ::close(fd);
+        released_ = true;
+      }
+      done_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; });
+    }
+  });
+}
+
+PipeRescue::~PipeRescue() {
+  if (!watcher_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  done_.notify_all();
+  watcher_.join();
+}
+
+}  // namespace dz::test
