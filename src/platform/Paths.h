@@ -10,6 +10,10 @@
 //   - the text is CP1251 in the library and UTF-8 on disk.
 // A path without a drive letter is a native path (absolute or relative to the working
 // directory) and goes through the same separator, case and encoding rules.
+//
+// On Windows a path is the system's own and is used as it is (the ANSI code page is CP1251
+// on a Russian Windows); the Windows directory is the real one, or $DEZEDAZA_WINDOWS_DIR when
+// set (for tests), and the temporary directory is GetTempPathA's.
 #pragma once
 
 #include <string>

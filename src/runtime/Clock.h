@@ -1,6 +1,6 @@
 // The system's wall clock in local time. The runtime's Now() reads it through here (unless a
-// test or the host tool has fixed the clock), so this is the only place that asks the
-// operating system what time it is.
+// test or the host tool has fixed the clock); ReadSystemLocalClock, the only function that asks
+// the operating system what time it is, is defined by the platform layer (SystemClock.cpp).
 #pragma once
 
 namespace dz {
@@ -21,5 +21,9 @@ struct LocalClockReading {
 // host's --now sets it). Never fails: should the system refuse to answer, it reads as
 // 1970-01-01 00:00:00.000.
 LocalClockReading ReadLocalClock();
+
+// The system's present local date and time, never fixed; 1970-01-01 00:00:00.000 when the
+// system refuses to answer.
+LocalClockReading ReadSystemLocalClock();
 
 }  // namespace dz

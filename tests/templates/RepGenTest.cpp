@@ -30,7 +30,7 @@ std::string Join(const Lines& lines) {
 // Each test gets its own drive C: under a temporary directory.
 class RepGenFixture : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS"); }
+  void SetUp() override { ASSERT_TRUE(ForceDirectories("C:\\FORMS\\")); }
 
   void TearDown() override { TFileRepGen::UseAlternativeForms = false; }
 

@@ -1,4 +1,4 @@
-// dezedaza-host: a station host program in miniature. It loads libdezedaza the way the
+// dezedaza-host: a station host program in miniature. It loads the library the way the
 // station application does, answers the library's questions from a JSON host profile,
 // requests one report and prints it.
 //
@@ -7,7 +7,8 @@
 //     CODE             the report code (0..255)
 //     ARGS.json        the report's argument array (see HostValues.h): JSON text, or the name of a
 //                      file holding it; default []
-//     --lib PATH       the library to load (default: libdezedaza.so built beside this program)
+//     --lib PATH       the library to load (default: libdezedaza.so, on Windows dezedaza.dll,
+//                      built beside this program)
 //     --profile FILE   the host profile, a JSON object:
 //                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
 //                                   {"0": "..."}}, ...}  parameters by name or id; an id the
@@ -21,15 +22,11 @@
 //     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS"), for reproducible reports
 //     --init-only      only initialise the library
 // Exit status: 0 report printed, 3 code not handled, 1 failure.
-#include <dlfcn.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,13 +36,16 @@
 #include "HostValues.h"
 #include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
 
 using nlohmann::json;
 
 namespace {
 
 struct Library : dzhost::LibraryExports {
-  void* handle = nullptr;
+  std::unique_ptr<dz::DynamicLibrary> module;
 
   dzhost::LibraryAllocator allocator() const { return {stringNew, arrayNew}; }
 };
@@ -69,22 +69,23 @@ class LibraryVariant {
 };
 
 void LoadLibrary(const std::string& path) {
-  library.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library.handle == nullptr) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
-  if (const char* missing = dzhost::BindExports(library.handle, library))
+  std::string error;
+  library.module = dz::DynamicLibrary::LoadFile(dzhost::ToCp1251(path), error);
+  if (library.module == nullptr) throw std::runtime_error("cannot load the library: " + dzhost::ToUtf8(error));
+  const auto symbol = [](const char* name) { return library.module->Symbol(name); };
+  if (const char* missing = dzhost::BindExports(symbol, library))
     throw std::runtime_error(std::string("the library does not export ") + missing);
 }
 
+// The library beside this program (or one or two directories up), in library (CP1251) form.
 std::string DefaultLibraryPath() {
-  char self[PATH_MAX] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string directory = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
-  directory = directory.substr(0, directory.rfind('/') + 1);
-  for (const char* candidate : {"libdezedaza.so", "../libdezedaza.so", "../../libdezedaza.so"}) {
-    const std::string path = directory + candidate;
-    if (access(path.c_str(), R_OK) == 0) return path;
+  const std::string name = dz::LibraryFileName("dezedaza.dll");
+  const std::string directory = dz::ExecutableDirectory();
+  for (const char* up : {"", "../", "../../"}) {
+    const std::string path = directory + up + name;
+    if (dz::FileExists(path)) return dzhost::ToUtf8(path);
   }
-  return "libdezedaza.so";
+  return dzhost::ToUtf8(name);
 }
 
 // Host parameter names and ids.
@@ -265,7 +266,7 @@ int Run(int argc, char** argv) {
     else if (arg == "--profile")
       profilePath = next();
     else if (arg == "--now")
-      setenv("DEZEDAZA_NOW", next().c_str(), 1);
+      dz::SetEnvironmentValue("DEZEDAZA_NOW", next());
     else if (arg == "--html")
       htmlPath = next();
     else if (arg == "--cp1251")

@@ -424,8 +424,10 @@ bool WritePrivateProfileString(std::optional<std::string_view> section, std::opt
     return EditProfile(fileName, false,
                        [&](std::string_view content, std::string& out) { DeleteKeys(content, *section, *key, out); });
   }
-  return EditProfile(fileName, true,
-                     [&](std::string_view content, std::string& out) { SetKey(content, *section, *key, *value, out); });
+  // The Windows functions do not write the leading blanks of a value (reading drops them anyway).
+  return EditProfile(fileName, true, [&](std::string_view content, std::string& out) {
+    SetKey(content, *section, *key, TrimLeft(*value), out);
+  });
 }
 
 }  // namespace dz
