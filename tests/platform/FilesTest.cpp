@@ -54,6 +54,9 @@ TEST_F(FilesTest, ReadingAMissingFileNamesIt) {
 }
 
 TEST_F(FilesTest, TempFilesAreUniqueReservedAndRemovedByTheirGuard) {
+  DZ_SKIP_ON_WINDOWS(
+      "Windows hands a freed name out again (GetTempFileNameA counts from the clock); the Windows "
+      "test keeps its files reserved");
   std::set<std::string> names;
   for (int i = 0; i < 50; ++i) {
     TempFileGuard file(CreateTempFile("XMLONG"));

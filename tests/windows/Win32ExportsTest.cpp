@@ -16,6 +16,14 @@ namespace {
 
 std::string Text(const DzString& s) { return s.data == nullptr ? "" : std::string(s.data, s.length); }
 
+// The host answers the number settings every request reads; every other parameter is Empty.
+void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t) {
+  if (id == 9 || id == 56) {
+    value->type = DZ_VT_INTEGER;
+    value->value.integer = id == 9 ? 2 : 1;
+  }
+}
+
 TEST(Win32Exports, BindByNameAndAnswerReportRequests) {
   std::string error;
   const auto library = DynamicLibrary::LoadFile(ExecutableDirectory() + "dezedaza.dll", error);
@@ -26,7 +34,7 @@ TEST(Win32Exports, BindByNameAndAnswerReportRequests) {
   EXPECT_EQ(library->Symbol("_InitReports@16"), nullptr);  // no decorated names
 
   DzString initError{};
-  ASSERT_EQ(lib.initReports(nullptr, nullptr, nullptr, &initError), 0) << Text(initError);
+  ASSERT_EQ(lib.initReports(nullptr, &AnswerParam, nullptr, &initError), 0) << Text(initError);
 
   DzString report = lib.stringNew("mine", 4);
   DzVariant params{};

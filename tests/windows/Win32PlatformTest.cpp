@@ -1,14 +1,13 @@
 // The Windows side of the platform layer against the system itself: kernel mutexes, files held
 // without sharing (errors 32 and the log writer's timed open), the temporary files, the
 // directories and the loading of libraries, SQLite's DLL.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "db/Database.h"
 #include "platform/DynamicLibrary.h"
@@ -23,6 +22,8 @@
 #include "support/TempDirectory.h"
 #include "util/LDSLogger.h"
 
+// After the library's headers, whose functions the system's macros would otherwise rename.
+#include <windows.h>
 #undef DeleteFile
 #undef CopyFile
 #undef GetTempPath
@@ -179,13 +180,18 @@ TEST(Win32Paths, AreTheSystemsOwn) {
 }
 
 TEST(Win32TempFiles, AreReservedWithTheirPrefixAndRemovedByTheGuard) {
+  // Names are unique among the files that hold them: a deleted file's name may come again.
   std::set<std::string> names;
-  for (int i = 0; i < 20; ++i) {
-    TempFileGuard file(CreateTempFile("XMLONG"));
-    EXPECT_TRUE(FileExists(file.path()));
-    EXPECT_EQ(ExtractFileName(file.path()).substr(0, 3), "XML");
-    EXPECT_EQ(ExtractFilePath(file.path()), GetTempPath());
-    names.insert(file.path());
+  {
+    std::vector<std::unique_ptr<TempFileGuard>> files;
+    for (int i = 0; i < 20; ++i) {
+      files.push_back(std::make_unique<TempFileGuard>(CreateTempFile("XMLONG")));
+      const std::string& path = files.back()->path();
+      EXPECT_TRUE(FileExists(path));
+      EXPECT_EQ(ExtractFileName(path).substr(0, 3), "XML");
+      EXPECT_EQ(ExtractFilePath(path), GetTempPath());
+      names.insert(path);
+    }
   }
   EXPECT_EQ(names.size(), 20u);
   for (const std::string& name : names) EXPECT_FALSE(FileExists(name));
