@@ -48,7 +48,9 @@ TEST(PathHelpers, SplitLikeTheirWindowsNamesakes) {
   EXPECT_EQ(ExtractFileName("a.frm"), "a.frm");
   EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\ZORI"), "C:\\ZORI\\");
   EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\ZORI\\"), "C:\\ZORI\\");
-  if (!test::kOnWindows) EXPECT_EQ(GetWindowsDirectory(), "C:\\WINDOWS");  // Windows has its own
+  if (!test::kOnWindows) {
+    EXPECT_EQ(GetWindowsDirectory(), "C:\\WINDOWS");  // Windows has its own
+  }
 }
 
 }  // namespace
