@@ -17,6 +17,10 @@ std::string ExecutableDirectory();
 void SetEnvironmentValue(const std::string& name, const std::string& value);
 void RemoveEnvironmentValue(const std::string& name);
 
+// Makes the standard output write bytes as given: on Windows it otherwise writes every LF as
+// CR LF, and a report's own CR LF lines would come out as CR CR LF. Nothing to do on POSIX.
+void UseBinaryStandardOutput();
+
 void SleepMs(int milliseconds);
 
 // Milliseconds of a clock that never goes back (not the wall clock).

@@ -324,6 +324,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dz::UseBinaryStandardOutput();
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {

@@ -31,6 +31,8 @@ void SetEnvironmentValue(const std::string& name, const std::string& value) {
 
 void RemoveEnvironmentValue(const std::string& name) { ::unsetenv(name.c_str()); }
 
+void UseBinaryStandardOutput() {}
+
 void SleepMs(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -1,5 +1,9 @@
 #include "platform/Process.h"
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/win32/WindowsApi.h"
@@ -33,6 +37,11 @@ void SetEnvironmentValue(const std::string& name, const std::string& value) {
 }
 
 void RemoveEnvironmentValue(const std::string& name) { ::_putenv_s(name.c_str(), ""); }
+
+void UseBinaryStandardOutput() {
+  std::fflush(stdout);
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+}
 
 void SleepMs(int milliseconds) {
   if (milliseconds > 0) ::Sleep(static_cast<DWORD>(milliseconds));
