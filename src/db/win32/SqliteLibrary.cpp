@@ -18,22 +18,42 @@ namespace {
 
 constexpr const char* kSqliteDll = "sqlite3.dll";
 
-#define DZ_SQLITE_FUNCTIONS(X)                                                                                        \
-  X(sqlite3_bind_blob)                                                                                                \
-  X(sqlite3_bind_double)                                                                                              \
-  X(sqlite3_bind_int)                                                                                                 \
-  X(sqlite3_bind_int64)                                                                                               \
-  X(sqlite3_bind_null)                                                                                                \
-  X(sqlite3_bind_parameter_count)                                                                                     \
-  X(sqlite3_bind_parameter_name)                                                                                      \
-  X(sqlite3_bind_text)                                                                                                \
-  X(sqlite3_busy_timeout)                                                                                             \
-  X(sqlite3_close)                                                                                                    \
-  X(sqlite3_close_v2) X(sqlite3_column_blob) X(sqlite3_column_bytes) X(sqlite3_column_count)                          \
-      X(sqlite3_column_decltype) X(sqlite3_column_double) X(sqlite3_column_int) X(sqlite3_column_int64)               \
-          X(sqlite3_column_name) X(sqlite3_column_text) X(sqlite3_column_type) X(sqlite3_db_handle) X(sqlite3_errmsg) \
-              X(sqlite3_errstr) X(sqlite3_exec) X(sqlite3_finalize) X(sqlite3_free) X(sqlite3_open_v2)                \
-                  X(sqlite3_prepare_v2) X(sqlite3_reset) X(sqlite3_step) X(sqlite3_stmt_readonly)
+// One line per function: the table is kept as written.
+// clang-format off
+#define DZ_SQLITE_FUNCTIONS(X) \
+  X(sqlite3_bind_blob) \
+  X(sqlite3_bind_double) \
+  X(sqlite3_bind_int) \
+  X(sqlite3_bind_int64) \
+  X(sqlite3_bind_null) \
+  X(sqlite3_bind_parameter_count) \
+  X(sqlite3_bind_parameter_name) \
+  X(sqlite3_bind_text) \
+  X(sqlite3_busy_timeout) \
+  X(sqlite3_close) \
+  X(sqlite3_close_v2) \
+  X(sqlite3_column_blob) \
+  X(sqlite3_column_bytes) \
+  X(sqlite3_column_count) \
+  X(sqlite3_column_decltype) \
+  X(sqlite3_column_double) \
+  X(sqlite3_column_int) \
+  X(sqlite3_column_int64) \
+  X(sqlite3_column_name) \
+  X(sqlite3_column_text) \
+  X(sqlite3_column_type) \
+  X(sqlite3_db_handle) \
+  X(sqlite3_errmsg) \
+  X(sqlite3_errstr) \
+  X(sqlite3_exec) \
+  X(sqlite3_finalize) \
+  X(sqlite3_free) \
+  X(sqlite3_open_v2) \
+  X(sqlite3_prepare_v2) \
+  X(sqlite3_reset) \
+  X(sqlite3_step) \
+  X(sqlite3_stmt_readonly)
+// clang-format on
 
 // The DLL and the addresses of its functions, resolved all at once.
 struct SqliteImports {
