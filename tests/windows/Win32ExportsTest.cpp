@@ -42,8 +42,8 @@ TEST(Win32Exports, BindByNameAndAnswerReportRequests) {
   params.value.array.elements[0].type = DZ_VT_INTEGER;
   params.value.array.elements[1].type = DZ_VT_INTEGER;
   EXPECT_EQ(lib.getReports(200, &params, &report), 0);
-  EXPECT_EQ(Text(report), "mine");  // an unhandled code leaves the host's string alone
-  EXPECT_EQ(lib.getReports(0, &params, &report), 1);
+  EXPECT_EQ(Text(report), "mine");                     // an unhandled code leaves the host's string alone
+  EXPECT_EQ(lib.getReports(45, &params, &report), 1);  // fails on its arguments, database or not
   EXPECT_EQ(Text(report).rfind("Ошибка при формировании отчета: "_cp, 0), 0u) << Cp1251ToUtf8(Text(report));
 
   DzString html{};

@@ -15,12 +15,14 @@
 #include "platform/NamedMutex.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ProfileFile.h"
 #include "platform/SharedFile.h"
 #include "platform/SystemError.h"
 #include "platform/TempFiles.h"
 #include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
 #include "util/LDSLogger.h"
+#include "util/SafeIniFiles.h"
 
 // After the library's headers, whose functions the system's macros would otherwise rename.
 #include <windows.h>
@@ -28,6 +30,7 @@
 #undef CopyFile
 #undef GetTempPath
 #undef GetWindowsDirectory
+#undef GetPrivateProfileString
 
 namespace dz {
 namespace {
@@ -141,6 +144,27 @@ TEST(Win32LogWriter, WaitsForAShortHoldAndReportsALongOne) {
   const std::string expected = "Log file open timeout: 200 ms (" + SysErrorMessage(kErrorSharingViolation) + ")";
   EXPECT_NE(errors.find(expected), std::string::npos) << errors;
   EXPECT_NE(errors.find("(fmOpenReadWrite)"), std::string::npos) << errors;
+}
+
+// The locked INI file over the system's profile functions keeps what they would strip.
+TEST(Win32SafeIniFile, KeepsBlanksAndLineBreaks) {
+  test::TempDirectory dir;
+  const std::string path = Child(dir, "safe.ini");
+  TSafeIniFile ini(path);
+  struct Case {
+    const char* key;
+    std::string written, read, stored;  // stored: the system's own reading of the key
+  } cases[] = {
+      {"Blanks", "  two  ", "  two  ", "  two  "},
+      {"Lines", "a\nb", "a\r\nb", "a<@\\n@>b"},
+      {"Quoted", "\"q\"", "\"q\"", "\"q\""},
+  };
+  for (const Case& c : cases) {
+    ini.WriteString("Main", c.key, c.written);
+    EXPECT_EQ(ini.ReadString("Main", c.key, "none"), c.read) << c.key;
+    EXPECT_EQ(GetPrivateProfileString("Main", c.key, "none", path), c.stored) << c.key;
+  }
+  EXPECT_EQ(ini.ReadSection("main").front(), "Blanks");
 }
 
 TEST(Win32Files, WorkOnSystemPaths) {
