@@ -1,10 +1,11 @@
 // Libraries of the station software named by their Windows file names ("Ravuzuve.dll").
 //
-// A Windows name "Base.dll" stands for the shared object "libBase.so" or "Base.so". It is looked
-// for, without regard to case, first in the directory $DEZEDAZA_LIBRARY_DIR when that is set,
-// then in the directory of the module that holds this code (the directory of libdezedaza.so,
-// or of the program that links the library statically), then by the dynamic loader's own
-// search (LD_LIBRARY_PATH, the system directories).
+// A Windows name "Base.dll" stands for the shared object "libBase.so" or "Base.so" on POSIX
+// systems, and for itself on Windows. It is looked for, without regard to case, first in the
+// directory $DEZEDAZA_LIBRARY_DIR when that is set, then in the directory of the module that
+// holds this code (the directory of libdezedaza.so or dezedaza.dll, or of the program that
+// links the library statically), then by the system loader's own search (LD_LIBRARY_PATH and
+// the system directories; on Windows the LoadLibraryA search order).
 #pragma once
 
 #include <memory>
@@ -17,6 +18,10 @@ class DynamicLibrary {
  public:
   // Loads the library (LoadLibraryA); nullptr when it cannot be found or loaded.
   static std::unique_ptr<DynamicLibrary> Load(std::string_view windowsName);
+
+  // Loads the library file at `path` (library path) without any search; nullptr and the
+  // system's reason in `error` when it cannot be loaded.
+  static std::unique_ptr<DynamicLibrary> LoadFile(std::string_view path, std::string& error);
 
   ~DynamicLibrary();  // FreeLibrary
   DynamicLibrary(const DynamicLibrary&) = delete;
@@ -41,5 +46,9 @@ class DynamicLibrary {
 
 // Whether the library is already loaded into this process (GetModuleHandleA).
 bool IsModuleLoaded(std::string_view windowsName);
+
+// The file name this system gives the library of a Windows name: "dezedaza.dll" ->
+// "libdezedaza.so" on POSIX systems, "dezedaza.dll" on Windows.
+std::string LibraryFileName(std::string_view windowsName);
 
 }  // namespace dz

@@ -1,5 +1,8 @@
 // Named mutexes shared between processes, with the ownership rules of a Windows mutex.
 //
+// On Windows they are the system's kernel mutexes (CreateMutexA), with its "Global\" and
+// "Local\" namespaces; the rest of this comment describes POSIX systems.
+//
 // A name maps to a lock file in the runtime directory:
 //   - the runtime directory is $DEZEDAZA_RUNTIME_DIR when set, otherwise
 //     $XDG_RUNTIME_DIR/dezedaza, otherwise /tmp/dezedaza-<uid>; it is created (mode 0700)
@@ -45,7 +48,7 @@ class NamedMutex {
   bool Release();
 
   const std::string& Name() const { return name_; }
-  // The lock file that stands for the mutex (native path).
+  // The lock file that stands for the mutex (native path); on Windows the mutex name.
   const std::string& LockFilePath() const;
 
   // For Open only (the state type is private to the implementation).
@@ -72,7 +75,7 @@ class NamedMutexLock {
   NamedMutex* mutex_;
 };
 
-// The runtime directory of the lock files (native path), as described above.
+// The runtime directory of the lock files (native path), as described above; empty on Windows.
 std::string NamedMutexRuntimeDirectory();
 
 }  // namespace dz

@@ -13,6 +13,11 @@
 // separator is not a Windows path and is refused, except inside the system temporary
 // directory and the executable's directory, where the library keeps files of its own
 // (temporary files, a log named without a directory) under native names.
+//
+// On Windows a path is the system's own and is used as it is (the ANSI code page is CP1251
+// on a Russian Windows); the Windows directory is the real one, or $DEZEDAZA_WINDOWS_DIR when
+// set (for tests), and the temporary directory is GetTempPathA's. A path that begins with a
+// separator is refused there too.
 #pragma once
 
 #include <string>

@@ -1,4 +1,7 @@
-// The Windows profile (INI file) functions, over files of this system.
+// The Windows profile (INI file) functions. On Windows they are the system's own
+// (GetPrivateProfileStringA, WritePrivateProfileStringA, ...), after the checks of
+// WritePrivateProfileString below; on POSIX systems they are emulated over files of this
+// system, as this comment describes.
 //
 // File format: lines ending in CR LF or LF; "[Name]" starts a section; "Key=Value" is an entry;
 // a line whose first non-blank character is ";" is a comment; other lines are kept and ignored.
@@ -42,7 +45,8 @@ std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::s
                                                                           std::string_view fileName,
                                                                           std::string_view keyPrefix = {});
 
-// Writes `value` under `key` in `section`, creating the file, the section or the key; the key
+// Writes `value` (without its leading blanks, as Windows writes it) under `key` in `section`,
+// creating the file, the section or the key; the key
 // line is replaced in place, a new key goes after the section's last entry, a new section at the
 // end of the file; every other line keeps its text and place.
 // A missing value deletes the key; a missing key erases the section (its header and every line

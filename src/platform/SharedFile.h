@@ -1,13 +1,18 @@
 // A file held by one writer at a time, across processes.
 //
-// Windows lets a writer open a file "without sharing" so that nobody else can open it; on this
-// system the same exclusion is an exclusive OFD lock (fcntl F_OFD_SETLK, whole file) held while
+// On Windows the file is opened sharing reading and writing, as the station's log writers open
+// their logs (they keep out of each other's way with a named mutex), and the open fails with
+// error 32 while a program holds the file without sharing.
+//
+// Windows lets a writer open a file "without sharing" so that nobody else can open it; on POSIX
+// systems the same exclusion is an exclusive OFD lock (fcntl F_OFD_SETLK, whole file) held while
 // the file is open. SharedFile takes that lock when it opens, so it conflicts with another
 // SharedFile and with any other program holding an OFD or POSIX record lock on the file (not
 // with flock(), which the system keeps apart). The lock goes with the file when it is closed
 // or the process ends.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,10 +45,10 @@ class SharedFile {
   void Truncate(long long length);
 
   // For Open only.
-  explicit SharedFile(int fd) : fd_(fd) {}
+  explicit SharedFile(std::intptr_t fd) : fd_(fd) {}
 
  private:
-  int fd_;
+  std::intptr_t fd_;  // the descriptor, or the HANDLE on Windows
 };
 
 }  // namespace dz

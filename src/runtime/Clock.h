@@ -1,6 +1,6 @@
 // The system's wall clock in local time. The runtime's Now() reads it through here (unless a
-// test or the host tool has fixed the clock), so this is the only place that asks the
-// operating system what time it is.
+// test or the host tool has fixed the clock); ReadSystemClock, the only function that asks the
+// operating system what time it is, is defined by the platform layer (SystemClock.cpp).
 #pragma once
 
 #include <optional>

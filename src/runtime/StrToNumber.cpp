@@ -1,8 +1,11 @@
 // StrToInt, StrToInt64, StrToFloat and their Try/Def forms.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -11,6 +14,23 @@
 
 namespace dz {
 namespace {
+
+// The long double nearest to `text` (digits, one '.', an optional exponent), as from_chars
+// reads it. Some C++ libraries (MinGW's) read a long double only to double precision, which
+// would round half-way amounts the other way; strtold reads it exactly, with the decimal point
+// of the C locale, so that point stands in for the '.'. False when the text is not whole a
+// number; `outOfRange` tells an overflow or underflow.
+bool ParseExtended(std::string& text, long double& value, bool& outOfRange) {
+  const char* point = std::localeconv()->decimal_point;
+  const std::size_t dot = text.find('.');
+  if (dot != std::string::npos && point != nullptr && *point != '\0' && std::string_view(point) != ".")
+    text.replace(dot, 1, point);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtold(text.c_str(), &end);
+  outOfRange = errno == ERANGE;
+  return end == text.c_str() + text.size();
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -96,7 +116,7 @@ bool TryStrToFloat(std::string_view text, long double& result, const TFormatSett
   std::size_t end = text.size();
   while (i < end && text[i] == ' ') ++i;
   while (end > i && text[end - 1] == ' ') --end;
-  // Rewritten with '.' for from_chars, which takes neither a '+' nor a locale.
+  // Rewritten with '.' and without a '+', the form ParseExtended reads.
   std::string buffer;
   buffer.reserve(end - i + 16);
   bool negative = false;
@@ -140,10 +160,9 @@ bool TryStrToFloat(std::string_view text, long double& result, const TFormatSett
   }
   if (i != end) return false;
   long double value = 0;
-  const char* last = buffer.data() + buffer.size();
-  const auto parsed = std::from_chars(buffer.data(), last, value);
-  if (parsed.ptr != last) return false;
-  if (parsed.ec == std::errc::result_out_of_range) {
+  bool outOfRange = false;
+  if (!ParseExtended(buffer, value, outOfRange)) return false;
+  if (outOfRange) {
     if (magnitude > 0) return false;  // beyond the Extended range
     value = 0;
   }

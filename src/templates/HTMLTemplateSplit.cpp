@@ -23,12 +23,10 @@ constexpr std::string_view kRenamedTableEnd = "<_/table";
 // The last "<_/table" of `text`. A document is mostly rows and holds a "_" rarely, so the
 // search runs backwards over the "_" bytes instead of matching at every position.
 std::size_t FindLastRenamedTableEnd(std::string_view text) {
-  const char* data = text.data();
   std::size_t limit = text.size();
   while (limit > 0) {
-    const void* hit = memrchr(data, '_', limit);
-    if (hit == nullptr) break;
-    const auto underscore = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+    const std::size_t underscore = text.rfind('_', limit - 1);
+    if (underscore == std::string_view::npos) break;
     if (underscore > 0 && text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd)
       return underscore - 1;
     limit = underscore;

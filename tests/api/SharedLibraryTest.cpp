@@ -36,7 +36,7 @@ class SharedLibraryTest : public ::testing::Test {
   static void SetUpTestSuite() {
     lib.handle = dlopen(DZ_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib.handle, nullptr) << dlerror();
-    missing_ = dzhost::BindExports(lib.handle, lib);
+    missing_ = dzhost::BindExports([](const char* name) { return dlsym(lib.handle, name); }, lib);
   }
   static void TearDownTestSuite() {
     if (lib.handle != nullptr) dlclose(lib.handle);

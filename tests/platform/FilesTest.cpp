@@ -8,6 +8,7 @@
 #include "platform/TempFiles.h"
 #include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 
 namespace dz {
 namespace {
@@ -20,6 +21,7 @@ class FilesTest : public ::testing::Test {
 };
 
 TEST_F(FilesTest, CreatesCopiesAndDeletes) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   EXPECT_TRUE(ForceDirectories("C:\\ZORI\\FORMS\\WEBREP\\"));
   EXPECT_TRUE(DirectoryExists("c:\\zori\\forms\\webrep"));
   WriteFileBytes("C:\\ZORI\\a.txt", "one");
@@ -52,6 +54,9 @@ TEST_F(FilesTest, ReadingAMissingFileNamesIt) {
 }
 
 TEST_F(FilesTest, TempFilesAreUniqueReservedAndRemovedByTheirGuard) {
+  DZ_SKIP_ON_WINDOWS(
+      "Windows hands a freed name out again (GetTempFileNameA counts from the clock); the Windows "
+      "test keeps its files reserved");
   std::set<std::string> names;
   for (int i = 0; i < 50; ++i) {
     TempFileGuard file(CreateTempFile("XMLONG"));
@@ -65,6 +70,7 @@ TEST_F(FilesTest, TempFilesAreUniqueReservedAndRemovedByTheirGuard) {
 }
 
 TEST_F(FilesTest, TempFileInAMissingDirectoryFails) {
+  DZ_SKIP_ON_WINDOWS("the temporary directory of Windows comes from the system, not from TMPDIR");
   test::ScopedEnv tmp("TMPDIR", root_.path() + "/missing");
   EXPECT_THROW(CreateTempFile("XM"), EOSError);
 }

@@ -6,11 +6,13 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 
 namespace dz {
 namespace {
 
 TEST(NativePath, MapsDrivesSeparatorsAndEncoding) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   test::TempDirectory root;
   test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
   test::ScopedEnv ownD("DEZEDAZA_DRIVE_D", root.path() + "/elsewhere");
@@ -74,6 +76,7 @@ TEST(NativePath, RefusesWhatIsNotAWindowsPath) {
 }
 
 TEST(NativePath, FindsExistingComponentsWithoutRegardToCase) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   test::TempDirectory root;
   test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
   const std::string reports("Отчеты"_cp);  // library paths are CP1251
@@ -95,7 +98,9 @@ TEST(PathHelpers, SplitLikeTheirWindowsNamesakes) {
   EXPECT_EQ(ExtractFileName("a.frm"), "a.frm");
   EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\ZORI"), "C:\\ZORI\\");
   EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\ZORI\\"), "C:\\ZORI\\");
-  EXPECT_EQ(GetWindowsDirectory(), "C:\\WINDOWS");
+  if (!test::kOnWindows) {
+    EXPECT_EQ(GetWindowsDirectory(), "C:\\WINDOWS");  // Windows has its own
+  }
 }
 
 }  // namespace

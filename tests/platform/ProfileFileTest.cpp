@@ -85,10 +85,10 @@ TEST_F(ProfileFileTest, WritesKeepEveryOtherLine) {
   } steps[] = {
       {"a", "Y", "new", "; head\r\n[A]\r\nx=1\r\n; about y\r\ny =new\r\n\r\n[B]\r\nz=3\r\n"},
       {"A", "w", "4", "; head\r\n[A]\r\nx=1\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n"},
-      {"C", "k", " v ", "; head\r\n[A]\r\nx=1\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk= v \r\n"},
-      {"A", "x", nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk= v \r\n"},
-      {"A", "absent", nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk= v \r\n"},
-      {"b", nullptr, nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[C]\r\nk= v \r\n"},
+      {"C", "k", " v ", "; head\r\n[A]\r\nx=1\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v \r\n"},
+      {"A", "x", nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v \r\n"},
+      {"A", "absent", nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v \r\n"},
+      {"b", nullptr, nullptr, "; head\r\n[A]\r\n; about y\r\ny =new\r\nw=4\r\n\r\n[C]\r\nk=v \r\n"},
   };
   for (const Step& s : steps) {
     const std::optional<std::string_view> key = s.key ? std::optional<std::string_view>(s.key) : std::nullopt;

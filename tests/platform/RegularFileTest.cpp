@@ -1,7 +1,7 @@
 // Files the library reads or writes by name must be regular files: a named pipe, a device, a
 // dangling link or a directory in their place is refused at once, never waited on, read without
 // end or written through.
-#include "platform/RegularFile.h"
+#include "platform/posix/RegularFile.h"
 
 #include <gtest/gtest.h>
 

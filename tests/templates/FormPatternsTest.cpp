@@ -51,7 +51,7 @@ bool HasField(std::string_view text, std::string_view name) {
 // Each test gets its own drive C: under a temporary directory.
 class FormPatternsFixture : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS"); }
+  void SetUp() override { ASSERT_TRUE(ForceDirectories("C:\\FORMS\\")); }
 
   // Renders a pattern as a builder would: every field of the text set (column-block fields
   // also under their numbered names), two groups of two detail blocks each, then the end.

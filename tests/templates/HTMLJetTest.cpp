@@ -10,6 +10,7 @@
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
+#include "support/TestPlatform.h"
 #include "templates/AlternativeForms.h"
 #include "templates/HTMLTestSupport.h"
 
@@ -392,6 +393,7 @@ TEST_F(HTMLJetReading, OptionsAreReadAndRemoved) {
 }
 
 TEST_F(HTMLJetReading, AlternativeFormIsPreferredWhenSwitchedOn) {
+  DZ_SKIP_ON_WINDOWS("Cyrillic file names need the ANSI code page 1251, which Wine takes only from a Russian locale");
   WriteFileBytes(testing_html::kWebRep + "rep.html", "main");
   WriteFileBytes(testing_html::kWebRep + std::string("а_rep.html"_cp), "cyrillic");
   THTML_Jet::UseAlternativeForms = true;

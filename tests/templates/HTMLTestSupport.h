@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "runtime/FormatSettings.h"
 #include "support/ChildProcess.h"
 #include "support/Golden.h"
@@ -37,7 +38,7 @@ class HTMLTestBase : public ::testing::Test {
     const char* previous = std::getenv("DEZEDAZA_DRIVES");
     hadDrives_ = previous != nullptr;
     if (hadDrives_) previousDrives_ = previous;
-    setenv("DEZEDAZA_DRIVES", (root_ / "drives").c_str(), 1);
+    SetEnvironmentValue("DEZEDAZA_DRIVES", (root_ / "drives").string());
     ASSERT_TRUE(ForceDirectories(kWebRep));
     for (const auto& entry : std::filesystem::directory_iterator(FixturePath("")))
       WriteFileBytes(kWebRep + entry.path().filename().string(), test::ReadNative(entry.path().string()));
@@ -48,9 +49,9 @@ class HTMLTestBase : public ::testing::Test {
   void TearDown() override {
     RepFormatSettings() = savedSettings_;
     if (hadDrives_)
-      setenv("DEZEDAZA_DRIVES", previousDrives_.c_str(), 1);
+      SetEnvironmentValue("DEZEDAZA_DRIVES", previousDrives_);
     else
-      unsetenv("DEZEDAZA_DRIVES");
+      RemoveEnvironmentValue("DEZEDAZA_DRIVES");
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }

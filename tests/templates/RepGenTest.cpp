@@ -14,6 +14,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 #include "templates/RepGen.h"
 
 namespace dz {
@@ -30,7 +31,7 @@ std::string Join(const Lines& lines) {
 // Each test gets its own drive C: under a temporary directory.
 class RepGenFixture : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(root_ / "drives" / "c" / "FORMS"); }
+  void SetUp() override { ASSERT_TRUE(ForceDirectories("C:\\FORMS\\")); }
 
   void TearDown() override { TFileRepGen::UseAlternativeForms = false; }
 
@@ -430,6 +431,7 @@ std::string ReadNative(const std::filesystem::path& path) {
 }
 
 TEST_F(RepGenFixture, TheFileEngineCreatesTruncatesOrAppends) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   const std::string form = WriteForm({"@Page", "@Group", "@Repeat", "~V~@"});
   const auto out = root_ / "drives" / "c" / "out.txt";
   auto run = [&](bool rewrite, const char* value) {
@@ -447,6 +449,7 @@ TEST_F(RepGenFixture, TheFileEngineCreatesTruncatesOrAppends) {
 }
 
 TEST_F(RepGenFixture, TheOutputFileIsOpenedBeforeTheFormIsRead) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   const auto out = root_ / "drives" / "c" / "out.txt";
   std::ofstream(out, std::ios::binary) << "old";
   EXPECT_THROW(TFileRepGen("C:\\FORMS\\none.frm", "C:\\out.txt", true, 0, 1), EFOpenError);
@@ -467,6 +470,7 @@ TEST_F(RepGenFixture, AnOutputFileThatCannotBeCreatedFailsCreation) {
 }
 
 TEST_F(RepGenFixture, AlternativeFormsPreferLatinThenCyrillic) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   const std::string plain = WriteForm({"plain"}, "rep.frm");
   auto render = [&] {
     { TFileRepGen(plain, "C:\\out.txt", true, 0, 1).EndReport(); }

@@ -10,6 +10,7 @@
 #include "support/FakeHost.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 #include "templates/FormPatterns.h"
 #include "templates/TemplateDirectories.h"
 #include "templates/WebFormPatterns.h"
@@ -50,6 +51,7 @@ class TemplateInstallationTest : public ::testing::Test {
 };
 
 TEST_F(TemplateInstallationTest, WithoutTheFormLibraryNothingIsTouched) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   test::ScopedEnv noLibrary("DEZEDAZA_LIBRARY_DIR", root_.path());
   WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
   WriteFileBytes(TextForm("Smena2"), "edited");
@@ -61,6 +63,7 @@ TEST_F(TemplateInstallationTest, WithoutTheFormLibraryNothingIsTouched) {
 }
 
 TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   WriteFileBytes("D:\\SOURCE\\Smena1.frm", "from the host");
   WriteFileBytes(TextForm("Smena2"), "edited");
   InstallDefaultTemplates(ReadFormsSourceDirectory);
@@ -81,6 +84,7 @@ TEST_F(TemplateInstallationTest, MissingFormsComeFromTheHostThenFromThePatterns)
 }
 
 TEST_F(TemplateInstallationTest, AHostFailureIsLoggedAndTheTemplatesAreStillChecked) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   host_.Fail(hpFormsSourceDir, "no directory");
   InstallDefaultTemplates(ReadFormsSourceDirectory);
   EXPECT_NE(Log().find("Ошибка при проверке форм отчетов."), std::string::npos) << Log();

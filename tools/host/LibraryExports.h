@@ -1,8 +1,6 @@
-// The exports of libdezedaza, bound by name in a library loaded with dlopen: the one table of
+// The exports of the library, bound by name in a library loaded at run time: the one table of
 // the host interface for the reference host and for the tests that load the library the same way.
 #pragma once
-
-#include <dlfcn.h>
 
 #include <type_traits>
 
@@ -28,12 +26,14 @@ struct LibraryExports {
   decltype(&DzDataSetPost) post = nullptr;
 };
 
-// Looks every export up in `handle`, a library from dlopen. Returns the name of the first export
-// the library lacks, or nullptr when it has them all; the ones found are set either way.
-inline const char* BindExports(void* handle, LibraryExports& exports) {
+// Looks every export up with `symbol(name)` (the address of an export of the loaded library,
+// nullptr when absent). Returns the name of the first export the library lacks, or nullptr when
+// it has them all; the ones found are set either way.
+template <typename Lookup>
+const char* BindExports(Lookup symbol, LibraryExports& exports) {
   const char* missing = nullptr;
   const auto bind = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(symbol(name));
     if (function == nullptr && missing == nullptr) missing = name;
   };
   bind(exports.initReports, "InitReports");

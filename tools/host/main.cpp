@@ -1,4 +1,4 @@
-// dezedaza-host: a station host program in miniature. It loads libdezedaza the way the
+// dezedaza-host: a station host program in miniature. It loads the library the way the
 // station application does, answers the library's questions from a JSON host profile,
 // requests one report and prints it.
 //
@@ -7,7 +7,8 @@
 //     CODE             the report code (0..255)
 //     ARGS.json        the report's argument array (see HostValues.h): JSON text, or the name of a
 //                      file holding it; default []
-//     --lib PATH       the library to load (default: libdezedaza.so built beside this program)
+//     --lib PATH       the library to load (default: libdezedaza.so, on Windows dezedaza.dll,
+//                      built beside this program)
 //     --profile FILE   the host profile, a JSON object:
 //                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
 //                                   {"0": "..."}}, ...}  parameters by name or id; an id the
@@ -26,15 +27,11 @@
 //                      is an inherited DEZEDAZA_NOW
 //     --init-only      only initialise the library
 // Exit status: 0 report printed, 3 code not handled, 1 failure.
-#include <dlfcn.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +42,9 @@
 #include "HostValues.h"
 #include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
 #include "runtime/Clock.h"
 
 using nlohmann::json;
@@ -52,7 +52,7 @@ using nlohmann::json;
 namespace {
 
 struct Library : dzhost::LibraryExports {
-  void* handle = nullptr;
+  std::unique_ptr<dz::DynamicLibrary> module;
 
   dzhost::LibraryAllocator allocator() const { return {stringNew, arrayNew}; }
 };
@@ -78,22 +78,23 @@ class LibraryVariant {
 };
 
 void LoadLibrary(const std::string& path) {
-  library.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library.handle == nullptr) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
-  if (const char* missing = dzhost::BindExports(library.handle, library))
+  std::string error;
+  library.module = dz::DynamicLibrary::LoadFile(dzhost::ToCp1251(path), error);
+  if (library.module == nullptr) throw std::runtime_error("cannot load the library: " + dzhost::ToUtf8(error));
+  const auto symbol = [](const char* name) { return library.module->Symbol(name); };
+  if (const char* missing = dzhost::BindExports(symbol, library))
     throw std::runtime_error(std::string("the library does not export ") + missing);
 }
 
+// The library beside this program (or one or two directories up), in library (CP1251) form.
 std::string DefaultLibraryPath() {
-  char self[PATH_MAX] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string directory = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
-  directory = directory.substr(0, directory.rfind('/') + 1);
-  for (const char* candidate : {"libdezedaza.so", "../libdezedaza.so", "../../libdezedaza.so"}) {
-    const std::string path = directory + candidate;
-    if (access(path.c_str(), R_OK) == 0) return path;
+  const std::string name = dz::LibraryFileName("dezedaza.dll");
+  const std::string directory = dz::ExecutableDirectory();
+  for (const char* up : {"", "../", "../../"}) {
+    const std::string path = directory + up + name;
+    if (dz::FileExists(path)) return dzhost::ToUtf8(path);
   }
-  return "libdezedaza.so";
+  return dzhost::ToUtf8(name);
 }
 
 constexpr const char* kNotAMoment =
@@ -322,7 +323,7 @@ json ReadArguments(const std::string& given) {
 void FixTheClock(const std::optional<std::string>& given) {
   if (given) {
     if (!dz::ParseClockReading(*given)) throw std::runtime_error("--now \"" + *given + "\" " + kNotAMoment);
-    setenv("DEZEDAZA_NOW", given->c_str(), 1);
+    dz::SetEnvironmentValue("DEZEDAZA_NOW", *given);
   }
   const char* inherited = getenv("DEZEDAZA_NOW");
   if (inherited != nullptr && !dz::ParseClockReading(inherited))
@@ -411,6 +412,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dz::UseBinaryStandardOutput();
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {

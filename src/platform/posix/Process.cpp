@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/Paths.h"
@@ -23,6 +24,14 @@ std::string ExecutableDirectory() {
   path.resize(slash == std::string::npos ? 0 : slash + 1);
   return LibraryPath(path);
 }
+
+void SetEnvironmentValue(const std::string& name, const std::string& value) {
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+void RemoveEnvironmentValue(const std::string& name) { ::unsetenv(name.c_str()); }
+
+void UseBinaryStandardOutput() {}
 
 void SleepMs(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

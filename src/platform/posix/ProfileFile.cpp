@@ -12,8 +12,8 @@
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
+#include "platform/posix/RegularFile.h"
 #include "runtime/StrUtils.h"
 
 namespace dz {
@@ -431,8 +431,10 @@ bool WritePrivateProfileString(std::optional<std::string_view> section, std::opt
     return EditProfile(fileName, false,
                        [&](std::string_view content, std::string& out) { DeleteKeys(content, *section, *key, out); });
   }
-  return EditProfile(fileName, true,
-                     [&](std::string_view content, std::string& out) { SetKey(content, *section, *key, *value, out); });
+  // The Windows functions do not write the leading blanks of a value (reading drops them anyway).
+  return EditProfile(fileName, true, [&](std::string_view content, std::string& out) {
+    SetKey(content, *section, *key, TrimLeft(*value), out);
+  });
 }
 
 }  // namespace dz

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
+#include "platform/posix/RegularFile.h"
 #include "runtime/Exceptions.h"
 
 namespace dz {

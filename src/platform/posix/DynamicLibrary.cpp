@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/StrUtils.h"
 
@@ -69,6 +70,17 @@ std::unique_ptr<DynamicLibrary> DynamicLibrary::Load(std::string_view windowsNam
   return nullptr;
 }
 
+std::unique_ptr<DynamicLibrary> DynamicLibrary::LoadFile(std::string_view path, std::string& error) {
+  const std::string native = NativePath(path);
+  void* handle = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* reason = dlerror();
+    error = Utf8ToCp1251(reason != nullptr ? reason : native);
+    return nullptr;
+  }
+  return std::make_unique<DynamicLibrary>(LoadedToken{}, handle, native);
+}
+
 DynamicLibrary::~DynamicLibrary() { dlclose(handle_); }
 
 void* DynamicLibrary::Symbol(std::string_view name) const { return dlsym(handle_, std::string(name).c_str()); }
@@ -88,5 +100,7 @@ bool IsModuleLoaded(std::string_view windowsName) {
   }
   return false;
 }
+
+std::string LibraryFileName(std::string_view windowsName) { return Utf8ToCp1251(SharedObjectNames(windowsName)[0]); }
 
 }  // namespace dz

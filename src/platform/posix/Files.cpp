@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
+#include "platform/posix/RegularFile.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 

@@ -1,0 +1,111 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+
+#include "platform/SystemError.h"
+#include "platform/win32/WindowsApi.h"
+#include "runtime/Exceptions.h"
+
+namespace dz {
+namespace {
+
+constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
+
+DWORD Attributes(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
+
+bool IsDirectory(DWORD attributes) {
+  return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+win32::Handle OpenForReading(const std::string& path) {
+  return win32::Handle(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+}  // namespace
+
+bool FileExists(std::string_view path) {
+  const DWORD attributes = Attributes(std::string(path));
+  return attributes != kNoAttributes && !IsDirectory(attributes);
+}
+
+bool DirectoryExists(std::string_view path) { return IsDirectory(Attributes(std::string(path))); }
+
+bool ForceDirectories(std::string_view path) {
+  std::string directory(path);
+  while (directory.size() > 3 && (directory.back() == '\\' || directory.back() == '/')) directory.pop_back();
+  if (directory.empty() || DirectoryExists(directory)) return !directory.empty();
+  const std::size_t parent = directory.find_last_of("\\/");
+  if (parent != std::string::npos && parent > 0 && !(parent == 2 && directory[1] == ':'))
+    ForceDirectories(directory.substr(0, parent));
+  ::CreateDirectoryA(directory.c_str(), nullptr);
+  return DirectoryExists(directory);
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  return ::CopyFileA(std::string(from).c_str(), std::string(to).c_str(), failIfExists ? TRUE : FALSE) != 0;
+}
+
+bool DeleteFile(std::string_view path) { return ::DeleteFileA(std::string(path).c_str()) != 0; }
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  return ::MoveFileExA(std::string(from).c_str(), std::string(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
+}
+
+std::string ReadFileBytes(std::string_view path) {
+  const std::string name(path);
+  const win32::Handle file = OpenForReading(name);
+  if (!file.valid()) throw EFOpenError("Cannot open file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
+      throw EInOutError("Cannot read file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+    if (got == 0) break;
+    content.append(buffer, got);
+  }
+  return content;
+}
+
+void WriteFileBytes(std::string_view path, std::string_view content) {
+  const std::string name(path);
+  const win32::Handle file(::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throw EFCreateError("Cannot create file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+  while (!content.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 30));
+    DWORD done = 0;
+    if (!::WriteFile(file.get(), content.data(), chunk, &done, nullptr))
+      throw EInOutError("Cannot write file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+    content.remove_prefix(done);
+  }
+}
+
+std::vector<std::string> ListDirectory(std::string_view path) {
+  std::vector<std::string> names;
+  std::string pattern(path);
+  if (pattern.empty() || (pattern.back() != '\\' && pattern.back() != '/')) pattern += '\\';
+  pattern += '*';
+  WIN32_FIND_DATAA entry;
+  const HANDLE search = ::FindFirstFileA(pattern.c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = entry.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (::FindNextFileA(search, &entry));
+  ::FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+long long FileSize(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExA(std::string(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return -1;
+  return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+}  // namespace dz

@@ -1,0 +1,60 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+
+#include "platform/win32/WindowsApi.h"
+
+namespace dz {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+}  // namespace
+
+// On Windows the station's paths are the system's own: the ANSI code page of a Russian Windows
+// is CP1251, the file system matches names without regard to case.
+std::string NativePath(std::string_view path) { return std::string(path); }
+
+std::string LibraryPath(std::string_view nativePath) { return std::string(nativePath); }
+
+std::string DriveDirectory(char letter) { return std::string(1, letter) + ":\\"; }
+
+// The real Windows directory; $DEZEDAZA_WINDOWS_DIR stands in for it where a test must not
+// touch the system's own cnf.ini.
+std::string GetWindowsDirectory() {
+  if (const char* configured = std::getenv("DEZEDAZA_WINDOWS_DIR"); configured != nullptr && *configured != '\0')
+    return configured;
+  char buffer[MAX_PATH + 1] = {};
+  const UINT length = ::GetWindowsDirectoryA(buffer, sizeof buffer);
+  if (length == 0 || length > MAX_PATH) return "C:\\WINDOWS";
+  return std::string(buffer, length);
+}
+
+std::string GetTempPath() {
+  char buffer[MAX_PATH + 2] = {};
+  const DWORD length = ::GetTempPathA(sizeof buffer, buffer);
+  std::string dir = length == 0 || length > MAX_PATH ? std::string(".\\") : std::string(buffer, length);
+  if (!IsSeparator(dir.back())) dir += '\\';
+  return dir;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+  std::size_t i = path.size();
+  while (i > 0 && !IsSeparator(path[i - 1]) && !(i == 2 && HasDrive(path))) --i;
+  return std::string(path.substr(0, i));
+}
+
+std::string ExtractFileName(std::string_view path) { return std::string(path.substr(ExtractFilePath(path).size())); }
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+  std::string out(path);
+  if (out.empty() || !IsSeparator(out.back())) out += '\\';
+  return out;
+}
+
+}  // namespace dz
