@@ -58,18 +58,24 @@ typedef struct DzString {
 typedef enum DzVarType {
   DZ_VT_EMPTY = 0, /* unassigned */
   DZ_VT_NULL = 1,
-  DZ_VT_BOOLEAN = 2,  /* value.boolean: 0 false, anything else true */
-  DZ_VT_INTEGER = 3,  /* value.integer: 32 bits */
-  DZ_VT_INT64 = 4,    /* value.int64 */
-  DZ_VT_DOUBLE = 5,   /* value.real */
-  DZ_VT_CURRENCY = 6, /* value.currency: the amount times 10000 */
-  DZ_VT_DATE = 7,     /* value.real: days since 1899-12-30, the fraction being the time of day */
-  DZ_VT_STRING = 8,   /* value.string */
-  DZ_VT_ARRAY = 9,    /* value.array: one dimension, elements low..high */
-  DZ_VT_ERROR = 10    /* only as a callback's answer: the host failed; value.string is the message */
+  DZ_VT_BOOLEAN = 2,       /* value.boolean: 0 false, anything else true */
+  DZ_VT_INTEGER = 3,       /* value.integer: 32 bits */
+  DZ_VT_INT64 = 4,         /* value.int64 */
+  DZ_VT_DOUBLE = 5,        /* value.real */
+  DZ_VT_CURRENCY = 6,      /* value.currency: the amount times 10000 */
+  DZ_VT_DATE = 7,          /* value.real: days since 1899-12-30, the fraction being the time of day */
+  DZ_VT_STRING = 8,        /* value.string */
+  DZ_VT_ARRAY = 9,         /* value.array: one dimension, elements low..high */
+  DZ_VT_ERROR = 10,        /* only as a callback's answer: the host failed; value.string is the message */
+  DZ_VT_PAYMENT_KINDS = 11 /* only as the answer to host parameter 57: value.paymentKinds (below) */
 } DzVarType;
 
+/* Arrays nest at most this deep (an array of arrays is 2 deep): the library refuses deeper
+ * arguments and answers with an error, and the reference host refuses deeper JSON values. */
+#define DZ_MAX_VARIANT_DEPTH 16
+
 typedef struct DzVariant DzVariant;
+typedef struct DzPaymentKindList DzPaymentKindList;
 
 typedef struct DzVarArray {
   DzVariant* elements; /* high - low + 1 elements; NULL when there are none */
@@ -87,6 +93,7 @@ struct DzVariant {
     int64_t currency;
     DzString string;
     DzVarArray array;
+    const DzPaymentKindList* paymentKinds; /* the host's; DzVariantClear leaves it alone */
   } value;
 };
 
@@ -125,17 +132,24 @@ DZ_API int32_t DZ_CALL DzDataSetPost(DzDataSet* dataSet);
 
 /* ---- The host's payment kind list (host parameter 57) ------------------------------------ */
 
-/* Host parameter 57 answers with the address of this structure as a DZ_VT_INT64 (0 or a
- * string: no list). The structure stays the host's and must live until UpdateVidOpl returns. */
+/* Host parameter 57 answers with a DZ_VT_PAYMENT_KINDS variant whose value.paymentKinds points
+ * to the host's list, or with a string when the host has no list. The list stays the host's:
+ * the library copies the codes before the payment kinds are rebuilt (UpdateVidOpl, and before
+ * every report) and DzVariantClear does not release it, so it must live only until the
+ * parameter callback's caller returns. Item i gives the code of payment kind i.
+ * Any other answer (a number above all: an address is never taken from one), a NULL list, a
+ * negative count or NULL items with a positive count is no list; the library then logs it and
+ * numbers the kinds itself. A list shorter than the host's payment kind names leaves the
+ * payment kind table unbuilt, as a host failure does. */
 typedef struct DzPaymentKind {
   int32_t code;      /* the payment code that sales carry */
   uint8_t byteValue; /* stored beside the kind; no report reads it */
 } DzPaymentKind;
 
-typedef struct DzPaymentKindList {
+struct DzPaymentKindList {
   int32_t count;
-  const DzPaymentKind* items;
-} DzPaymentKindList;
+  const DzPaymentKind* items; /* count items */
+};
 
 /* ---- Callbacks --------------------------------------------------------------------------- */
 
@@ -180,7 +194,7 @@ DZ_API void DZ_CALL DzStringFree(DzString* text); /* releases and empties */
  * when out of memory or high < low - 1. */
 DZ_API int32_t DZ_CALL DzArrayNew(DzVariant* value, int32_t low, int32_t high);
 
-/* Releases what the variant holds (strings and arrays, recursively) and makes it Empty. */
+/* Releases what the variant holds (strings and arrays, at any depth) and makes it Empty. */
 DZ_API void DZ_CALL DzVariantClear(DzVariant* value);
 
 #ifdef __cplusplus

@@ -2,9 +2,28 @@
 // crosses the interface.
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "dezedaza/dezedaza.h"
 #include "platform/LargeBuffers.h"
+
+namespace {
+
+// Releases the string `value` owns, or hands the array it owns to `pending`.
+void ReleaseLater(DzVariant& value, std::vector<DzVarArray>& pending) noexcept {
+  if (value.type == DZ_VT_STRING || value.type == DZ_VT_ERROR) {
+    DzStringFree(&value.value.string);
+  } else if (value.type == DZ_VT_ARRAY) {
+    try {
+      pending.push_back(value.value.array);
+    } catch (const std::bad_alloc&) {
+      // Out of memory with arrays still to release: they are lost, the process goes on.
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -31,15 +50,17 @@ DZ_API void DZ_CALL DzStringFree(DzString* text) {
   text->length = 0;
 }
 
+// Without recursion: a host may hand over arrays nested far deeper than the stack allows.
 DZ_API void DZ_CALL DzVariantClear(DzVariant* value) {
   if (value == nullptr) return;
-  if (value->type == DZ_VT_STRING || value->type == DZ_VT_ERROR) {
-    DzStringFree(&value->value.string);
-  } else if (value->type == DZ_VT_ARRAY) {
-    DzVarArray& array = value->value.array;
+  std::vector<DzVarArray> pending;
+  ReleaseLater(*value, pending);
+  while (!pending.empty()) {
+    const DzVarArray array = pending.back();
+    pending.pop_back();
     if (array.elements != nullptr && array.high >= array.low) {
       const auto count = static_cast<long long>(array.high) - array.low + 1;
-      for (long long i = 0; i < count; ++i) DzVariantClear(&array.elements[i]);
+      for (long long i = 0; i < count; ++i) ReleaseLater(array.elements[i], pending);
     }
     DzFree(array.elements);
   }

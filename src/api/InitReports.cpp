@@ -6,10 +6,12 @@
 #include "host/LibraryState.h"
 #include "host/PaymentTypes.h"
 #include "platform/Files.h"
+#include "runtime/Clock.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "templates/TemplateDirectories.h"
 #include "templates/TemplateInstallation.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 namespace {
@@ -30,6 +32,13 @@ void ReadTradeOfficeMode() {
   }
 }
 
+// A fixed present moment that names no moment fails every report that reads the clock; the
+// log says so from the start.
+void LogFixedClockProblem() {
+  const std::string problem = FixedClockProblem();
+  if (!problem.empty()) LogLibraryMessage(problem, 2);
+}
+
 void CreateDirectory(const char* directory) {
   if (!ForceDirectories(directory)) throw Exception(std::string("Ошибка создания каталога "_cp) + directory);
 }
@@ -38,6 +47,7 @@ void CreateDirectory(const char* directory) {
 
 void InitReportsImpl(HostFillDataSetFunc fillFunc, HostParamFunc paramFunc, HostReportFunc reportFunc) {
   StoreCallbacks(fillFunc, paramFunc, reportFunc);
+  LogFixedClockProblem();
   ReadTradeOfficeMode();
   UpdateVidOpl();
   CreateDirectory(kTextFormsDirectory);

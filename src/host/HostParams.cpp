@@ -12,11 +12,15 @@ HostCallbacks& StoredCallbacks() {
   return callbacks;
 }
 
-Variant ReadHostParam(int id, int index) {
+void AskHostParam(int id, int index, HostVariantHolder& answer) {
   const HostParamFunc param = StoredCallbacks().param;
   if (param == nullptr) throw Exception(Format("Параметр хоста %d недоступен: функция параметров не задана"_cp, {id}));
-  HostVariantHolder answer;
   param(answer.get(), id, index);
+}
+
+Variant ReadHostParam(int id, int index) {
+  HostVariantHolder answer;
+  AskHostParam(id, index, answer);
   return FromHostVariant(answer.value());
 }
 

@@ -10,6 +10,8 @@
 
 namespace dz {
 
+class HostVariantHolder;
+
 // Host parameter ids.
 enum THostParam : int {
   hpCurSmNum = 0,
@@ -60,5 +62,10 @@ HostCallbacks& StoredCallbacks();
 // Throws Exception when no parameter callback is stored, or with the host's message when
 // the host answers with an error.
 Variant ReadHostParam(int id, int index = 0);
+
+// Asks the host for parameter `id` and leaves its answer as the host gave it in `answer`:
+// for the one answer that is no variant of the runtime, the payment kind list of parameter
+// 57. Throws Exception when no parameter callback is stored; an error answer is left as it is.
+void AskHostParam(int id, int index, HostVariantHolder& answer);
 
 }  // namespace dz

@@ -1,6 +1,7 @@
 #include "host/HostVariant.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,23 @@ Variant FromHost(const DzVariant& value, int depth) {
       for (long long i = 0; i < count; ++i) elements.push_back(FromHost(array.elements[i], depth + 1));
       return Variant::ArrayOf(std::move(elements), array.low);
     }
+    case DZ_VT_PAYMENT_KINDS:
+      throw EVariantError("A payment kind list (DZ_VT_PAYMENT_KINDS) answers host parameter 57 only");
     default:
       throw EVariantError("Unknown variant type " + std::to_string(value.type));
   }
 }
 
 }  // namespace
+
+std::string HostVariantTypeName(int type) {
+  static constexpr const char* kNames[] = {
+      "DZ_VT_EMPTY",    "DZ_VT_NULL", "DZ_VT_BOOLEAN", "DZ_VT_INTEGER", "DZ_VT_INT64", "DZ_VT_DOUBLE",
+      "DZ_VT_CURRENCY", "DZ_VT_DATE", "DZ_VT_STRING",  "DZ_VT_ARRAY",   "DZ_VT_ERROR", "DZ_VT_PAYMENT_KINDS",
+  };
+  if (type >= 0 && type < static_cast<int>(std::size(kNames))) return kNames[type];
+  return "type " + std::to_string(type);
+}
 
 Variant FromHostVariant(const DzVariant& value) { return FromHost(value, 0); }
 

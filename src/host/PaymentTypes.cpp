@@ -1,15 +1,19 @@
 #include "host/PaymentTypes.h"
 
 #include <array>
-#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dezedaza/dezedaza.h"
 #include "host/HostParams.h"
+#include "host/HostVariant.h"
 #include "platform/UserFeedback.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 
@@ -33,28 +37,59 @@ Variant BuiltInNames() {
   return names;
 }
 
-// The host's payment kind list behind parameter 57, or nullptr when there is none.
-const DzPaymentKindList* HostPaymentKindList() {
-  try {
-    const Variant reference = ReadHostParam(hpVidOplList);
-    if (reference.Type() == VarType::String) return nullptr;
-    const std::int64_t address = reference.AsInt64();
-    return reinterpret_cast<const DzPaymentKindList*>(static_cast<std::uintptr_t>(address));
-  } catch (const std::exception&) {
-    Beep(500, 100);
-    return nullptr;
-  }
-}
-
 struct KindCode {
   int code;
   int byteValue;  // -1 when the kind has none
 };
 
-KindCode CodeOfRow(const DzPaymentKindList* list, int row) {
-  if (list != nullptr) {
-    if (row >= list->count || list->items == nullptr) throw EListError(Format("List index out of bounds (%d)", {row}));
-    return {list->items[row].code, list->items[row].byteValue};
+// Parameter 57 answered with something that is not a list: there is none, and the log says why.
+std::nullopt_t NoList(std::string_view why) {
+  LogLibraryMessage(std::string("Параметр хоста 57 (список видов оплаты): "_cp) + std::string(why) +
+                        "; коды видов оплаты назначены без списка хоста"_cp.data(),
+                    4);
+  return std::nullopt;
+}
+
+// A copy of the codes of the host's list, which stays the host's.
+std::optional<std::vector<KindCode>> CopyOf(const DzPaymentKindList* list) {
+  if (list == nullptr) return NoList("пустой указатель на список"_cp);
+  if (list->count < 0 || (list->count > 0 && list->items == nullptr))
+    return NoList(Format("список из %d элементов без элементов"_cp, {static_cast<int>(list->count)}));
+  std::vector<KindCode> codes;
+  codes.reserve(static_cast<std::size_t>(list->count));
+  for (int i = 0; i < list->count; ++i) codes.push_back({list->items[i].code, list->items[i].byteValue});
+  return codes;
+}
+
+// The codes of the host's payment kind list behind parameter 57; nullopt when there is none.
+// Only an answer typed as a list is read as one: a number is never taken for an address.
+std::optional<std::vector<KindCode>> HostPaymentKinds() {
+  HostVariantHolder answer;
+  try {
+    AskHostParam(hpVidOplList, 0, answer);
+  } catch (const std::exception&) {
+    Beep(500, 100);
+    return std::nullopt;
+  }
+  const DzVariant& value = answer.value();
+  switch (value.type) {
+    case DZ_VT_PAYMENT_KINDS:
+      return CopyOf(value.value.paymentKinds);
+    case DZ_VT_STRING:  // the host's way of saying that it has no list
+      return std::nullopt;
+    case DZ_VT_ERROR:
+      Beep(500, 100);
+      return std::nullopt;
+    default:
+      return NoList(std::string("ожидается значение типа DZ_VT_PAYMENT_KINDS, получено "_cp) +
+                    HostVariantTypeName(value.type));
+  }
+}
+
+KindCode CodeOfRow(const std::optional<std::vector<KindCode>>& list, int row) {
+  if (list) {
+    if (row >= static_cast<int>(list->size())) throw EListError(Format("List index out of bounds (%d)", {row}));
+    return (*list)[static_cast<std::size_t>(row)];
   }
   if (row < kBuiltInVidOplCount) return {row, -1};
   Beep(500, 100);
@@ -62,7 +97,7 @@ KindCode CodeOfRow(const DzPaymentKindList* list, int row) {
 }
 
 Variant BuildTable() {
-  const DzPaymentKindList* list = HostPaymentKindList();
+  const std::optional<std::vector<KindCode>> list = HostPaymentKinds();
   Variant table = Variant::Array(0, VidOplCount - 1, 0, 3);
   for (int row = 0; row < VidOplCount; ++row) {
     const KindCode kind = CodeOfRow(list, row);

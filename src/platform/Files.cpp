@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 
@@ -31,11 +32,15 @@ bool DirectoryExists(std::string_view path) {
   return fs::is_directory(NativePath(path), error);
 }
 
+// A failure leaves its reason in GetLastError(), as the Windows call does.
 bool ForceDirectories(std::string_view path) {
   const std::string native = NativePath(path);
   std::error_code error;
   fs::create_directories(native, error);
-  return fs::is_directory(native, error);
+  std::error_code probe;
+  if (fs::is_directory(native, probe)) return true;
+  SetLastError(WinErrorFromErrno(error ? error.value() : ENOTDIR));
+  return false;
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/SystemError.h"
+#include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 
 namespace dz {
@@ -175,12 +176,22 @@ std::string NamedMutexRuntimeDirectory() {
   return "/tmp/dezedaza-" + std::to_string(::getuid());
 }
 
-std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winError) {
+std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winError, std::string* failure) {
   winError = 0;
   const std::string root = NamedMutexRuntimeDirectory();
   const auto [space, file] = SplitName(name);
   const std::string dir = root + "/" + space;
   const std::string path = dir + "/" + file;
+  // A station sees only "cannot create a mutex": name the file or directory, and the setting.
+  const auto fail = [&](int error, const std::string& what) -> std::unique_ptr<NamedMutex> {
+    winError = error;
+    if (failure != nullptr) {
+      *failure = what + " (runtime directory of named mutexes \"" + Utf8ToCp1251(root) +
+                 "\", DEZEDAZA_RUNTIME_DIR): " + SysErrorMessage(error);
+    }
+    return nullptr;
+  };
+  const auto quoted = [](const std::string& native) { return "\"" + Utf8ToCp1251(native) + "\""; };
 
   std::lock_guard<std::mutex> guard(registryMutex);
   auto& registry = Registry();
@@ -189,26 +200,15 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winErro
       return std::make_unique<NamedMutex>(std::string(name), std::move(state));
     }
   }
-  if (!MakeDirectories(root)) {
-    winError = WinErrorFromErrno(errno);
-    return nullptr;
-  }
+  if (!MakeDirectories(root)) return fail(WinErrorFromErrno(errno), "cannot create the directory " + quoted(root));
   struct stat info;
   // A shared /tmp could hold a directory planted by another user: only our own will do.
   const bool chosenByUser = !Env("DEZEDAZA_RUNTIME_DIR").empty() || !Env("XDG_RUNTIME_DIR").empty();
-  if (!chosenByUser && (::lstat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())) {
-    winError = kErrorAccessDenied;
-    return nullptr;
-  }
-  if (!MakeDirectories(dir)) {
-    winError = WinErrorFromErrno(errno);
-    return nullptr;
-  }
+  if (!chosenByUser && (::lstat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()))
+    return fail(kErrorAccessDenied, "the directory " + quoted(root) + " belongs to another user");
+  if (!MakeDirectories(dir)) return fail(WinErrorFromErrno(errno), "cannot create the directory " + quoted(dir));
   auto state = std::make_shared<NamedMutexState>(path);
-  if (!state->OpenFile()) {
-    winError = WinErrorFromErrno(errno);
-    return nullptr;
-  }
+  if (!state->OpenFile()) return fail(WinErrorFromErrno(errno), "cannot create the lock file " + quoted(path));
   registry[path] = state;
   return std::make_unique<NamedMutex>(std::string(name), std::move(state));
 }

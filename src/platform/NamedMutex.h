@@ -27,8 +27,10 @@ class NamedMutex {
  public:
   // Opens the mutex `name` (CP1251), creating it when it does not exist. Returns nullptr and
   // sets `winError` (Windows numbering, see SystemError.h) when the lock file cannot be
-  // created or opened, e.g. when the namespace directory is not accessible.
-  static std::unique_ptr<NamedMutex> Open(std::string_view name, int& winError);
+  // created or opened, e.g. when the namespace directory is not accessible; `failure`, when
+  // given, then receives what could not be created and where, with the system's text (CP1251),
+  // for a message that tells the user which directory to mend.
+  static std::unique_ptr<NamedMutex> Open(std::string_view name, int& winError, std::string* failure = nullptr);
 
   ~NamedMutex();
   NamedMutex(const NamedMutex&) = delete;

@@ -79,8 +79,7 @@ std::function<TDateTime()>& Clock() {
   return clock;
 }
 
-TDateTime SystemNow() {
-  const LocalClockReading now = ReadLocalClock();
+TDateTime Encode(const LocalClockReading& now) {
   TDateTime date = 0;
   TDateTime time = 0;
   if (!TryEncodeDate(now.year, now.month, now.day, date)) date = 25569;  // 1970-01-01
@@ -141,9 +140,18 @@ DecodedDateTime DecodeDateTime(TDateTime value) {
 
 int DayOfWeek(TDateTime value) { return WeekDay(ToTimeStamp(value).date); }
 
+// Throws EConvertError when DEZEDAZA_NOW names no moment (Clock.h).
 TDateTime Now() {
   const auto& clock = Clock();
-  return clock ? clock() : SystemNow();
+  return clock ? clock() : Encode(ReadLocalClock());
+}
+
+TDateTime StampNow() {
+  try {
+    return Now();
+  } catch (const EConvertError&) {
+    return Encode(ReadSystemClock());
+  }
 }
 
 // Both go through the millisecond time stamp, so that they agree with DecodeDateTime(Now())

@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "platform/SharedFile.h"
 #include "platform/SystemError.h"
+#include "runtime/Clock.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
@@ -198,6 +199,16 @@ std::string BackupName(const std::string& path, std::uint64_t number) {
   return path + digits;
 }
 
+// Creates the missing directory of a log that is about to be created: a station whose log
+// directory was never made, or was removed, would otherwise lose every line.
+void CreateLogDirectory(const std::string& path, std::string& progress) {
+  const std::string directory = ExtractFilePath(path);
+  if (directory.empty() || DirectoryExists(directory)) return;
+  progress = "ForceDirectories";
+  if (!ForceDirectories(directory))
+    throw EFCreateError("Cannot create directory \"" + directory + "\". " + SysErrorMessage(GetLastError()));
+}
+
 }  // namespace
 
 // ---- creation and settings ----------------------------------------------------------------
@@ -219,9 +230,10 @@ void TLDSLogger::OpenMutex() {
   if (fileName_.empty()) return;
   const std::string name = MutexNameOf(fileName_);
   int error = 0;
-  mutex_ = NamedMutex::Open(name, error);
-  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error);  // without "Global\"
-  if (!mutex_) throw Exception(std::string("Ошибка при создании объекта \"мьютекс\": "_cp) + SysErrorMessage(error));
+  std::string failure;
+  mutex_ = NamedMutex::Open(name, error, &failure);
+  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error, &failure);  // without "Global\"
+  if (!mutex_) throw Exception(std::string("Ошибка при создании объекта \"мьютекс\": "_cp) + failure);
 }
 
 void TLDSLogger::SetFileName(std::string_view name) {
@@ -307,7 +319,7 @@ std::string TLDSLogger::FormatLine(std::string_view message, std::uint8_t level)
     line += kLevelChars[level];
     line += ' ';
   }
-  line += FormatDateTime(dateTimeFormat_, Now(), settings_);
+  line += FormatDateTime(dateTimeFormat_, StampNow(), settings_);
   if (showLevelTag_ && level < kLevelCount) line += LevelTag(level);
   if (!tag_.empty()) line += " " + tag_;
   if (showProcessId_ && showThreadId_) {
@@ -352,6 +364,7 @@ void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
   const std::string path = ResolvedPath();
   const SharedFile::OpenMode mode =
       FileExists(path) ? SharedFile::OpenMode::OpenReadWrite : SharedFile::OpenMode::Create;
+  if (mode == SharedFile::OpenMode::Create) CreateLogDirectory(path, progress);
   progress = mode == SharedFile::OpenMode::Create ? "fmCreate" : "fmOpenReadWrite";
   std::unique_ptr<SharedFile> file = OpenWithTimeout(path, mode, openTimeout_);
   progress += "-OK";
@@ -367,7 +380,7 @@ void TLDSLogger::WriteLocked(const std::string& line, std::string& progress) {
 // other writers' formats) go with the line before them; the first line with a recent enough
 // time, and everything after it, stays.
 void TLDSLogger::CheckAge(SharedFile& file) {
-  const TDateTime now = Now();
+  const TDateTime now = StampNow();
   if (lastAgeCheck_ != 0 && now - lastAgeCheck_ < kAgeCheckInterval && now >= lastAgeCheck_) return;
   lastAgeCheck_ = now;
   const std::int64_t size = file.Size();

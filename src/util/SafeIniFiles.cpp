@@ -137,11 +137,10 @@ std::string TSafeIniFile::MutexNameOf(std::string_view fileName) {
 TSafeIniFile::TSafeIniFile(std::string_view fileName) : TIniFile(std::string(fileName)), settings_(FixedSettings()) {
   const std::string name = MutexNameOf(fileName);
   int error = 0;
-  mutex_ = NamedMutex::Open(name, error);
-  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error);  // without "Global\"
-  if (!mutex_) {
-    throw EOSError("System Error.  Code: " + std::to_string(error) + ".\r\n" + SysErrorMessage(error));
-  }
+  std::string failure;
+  mutex_ = NamedMutex::Open(name, error, &failure);
+  if (!mutex_) mutex_ = NamedMutex::Open(std::string_view(name).substr(7), error, &failure);  // without "Global\"
+  if (!mutex_) throw EOSError("Cannot create the mutex of the INI file \"" + std::string(fileName) + "\": " + failure);
 }
 
 TSafeIniFile::~TSafeIniFile() {

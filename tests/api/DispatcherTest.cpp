@@ -1,7 +1,10 @@
 #include "api/Dispatcher.h"
+#include "api/InitReports.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fstream>
 
 #include "db/XMDataModule.h"
 #include "host/LibraryState.h"
@@ -63,6 +66,39 @@ TEST_F(DispatcherTest, FailuresBecomeTheErrorReportTheLogLineAndTheHtml) {
   EXPECT_NE(log.find("[Dezedaza] Ошибка формирования отчета №45: Variant or safe array index out of bounds"),
             std::string::npos)
       << log;
+}
+
+// An invalid fixed present moment is logged when the host starts the library, and a report
+// that reads the clock fails with an error report that names it.
+TEST_F(DispatcherTest, AnInvalidFixedMomentIsLoggedAndFailsTheReport) {
+  test::ScopedEnv now("DEZEDAZA_NOW", "2026-02-30 10:00:00");
+  const std::string problem = "Недопустимый момент времени в DEZEDAZA_NOW: \"2026-02-30 10:00:00\"";
+  InitReportsImpl(nullptr, nullptr, nullptr);
+  const std::string log = Utf8(ReadFileBytes("C:\\ZORI\\LogFiles\\Reports.log"));
+  EXPECT_NE(log.find("[ошиб] [Dezedaza] " + problem), std::string::npos) << log;
+
+  host_.Answer(hpCurSmNum, Variant(4));
+  host_.Answer(hpCurSmBegTime, Variant::FromDate(45353.5));
+  host_.Answer(hpOperator, Variant("op"));
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(18, Variant::Array(0, -1), report));  // the current shift, up to now
+  EXPECT_EQ(Utf8(report).rfind(kErrorPrefix + problem, 0), 0u) << Utf8(report);
+  EXPECT_EQ(Utf8(report).find("1970"), std::string::npos);
+}
+
+// Every report reads cnf.ini under its named mutex: a runtime directory that cannot hold the
+// lock files is named in the error report, with what could not be created there.
+TEST_F(DispatcherTest, AnUnusableRuntimeDirectoryIsNamedInTheErrorReport) {
+  const std::string run = root_.path() + "/blocked/run";
+  std::ofstream(root_.path() + "/blocked") << "a file where a directory should be";
+  test::ScopedEnv runtime("DEZEDAZA_RUNTIME_DIR", run);
+  std::string report;
+  EXPECT_TRUE(GetReportsInStringEx(11, Variant::Array(0, -1), report));
+  EXPECT_EQ(Utf8(report),
+            kErrorPrefix +
+                "Cannot create the mutex of the INI file \"C:\\WINDOWS\\cnf.INI\": cannot create the directory \"" +
+                run + "\" (runtime directory of named mutexes \"" + run +
+                "\", DEZEDAZA_RUNTIME_DIR): The system cannot find the path specified.");
 }
 
 TEST_F(DispatcherTest, ArgumentsThatAreNotAnArrayFailTheReport) {

@@ -53,6 +53,13 @@ TEST(HostVariant, MalformedHostValuesAreRefused) {
   badBounds.value.array = {nullptr, 5, 2};
   EXPECT_THROW(FromHostVariant(badBounds), EVariantError);
 
+  // The payment kind list answers parameter 57 only; nowhere else is it a value.
+  static const DzPaymentKindList list = {0, nullptr};
+  DzVariant paymentKinds{};
+  paymentKinds.type = DZ_VT_PAYMENT_KINDS;
+  paymentKinds.value.paymentKinds = &list;
+  EXPECT_THROW(FromHostVariant(paymentKinds), EVariantError);
+
   // An array that contains itself must not recurse forever.
   DzVariant loop{};
   loop.type = DZ_VT_ARRAY;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime/Cp1251.h"
+#include "support/ChildProcess.h"
 #include "support/FakeHost.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 namespace {
@@ -67,7 +71,7 @@ TEST(UpdateVidOpl, CodesComeFromTheHostListWhenThereIsOne) {
   static const DzPaymentKindList list = {3, items};
   test::FakeHost host;
   host.Answer(hpVidOplNames, Variant::ArrayOf({Variant("a"), Variant("b"), Variant("c")}));
-  host.Answer(hpVidOplList, Variant(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&list))));
+  host.AnswerPaymentKinds(&list);
   UpdateVidOpl();
   ASSERT_EQ(VidOplCount, 3);
   EXPECT_EQ(TableRow(0).byteValue, "7");
@@ -85,11 +89,70 @@ TEST(UpdateVidOpl, AFailingListLeavesNamesWithoutTable) {
   static const DzPaymentKindList shortList = {1, items};
   test::FakeHost host;
   host.Answer(hpVidOplNames, Variant::ArrayOf({Variant("a"), Variant("b")}));
-  host.Answer(hpVidOplList, Variant(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&shortList))));
+  host.AnswerPaymentKinds(&shortList);
   UpdateVidOpl();
   EXPECT_EQ(VidOplCount, 2);
   EXPECT_TRUE(VidOplNames.IsArray());
   EXPECT_TRUE(VidOplTable.IsEmpty());
+}
+
+// Only an answer typed as a payment kind list is read as one. Anything else is no list, and
+// the log says what came instead; a number is never taken for an address, even one where a
+// list lies.
+TEST(UpdateVidOpl, AnAnswerThatIsNoTypedListIsNoListAndIsLogged) {
+  static const DzPaymentKind items[] = {{104, 1}};
+  static const DzPaymentKindList list = {1, items};
+  static const DzPaymentKindList negative = {-1, items};
+  static const DzPaymentKindList withoutItems = {2, nullptr};
+  const auto address = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&list));
+  const std::string prefix = "[вним] [Dezedaza] Параметр хоста 57 (список видов оплаты): ";
+  const std::string suffix = "; коды видов оплаты назначены без списка хоста";
+  struct Case {
+    const char* what;
+    std::function<void(test::FakeHost&)> answer;
+    std::string logged;  // "" when nothing is logged
+  } cases[] = {
+      {"4096", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant(4096)); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_INTEGER"},
+      {"-1", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant(-1)); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_INTEGER"},
+      {"a list's address", [&](test::FakeHost& h) { h.Answer(hpVidOplList, Variant(address)); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_INT64"},
+      {"true", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant(true)); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_BOOLEAN"},
+      {"a date", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant::FromDate(45000)); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_DATE"},
+      {"an array", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant::ArrayOf({Variant(104)})); },
+       "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_ARRAY"},
+      {"no answer", [](test::FakeHost&) {}, "ожидается значение типа DZ_VT_PAYMENT_KINDS, получено DZ_VT_EMPTY"},
+      {"a NULL list", [](test::FakeHost& h) { h.AnswerPaymentKinds(nullptr); }, "пустой указатель на список"},
+      {"a negative count", [](test::FakeHost& h) { h.AnswerPaymentKinds(&negative); },
+       "список из -1 элементов без элементов"},
+      {"items missing", [](test::FakeHost& h) { h.AnswerPaymentKinds(&withoutItems); },
+       "список из 2 элементов без элементов"},
+      {"a string", [](test::FakeHost& h) { h.Answer(hpVidOplList, Variant("")); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDirectory scratch;
+    CreateLibraryLog();
+    {
+      test::FakeHost host;
+      host.Answer(hpVidOplNames, Variant(""));
+      c.answer(host);
+      UpdateVidOpl();
+    }
+    FreeLibraryLog();
+    ASSERT_EQ(VidOplCount, 13);
+    ASSERT_TRUE(VidOplTable.IsArray());
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(TableRow(i).code, std::to_string(i));
+    const std::string log = Cp1251ToUtf8(test::ReadNative(scratch.DriveC() + "/ZORI/LogFiles/Reports.log"));
+    if (c.logged.empty()) {
+      EXPECT_EQ(log, "");
+    } else {
+      EXPECT_NE(log.find(prefix + c.logged + suffix), std::string::npos) << log;
+    }
+  }
 }
 
 TEST(UpdateVidOpl, AHostErrorOnTheListMeansNoList) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -64,6 +65,44 @@ TEST_F(NamedMutexTest, UnusableNamespaceFailsWithSystemError) {
   EXPECT_EQ(NamedMutex::Open("Global\\name", error), nullptr);
   EXPECT_NE(error, 0);
   EXPECT_NE(NamedMutex::Open("name", error), nullptr);
+}
+
+// What cannot be created is named, with the runtime directory and its setting: a station
+// that sees only "Access is denied" does not know which directory to mend.
+TEST_F(NamedMutexTest, AFailureNamesWhatCouldNotBeCreated) {
+  const std::string run = scratch_.Path() + "/run";
+  struct Case {
+    const char* situation;
+    std::function<void()> arrange;
+    std::string failure;
+  } cases[] = {
+      {"the runtime directory is a file",
+       [&] {
+         std::filesystem::remove_all(run);
+         std::ofstream(run) << "x";
+       },
+       "cannot create the directory \"" + run + "\""},
+      {"the namespace directory is a file", [&] { std::ofstream(run + "/Global") << "x"; },
+       "cannot create the directory \"" + run + "/Global\""},
+      {"the lock file is a directory", [&] { std::filesystem::create_directories(run + "/Global/name.lock"); },
+       "cannot create the lock file \"" + run + "/Global/name.lock\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directories(run);
+    c.arrange();
+    int error = 0;
+    std::string failure;
+    EXPECT_EQ(NamedMutex::Open("Global\\name", error, &failure), nullptr);
+    EXPECT_NE(error, 0);
+    EXPECT_EQ(failure.rfind(c.failure + " (runtime directory of named mutexes \"" + run +
+                                "\", DEZEDAZA_RUNTIME_DIR): " + SysErrorMessage(error),
+                            0),
+              0u)
+        << failure;
+  }
+  std::filesystem::remove_all(run);
 }
 
 TEST_F(NamedMutexTest, OwnerWaitsAgainAndReleasesAsOftenAsItWaited) {

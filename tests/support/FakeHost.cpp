@@ -30,6 +30,11 @@ void FakeHost::Callback(DzVariant* value, int32_t id, int32_t index) {
     value->value.string = ToHostString(failure->second);
     return;
   }
+  if (id == hpVidOplList && host.paymentKinds_) {
+    value->type = DZ_VT_PAYMENT_KINDS;
+    value->value.paymentKinds = *host.paymentKinds_;
+    return;
+  }
   auto answer = host.answers_.find({id, index});
   if (answer == host.answers_.end()) answer = host.answers_.find({id, -1});
   if (answer != host.answers_.end()) ToHostVariant(answer->second, *value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,9 @@ class FakeHost {
   void Answer(int id, Variant value) { answers_[{id, -1}] = std::move(value); }
   // Parameter `id` with cash register `index` answers `value`.
   void AnswerIndexed(int id, int index, Variant value) { answers_[{id, index}] = std::move(value); }
+  // Parameter 57 answers with the payment kind list `list` (DZ_VT_PAYMENT_KINDS), which stays
+  // the caller's.
+  void AnswerPaymentKinds(const DzPaymentKindList* list) { paymentKinds_ = list; }
   // Parameter `id` fails with `message`.
   void Fail(int id, std::string message) { failures_[id] = std::move(message); }
 
@@ -33,6 +37,7 @@ class FakeHost {
 
   std::map<std::pair<int, int>, Variant> answers_;
   std::map<int, std::string> failures_;
+  std::optional<const DzPaymentKindList*> paymentKinds_;
   std::map<int, int> reads_;
   HostCallbacks saved_;
 };

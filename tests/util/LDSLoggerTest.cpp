@@ -155,15 +155,41 @@ TEST_F(LDSLoggerTest, NameWithoutDirectoryIsBesideTheExecutable) {
   std::filesystem::remove(path);
 }
 
-TEST_F(LDSLoggerTest, MissingDirectoryIsRecordedByTheErrorsWriter) {
-  TLDSLogger log("C:\\NoSuchDir\\x.log");
+TEST_F(LDSLoggerTest, AMissingDirectoryIsCreatedWithItsParents) {
+  struct Case {
+    const char* file;
+    const char* native;  // below drive C:
+  } cases[] = {
+      {"C:\\NoSuchDir\\x.log", "/NoSuchDir/x.log"},
+      {"C:\\A\\B\\C\\deep.log", "/A/B/C/deep.log"},
+      {kLog, "/ZORI/LogFiles/Reports.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::remove_all(scratch_.DriveC());
+    {
+      TLDSLogger log(c.file);
+      log.Write("kept", 2);
+      log.Write("and kept", 1);
+    }
+    const std::vector<std::string> lines = SplitLines(ReadNative(scratch_.DriveC() + c.native));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(" kept"), std::string::npos);
+    EXPECT_NE(lines[1].find(" and kept"), std::string::npos);
+  }
+  EXPECT_EQ(ErrorsContent(), "");
+}
+
+TEST_F(LDSLoggerTest, ADirectoryThatCannotBeMadeIsRecordedByTheErrorsWriter) {
+  std::ofstream(scratch_.DriveC() + "/Blocked") << "a file where a directory should be";
+  TLDSLogger log("C:\\Blocked\\Logs\\x.log");
   log.Write("lost", 2);
   const std::string errors = ErrorsContent();
-  EXPECT_NE(errors.find("Ошибка при попытке записи (fmCreate) в лог \"C:\\NoSuchDir\\x.log\" строки ["_cp),
+  EXPECT_NE(errors.find("Ошибка при попытке записи (ForceDirectories) в лог \"C:\\Blocked\\Logs\\x.log\" строки ["_cp),
             std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("lost]: Cannot create file"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("<EFCreateError>"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("lost]: Cannot create directory \"C:\\Blocked\\Logs\\\". "), std::string::npos) << errors;
+  EXPECT_NE(errors.find(". <EFCreateError>"), std::string::npos) << errors;
 }
 
 // ---- a file held by another program ----------------------------------------------------------

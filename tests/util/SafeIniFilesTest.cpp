@@ -202,6 +202,21 @@ TEST_F(SafeIniFileTest, MutexNameComesFromTheFileName) {
   EXPECT_TRUE(std::filesystem::exists(scratch_.Path() + "/run/Global/ini%20file%20lock%20mutexc__cfg_cnf.ini.lock"));
 }
 
+TEST_F(SafeIniFileTest, AnUnusableRuntimeDirectoryIsNamedInTheError) {
+  const std::string run = scratch_.Path() + "/run";
+  std::filesystem::remove_all(run);
+  std::ofstream(run) << "a file where the runtime directory should be";
+  try {
+    TSafeIniFile ini(file_);
+    ADD_FAILURE() << "created without a mutex";
+  } catch (const EOSError& e) {
+    EXPECT_EQ(e.Message(),
+              "Cannot create the mutex of the INI file \"C:\\cfg\\cnf.ini\": cannot create the directory \"" + run +
+                  "\" (runtime directory of named mutexes \"" + run +
+                  "\", DEZEDAZA_RUNTIME_DIR): The system cannot find the path specified.");
+  }
+}
+
 TEST_F(SafeIniFileTest, UnwritablePathFailsAtOnceWithContext) {
   TSafeIniFile ini("C:\\nodir\\x.ini");
   const std::int64_t started = MonotonicMs();

@@ -1,4 +1,6 @@
 // dezedaza-gen: writes consistent station, goods and office databases of any size.
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -17,7 +19,8 @@ departments with their list, and an office database over several stations. Paths
 station paths ("C:\ZORI\DB\"), mapped to this file system by DEZEDAZA_DRIVES.
 
   --root DIR            map the drives under DIR (sets DEZEDAZA_DRIVES; C: is DIR/c)
-  --seed N              random seed (default 1); the same options give the same bytes
+  --seed N              random seed, 0..18446744073709551615 (default 1); the same options
+                        give the same bytes
   --days N              days to generate (30)
   --start YYYY-MM-DD    first day (2026-01-01)
   --shifts N            shifts per day, 1..4 (2)
@@ -51,6 +54,22 @@ int ToInt(const char* option, const char* text) {
   return static_cast<int>(value);
 }
 
+// A seed is any unsigned 64-bit number written in decimal digits alone: strtoull would take
+// "-1" as the largest seed and saturate numbers past 64 bits, so two texts would name one
+// database.
+std::uint64_t ToSeed(const char* text) {
+  const std::string_view digits = text;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos || *end != '\0' ||
+      errno == ERANGE) {
+    std::cerr << "dezedaza-gen: --seed needs a number from 0 to 18446744073709551615, not \"" << text << "\"\n";
+    std::exit(2);
+  }
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +92,7 @@ int main(int argc, char** argv) {
     if (arg == "--root")
       setenv("DEZEDAZA_DRIVES", value, 1);
     else if (arg == "--seed")
-      o.seed = std::strtoull(value, nullptr, 10);
+      o.seed = ToSeed(value);
     else if (arg == "--days")
       o.days = ToInt("--days", value);
     else if (arg == "--start") {

@@ -11,14 +11,19 @@
 //     --profile FILE   the host profile, a JSON object:
 //                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
 //                                   {"0": "..."}}, ...}  parameters by name or id; an id the
-//                                   profile lacks makes the parameter callback fail
-//                        "vidOplList": [0, 1, 104, ...] or [{"code": 0, "byte": 1}, ...]: the
-//                                   host's payment kind list (parameter 57) when "params" has no 57
+//                                   profile lacks makes the parameter callback fail. Parameter
+//                                   57 (hpVidOplList) is the payment kind list, [0, 1, 104, ...]
+//                                   or [{"code": 0, "byte": 1}, ...], handed over as
+//                                   DZ_VT_PAYMENT_KINDS; a text (no list) or {"$error": "..."};
+//                                   any other value is refused at start
+//                        "vidOplList": the payment kind list when "params" has no 57
 //                        "datasets": {"1": [{"SmNum": 5, ...}, ...], ...}  open shift rows by kind
 //                        "reports": {"29": "text", ...}  host-built report sections by id
 //     --html OUT.html  also fetch the HTML rendering (code 55) and write it there (CP1251)
 //     --cp1251         print the text report as the library's CP1251 bytes (default: UTF-8)
-//     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS"), for reproducible reports
+//     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS[.mmm]", or "YYYY-MM-DD"), for
+//                      reproducible reports; a time that is no real moment is refused, and so
+//                      is an inherited DEZEDAZA_NOW
 //     --init-only      only initialise the library
 // Exit status: 0 report printed, 3 code not handled, 1 failure.
 #include <dlfcn.h>
@@ -30,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +45,7 @@
 #include "HostValues.h"
 #include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
+#include "runtime/Clock.h"
 
 using nlohmann::json;
 
@@ -52,8 +59,10 @@ struct Library : dzhost::LibraryExports {
 
 Library library;
 json profile = json::object();
+// The payment kind list that parameter 57 hands over, when the profile gives one.
 std::vector<DzPaymentKind> paymentKinds;
 DzPaymentKindList paymentKindList{};
+bool hasPaymentKindList = false;
 
 // A variant built for the library, released by the library's allocator on every path.
 class LibraryVariant {
@@ -87,6 +96,12 @@ std::string DefaultLibraryPath() {
   return "libdezedaza.so";
 }
 
+constexpr const char* kNotAMoment =
+    "is not a moment: YYYY-MM-DD, YYYY-MM-DD HH:MM, YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.mmm, of a day and a "
+    "time that exist";
+
+constexpr int kPaymentKindListParam = 57;
+
 // Host parameter names and ids.
 const std::map<std::string, int> kParamIds = {
     {"hpCurSmNum", 0},     {"hpCurSmBegTime", 1},    {"hpOperator", 2},      {"hpOperator2", 3},
@@ -99,8 +114,8 @@ const std::map<std::string, int> kParamIds = {
     {"hpKSchet", 62},      {"hpBankName", 63},       {"hpBIK", 64},          {"hpOKPO", 65},
 };
 
-// The profile's parameters by id.
-std::map<int, json> profileParams;
+// The profile's parameters by id: values of `profile`, which stays unchanged once loaded.
+std::map<int, const json*> profileParams;
 
 void ReadProfileParams() {
   const auto params = profile.find("params");
@@ -109,12 +124,12 @@ void ReadProfileParams() {
   for (const auto& [key, value] : params->items()) {
     const auto named = kParamIds.find(key);
     if (named != kParamIds.end()) {
-      profileParams[named->second] = value;
+      profileParams[named->second] = &value;
       continue;
     }
     if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos)
       throw std::runtime_error("unknown host parameter " + key);
-    profileParams[std::stoi(key)] = value;
+    profileParams[std::stoi(key)] = &value;
   }
 }
 
@@ -122,21 +137,22 @@ void ReadProfileParams() {
 const json* ProfileAnswer(int id, int index) {
   const auto answer = profileParams.find(id);
   if (answer == profileParams.end()) return nullptr;
-  if (answer->second.is_object() && answer->second.contains("$indexed")) {
-    const json& byIndex = answer->second["$indexed"];
+  const json& value = *answer->second;
+  if (value.is_object() && value.contains("$indexed")) {
+    const json& byIndex = value["$indexed"];
     const auto indexed = byIndex.find(std::to_string(index));
     return indexed == byIndex.end() ? nullptr : &*indexed;
   }
-  return &answer->second;
+  return &value;
 }
 
 void DZ_CALL AnswerParam(DzVariant* value, int32_t id, int32_t index) {
   try {
-    if (const json* answer = ProfileAnswer(id, index)) {
+    if (id == kPaymentKindListParam && hasPaymentKindList) {
+      value->type = DZ_VT_PAYMENT_KINDS;
+      value->value.paymentKinds = &paymentKindList;
+    } else if (const json* answer = ProfileAnswer(id, index)) {
       dzhost::ToVariant(*answer, library.allocator(), *value);
-    } else if (id == 57 && !paymentKinds.empty()) {
-      value->type = DZ_VT_INT64;
-      value->value.int64 = static_cast<int64_t>(reinterpret_cast<intptr_t>(&paymentKindList));
     } else {
       dzhost::ToVariant(json{{"$error", "the host profile has no parameter " + std::to_string(id)}},
                         library.allocator(), *value);
@@ -189,19 +205,67 @@ void DZ_CALL BuildSection(DzString* text, int32_t code, const DzVariant*) {
   *text = library.stringNew(content.data(), content.size());
 }
 
+// Parameter 57 of the profile, or else its "vidOplList": a payment kind list, a text (the
+// host has none) or an error answer. Anything else, a number above all, is refused: it is no
+// list, whatever it might point to.
+void ReadPaymentKindList() {
+  const json* list = nullptr;
+  if (const auto param = profileParams.find(kPaymentKindListParam); param != profileParams.end()) {
+    const json& value = *param->second;
+    const bool noList = value.is_string() || (value.is_object() && value.size() == 1 && value.contains("$error") &&
+                                              value["$error"].is_string());
+    if (!value.is_array() && !noList)
+      throw std::runtime_error(
+          "host parameter 57 (hpVidOplList) must be a payment kind list ([code, ...] or [{\"code\": code, \"byte\": "
+          "0..255}, ...]), a text (no list) or {\"$error\": \"message\"}, not " +
+          dzhost::Shown(value));
+    if (value.is_array()) list = &value;
+  } else if (const auto given = profile.find("vidOplList"); given != profile.end()) {
+    list = &*given;
+  }
+  if (list == nullptr) return;
+  try {
+    paymentKinds = dzhost::ReadPaymentKinds(*list);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("host parameter 57 (hpVidOplList): ") + e.what());
+  }
+  paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
+  hasPaymentKindList = true;
+}
+
 void LoadProfile(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read the host profile " + path);
-  profile = json::parse(in);
+  profile = dzhost::ParseJson(in, "the host profile " + path);
   if (!profile.is_object()) throw std::runtime_error("the host profile must be a JSON object");
   ReadProfileParams();
-  for (const json& kind : profile.value("vidOplList", json::array())) {
-    if (kind.is_object())
-      paymentKinds.push_back({kind.value("code", 0), static_cast<uint8_t>(kind.value("byte", 0))});
-    else
-      paymentKinds.push_back({kind.get<int32_t>(), 0});
+  ReadPaymentKindList();
+}
+
+// Converts every parameter value of the profile once, so that a value the host cannot give
+// stops it at start with a message naming the parameter, instead of failing a report later.
+void CheckProfileParams() {
+  const auto check = [](int id, const json& value) {
+    try {
+      LibraryVariant converted;
+      dzhost::ToVariant(value, library.allocator(), converted.get());
+    } catch (const std::exception& e) {
+      throw std::runtime_error("host parameter " + std::to_string(id) + " of the profile: " + e.what());
+    }
+  };
+  for (const auto& [id, value] : profileParams) {
+    if (id == kPaymentKindListParam) continue;  // read by ReadPaymentKindList
+    if (!value->is_object() || !value->contains("$indexed")) {
+      check(id, *value);
+      continue;
+    }
+    const json& byIndex = (*value)["$indexed"];
+    if (!byIndex.is_object())
+      throw std::runtime_error(
+          "host parameter " + std::to_string(id) +
+          " of the profile: \"$indexed\" must be an object of values by cash register: " + dzhost::Shown(byIndex));
+    for (const auto& entry : byIndex.items()) check(id, entry.value());
   }
-  paymentKindList = {static_cast<int32_t>(paymentKinds.size()), paymentKinds.data()};
 }
 
 std::string Take(DzString& text) {
@@ -238,10 +302,23 @@ bool Request(int code, const json& arguments, ReportText& text) {
 // The argument array: JSON text as given, or the content of the file it names.
 json ReadArguments(const std::string& given) {
   const std::size_t first = given.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && (given[first] == '[' || given[first] == '{')) return json::parse(given);
+  if (first != std::string::npos && (given[first] == '[' || given[first] == '{'))
+    return dzhost::ParseJson(given, "ARGS");
   std::ifstream in(given);
   if (!in) throw std::runtime_error("ARGS must be a JSON array or a file holding one: " + given);
-  return json::parse(in);
+  return dzhost::ParseJson(in, "ARGS");
+}
+
+// Sets DEZEDAZA_NOW from --now; a fixed moment that names no moment (given or inherited) is
+// refused before the library is loaded, so no report is dated by a clock nobody meant.
+void FixTheClock(const std::optional<std::string>& given) {
+  if (given) {
+    if (!dz::ParseClockReading(*given)) throw std::runtime_error("--now \"" + *given + "\" " + kNotAMoment);
+    setenv("DEZEDAZA_NOW", given->c_str(), 1);
+  }
+  const char* inherited = getenv("DEZEDAZA_NOW");
+  if (inherited != nullptr && !dz::ParseClockReading(inherited))
+    throw std::runtime_error(std::string("DEZEDAZA_NOW \"") + inherited + "\" " + kNotAMoment);
 }
 
 int Usage() {
@@ -252,6 +329,7 @@ int Usage() {
 
 int Run(int argc, char** argv) {
   std::string libraryPath, profilePath, htmlPath;
+  std::optional<std::string> fixedNow;
   bool cp1251 = false, initOnly = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -265,7 +343,7 @@ int Run(int argc, char** argv) {
     else if (arg == "--profile")
       profilePath = next();
     else if (arg == "--now")
-      setenv("DEZEDAZA_NOW", next().c_str(), 1);
+      fixedNow = next();
     else if (arg == "--html")
       htmlPath = next();
     else if (arg == "--cp1251")
@@ -278,9 +356,11 @@ int Run(int argc, char** argv) {
       positional.push_back(arg);
   }
   if (positional.empty() && !initOnly) return Usage();
+  FixTheClock(fixedNow);
 
   if (!profilePath.empty()) LoadProfile(profilePath);
   LoadLibrary(libraryPath.empty() ? DefaultLibraryPath() : libraryPath);
+  CheckProfileParams();
 
   DzString error{};
   if (library.initReports(&FillDataSet, &AnswerParam, &BuildSection, &error) != 0) {
