@@ -129,8 +129,9 @@ TEST_F(ProfileFileTest, KeyAddedAfterALastLineWithoutLineFeed) {
     EXPECT_TRUE(WritePrivateProfileString("S", "n", "w", file_));
     EXPECT_EQ(Content(), c.expected) << c.content;
     EXPECT_EQ(GetPrivateProfileString("S", "n", "absent", file_), "w") << c.content;
-    if (std::string_view(c.content).find("k=") != std::string_view::npos)
+    if (std::string_view(c.content).find("k=") != std::string_view::npos) {
       EXPECT_EQ(GetPrivateProfileString("S", "k", "absent", file_), "v") << c.content;
+    }
   }
 }
 
