@@ -73,8 +73,11 @@ foreach(name IN LISTS names)
   # no escape can run into the next byte.
   string(REGEX REPLACE "(..)" "'\\\\x\\1'," bytes "${hex}")
   string(REGEX REPLACE "\\.[^.]*$" "" pattern "${name}")
-  string(APPEND arrays "// ${name}\nconstexpr char kText${index}[] = {${bytes}};\n\n")
-  string(APPEND entries "      {\"${pattern}\"_cp, {kText${index}, sizeof kText${index}}},\n")
+  # The name is a constant of its own: clang 14 crashes on a _cp literal inside the
+  # initialiser of the static vector below.
+  string(APPEND arrays "// ${name}\nconstexpr std::string_view kName${index} = \"${pattern}\"_cp;\n"
+                "constexpr char kText${index}[] = {${bytes}};\n\n")
+  string(APPEND entries "      {kName${index}, {kText${index}, sizeof kText${index}}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 

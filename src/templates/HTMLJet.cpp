@@ -116,7 +116,7 @@ bool THTML_Jet::ExpandIncludes() {
   for (std::size_t pos = FindNoCase(templateText_, kIncludeDirective); pos != std::string::npos;
        pos = FindNoCase(templateText_, kIncludeDirective)) {
     if (++met >= kIncludeLimit) {
-      const std::string saved(std::string_view("C:\\ZORI\\Forms\\Зацикливание Include.html"_cp));
+      constexpr std::string_view saved = "C:\\ZORI\\Forms\\Зацикливание Include.html"_cp;
       try {
         ForceDirectories(ExtractFilePath(saved));
         WriteFileBytes(saved, templateText_);

@@ -81,7 +81,7 @@ class TRepGen {
   std::string valueBuffer_;  // a value that is not in the store
   enum class ValueSource : std::uint8_t { Unknown, Store, GetValue } valueSource_ = ValueSource::Unknown;
   std::uint8_t PageLength;
-  std::uint8_t ColCount;
+  [[maybe_unused]] std::uint8_t ColCount;  // the form is laid out with it when read
   std::int32_t PageNo = 1;
   std::int32_t LineNo = 1;
   bool TitlePending = true;

@@ -467,7 +467,9 @@ void TLDSLogger::ReportFailure(const std::string& progress, const std::string& l
                                const std::string& className) {
   if (isErrorsWriter_) return;
   try {
-    std::string text("Ошибка при попытке записи ("_cp);
+    // Appended rather than initialised from the literal: clang 14 crashes on the latter.
+    std::string text;
+    text += "Ошибка при попытке записи ("_cp;
     text += progress;
     text += ") в лог \""_cp;
     text += FileName();

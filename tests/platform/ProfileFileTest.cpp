@@ -112,6 +112,29 @@ TEST_F(ProfileFileTest, CreatesTheFileAndFollowsItsLineBreaks) {
   EXPECT_FALSE(std::filesystem::exists(scratch_.DriveC() + "/cfg/other.ini"));
 }
 
+// A carriage return alone does not end a line for the reader, so a file whose last line ends
+// with one has no final line break: a key added after that line must start a line of its own.
+TEST_F(ProfileFileTest, KeyAddedAfterALastLineWithoutLineFeed) {
+  struct Case {
+    const char* content;
+    const char* expected;
+  } cases[] = {
+      {"[S]\r\nk=v\r", "[S]\r\nk=v\r\r\nn=w\r\n"},
+      {"[S]\r\nk=v", "[S]\r\nk=v\r\nn=w\r\n"},
+      {"[S]\r", "[S]\r\r\nn=w\r\n"},
+      {"[S]\nk=v\r", "[S]\nk=v\r\nn=w\n"},
+  };
+  for (const Case& c : cases) {
+    Put(c.content);
+    EXPECT_TRUE(WritePrivateProfileString("S", "n", "w", file_));
+    EXPECT_EQ(Content(), c.expected) << c.content;
+    EXPECT_EQ(GetPrivateProfileString("S", "n", "absent", file_), "w") << c.content;
+    if (std::string_view(c.content).find("k=") != std::string_view::npos) {
+      EXPECT_EQ(GetPrivateProfileString("S", "k", "absent", file_), "v") << c.content;
+    }
+  }
+}
+
 TEST_F(ProfileFileTest, BareNameIsAFileOfTheWindowsDirectory) {
   std::filesystem::create_directories(scratch_.DriveC() + "/WINDOWS");
   EXPECT_TRUE(WritePrivateProfileString("Misc", "k", "1", "cnf.INI"));

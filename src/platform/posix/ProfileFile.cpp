@@ -307,7 +307,8 @@ void SetKey(std::string_view content, std::string_view section, std::string_view
   }
   const Line& after = lines[lastEntry];
   out.append(content.substr(0, after.next));
-  if (after.next == after.end) out += lineBreak;  // the last line had no line break
+  // The last line had no line break: a carriage return alone is not one for the reader.
+  if (after.next == 0 || content[after.next - 1] != '\n') out += lineBreak;
   out += Trim(key);
   out += '=';
   out += value;

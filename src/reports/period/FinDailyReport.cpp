@@ -278,7 +278,9 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
     totals.Sums.Add(station.Sums);
   }
   if (n == 0) {
-    std::string message("Не удалось собрать данные ни по одной АЗС!"_cp);
+    // Appended rather than initialised from the literal: clang 14 crashes on the latter.
+    std::string message;
+    message += "Не удалось собрать данные ни по одной АЗС!"_cp;
     for (const std::string& problem : problems) message += " " + problem + ".";
     throw Exception(message);
   }

@@ -414,9 +414,10 @@ void FillGsmList2(const TGsmList& gsmList, const std::set<int>& checkTypes, TGsm
     for (const auto& [name, source] : gsmList) {
       TGSMInfo_2& grade = list.Add(name, TGSMInfo_2{source->Price, {}});
       for (const auto& [key, sale] : source->Sales) {
-        TSaleItem& item = grade.Sales.FindOrAdd(IntToStr(sale->VidOpl), [&] {
+        const int vidOpl = sale->VidOpl;  // a named copy: clang 14 cannot capture a binding
+        TSaleItem& item = grade.Sales.FindOrAdd(IntToStr(vidOpl), [&] {
           TSaleItem created;
-          created.VidOpl = sale->VidOpl;
+          created.VidOpl = vidOpl;
           return created;
         });
         if (sale->CheckType <= 7 && checkTypes.count(sale->CheckType) != 0) {
