@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -102,13 +100,6 @@ ChildProcess HoldFileLocked(const std::string& path, SignalPipe& locked, const F
     if (!hold.timesPath.empty()) std::ofstream(hold.timesPath) << lockedAt << " " << unlockedAt;
     return 0;
   });
-}
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 }  // namespace dz::test

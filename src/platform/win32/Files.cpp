@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/SystemError.h"
 #include "platform/win32/WindowsApi.h"
@@ -20,6 +21,27 @@ bool IsDirectory(DWORD attributes) {
 win32::Handle OpenForReading(const std::string& path) {
   return win32::Handle(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The reason given for a pipe, a device or a directory where a file is expected.
+constexpr const char* kNotRegularFile = "Not a regular file";
+
+bool IsDiskFile(const win32::Handle& file) { return ::GetFileType(file.get()) == FILE_TYPE_DISK; }
+
+// Writes `content` to the file `name` opened with `disposition` (CREATE_ALWAYS replaces,
+// CREATE_NEW creates only where nothing stands). Never into a pipe or a device.
+void WriteNewContent(const std::string& name, std::string_view content, DWORD disposition) {
+  const win32::Handle file(::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throw EFCreateError("Cannot create file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+  if (!IsDiskFile(file)) throw EFCreateError("Cannot create file \"" + name + "\". " + kNotRegularFile);
+  while (!content.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 30));
+    DWORD done = 0;
+    if (!::WriteFile(file.get(), content.data(), chunk, &done, nullptr))
+      throw EInOutError("Cannot write file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+    content.remove_prefix(done);
+  }
 }
 
 }  // namespace
@@ -53,10 +75,23 @@ bool RenameFile(std::string_view from, std::string_view to) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
 }
 
-std::string ReadFileBytes(std::string_view path) {
+std::string ReadFileBytes(std::string_view path, std::size_t maxBytes) {
   const std::string name(path);
   const win32::Handle file = OpenForReading(name);
-  if (!file.valid()) throw EFOpenError("Cannot open file \"" + name + "\". " + SysErrorMessage(GetLastError()));
+  if (!file.valid()) {
+    const DWORD error = ::GetLastError();
+    // A directory cannot be opened as a file; say why as for a pipe or a device.
+    const std::string reason = IsDirectory(Attributes(name)) ? std::string(kNotRegularFile) : SysErrorMessage(error);
+    throw EFOpenError("Cannot open file \"" + name + "\". " + reason);
+  }
+  if (!IsDiskFile(file)) throw EFOpenError("Cannot open file \"" + name + "\". " + kNotRegularFile);
+  const auto tooLarge = [&] {
+    return EFOpenError("Cannot read file \"" + name + "\". It is larger than the limit of " + std::to_string(maxBytes) +
+                       " bytes");
+  };
+  LARGE_INTEGER size{};
+  if (::GetFileSizeEx(file.get(), &size) && static_cast<unsigned long long>(size.QuadPart) > maxBytes) throw tooLarge();
+  // Read in steps rather than trusting the size: the file may grow while it is read.
   std::string content;
   char buffer[65536];
   for (;;) {
@@ -64,24 +99,23 @@ std::string ReadFileBytes(std::string_view path) {
     if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
       throw EInOutError("Cannot read file \"" + name + "\". " + SysErrorMessage(GetLastError()));
     if (got == 0) break;
+    if (got > maxBytes - content.size()) throw tooLarge();
     content.append(buffer, got);
   }
   return content;
 }
 
+std::string ReadFileBytes(std::string_view path) { return ReadFileBytes(path, std::string::npos); }
+
 void WriteFileBytes(std::string_view path, std::string_view content) {
-  const std::string name(path);
-  const win32::Handle file(::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) throw EFCreateError("Cannot create file \"" + name + "\". " + SysErrorMessage(GetLastError()));
-  while (!content.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 30));
-    DWORD done = 0;
-    if (!::WriteFile(file.get(), content.data(), chunk, &done, nullptr))
-      throw EInOutError("Cannot write file \"" + name + "\". " + SysErrorMessage(GetLastError()));
-    content.remove_prefix(done);
-  }
+  WriteNewContent(std::string(path), content, CREATE_ALWAYS);
 }
+
+void CreateNewFile(std::string_view path, std::string_view content) {
+  WriteNewContent(std::string(path), content, CREATE_NEW);
+}
+
+bool PathEntryExists(std::string_view path) { return Attributes(std::string(path)) != kNoAttributes; }
 
 std::vector<std::string> ListDirectory(std::string_view path) {
   std::vector<std::string> names;
