@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/win32/WindowsApi.h"
 #include "runtime/Exceptions.h"
@@ -12,7 +13,10 @@ namespace {
 
 constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
 
-DWORD Attributes(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
+// The queries answer "no" for a path that is not a Windows path: it names nothing.
+DWORD Attributes(std::string_view path) {
+  return IsWindowsPath(path) ? ::GetFileAttributesA(std::string(path).c_str()) : kNoAttributes;
+}
 
 bool IsDirectory(DWORD attributes) {
   return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -47,13 +51,14 @@ void WriteNewContent(const std::string& name, std::string_view content, DWORD di
 }  // namespace
 
 bool FileExists(std::string_view path) {
-  const DWORD attributes = Attributes(std::string(path));
+  const DWORD attributes = Attributes(path);
   return attributes != kNoAttributes && !IsDirectory(attributes);
 }
 
-bool DirectoryExists(std::string_view path) { return IsDirectory(Attributes(std::string(path))); }
+bool DirectoryExists(std::string_view path) { return IsDirectory(Attributes(path)); }
 
 bool ForceDirectories(std::string_view path) {
+  if (!IsWindowsPath(path)) return false;
   std::string directory(path);
   while (directory.size() > 3 && (directory.back() == '\\' || directory.back() == '/')) directory.pop_back();
   if (directory.empty() || DirectoryExists(directory)) return !directory.empty();
@@ -65,18 +70,20 @@ bool ForceDirectories(std::string_view path) {
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  if (!IsWindowsPath(from) || !IsWindowsPath(to)) return false;
   return ::CopyFileA(std::string(from).c_str(), std::string(to).c_str(), failIfExists ? TRUE : FALSE) != 0;
 }
 
-bool DeleteFile(std::string_view path) { return ::DeleteFileA(std::string(path).c_str()) != 0; }
+bool DeleteFile(std::string_view path) { return IsWindowsPath(path) && ::DeleteFileA(std::string(path).c_str()) != 0; }
 
 bool RenameFile(std::string_view from, std::string_view to) {
+  if (!IsWindowsPath(from) || !IsWindowsPath(to)) return false;
   return ::MoveFileExA(std::string(from).c_str(), std::string(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
 }
 
 std::string ReadFileBytes(std::string_view path, std::size_t maxBytes) {
-  const std::string name(path);
+  const std::string name = NativePath(path);
   const win32::Handle file = OpenForReading(name);
   if (!file.valid()) {
     const DWORD error = ::GetLastError();
@@ -108,17 +115,18 @@ std::string ReadFileBytes(std::string_view path, std::size_t maxBytes) {
 std::string ReadFileBytes(std::string_view path) { return ReadFileBytes(path, std::string::npos); }
 
 void WriteFileBytes(std::string_view path, std::string_view content) {
-  WriteNewContent(std::string(path), content, CREATE_ALWAYS);
+  WriteNewContent(NativePath(path), content, CREATE_ALWAYS);
 }
 
 void CreateNewFile(std::string_view path, std::string_view content) {
-  WriteNewContent(std::string(path), content, CREATE_NEW);
+  WriteNewContent(NativePath(path), content, CREATE_NEW);
 }
 
-bool PathEntryExists(std::string_view path) { return Attributes(std::string(path)) != kNoAttributes; }
+bool PathEntryExists(std::string_view path) { return Attributes(path) != kNoAttributes; }
 
 std::vector<std::string> ListDirectory(std::string_view path) {
   std::vector<std::string> names;
+  if (!IsWindowsPath(path)) return names;
   std::string pattern(path);
   if (pattern.empty() || (pattern.back() != '\\' && pattern.back() != '/')) pattern += '\\';
   pattern += '*';
@@ -136,7 +144,7 @@ std::vector<std::string> ListDirectory(std::string_view path) {
 
 long long FileSize(std::string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExA(std::string(path).c_str(), GetFileExInfoStandard, &data) ||
+  if (!IsWindowsPath(path) || !::GetFileAttributesExA(std::string(path).c_str(), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return -1;
   return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
