@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -53,9 +55,10 @@ TEST(NativePath, RefusesWhatIsNotAWindowsPath) {
   test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
   test::ScopedEnv temp("TMPDIR", root.path() + "/tmp");
   const std::string tmp = root.path() + "/tmp";
-  for (const std::string& path :
-       {std::string("/etc/hostname"), std::string("\\etc\\hostname"), std::string("\\\\server\\share\\x"),
-        std::string("//etc/hostname"), tmp + "/../etc/hostname", tmp + "x/y", root.path() + "/c/ZORI"}) {
+  std::vector<std::string> paths = {"/etc/hostname", "\\etc\\hostname", "\\\\server\\share\\x", "//etc/hostname"};
+  // Native absolute paths on POSIX; on Windows the test directory has a drive letter.
+  if (!test::kOnWindows) paths.insert(paths.end(), {tmp + "/../etc/hostname", tmp + "x/y", root.path() + "/c/ZORI"});
+  for (const std::string& path : paths) {
     EXPECT_FALSE(IsWindowsPath(path)) << path;
     try {
       NativePath(path);
@@ -69,9 +72,11 @@ TEST(NativePath, RefusesWhatIsNotAWindowsPath) {
     EXPECT_FALSE(DirectoryExists(path)) << path;
     EXPECT_EQ(FileSize(path), -1) << path;
   }
-  // Only the temporary directory's own files pass, and not as Windows paths.
-  EXPECT_FALSE(IsWindowsPath(tmp + "/XM1.tmp"));
-  EXPECT_THROW(CheckWindowsPath(tmp + "/XM1.tmp"), EInOutError);
+  if (!test::kOnWindows) {
+    // Only the temporary directory's own files pass, and not as Windows paths.
+    EXPECT_FALSE(IsWindowsPath(tmp + "/XM1.tmp"));
+    EXPECT_THROW(CheckWindowsPath(tmp + "/XM1.tmp"), EInOutError);
+  }
   for (const char* path : {"C:\\x", "c:", "x\\y", "x.html", ""}) EXPECT_TRUE(IsWindowsPath(path)) << path;
 }
 

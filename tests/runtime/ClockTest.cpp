@@ -6,6 +6,7 @@
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 
 namespace dz {
 namespace {
@@ -43,6 +44,12 @@ TEST(ReadLocalClock, AnInvalidDezedazaNowIsAnErrorNamingIt) {
                           "12024-03-05", "2024-03-05x", "yesterday", ""}) {
     SCOPED_TRACE(bad);
     test::ScopedEnv now("DEZEDAZA_NOW", bad);
+    if (test::kOnWindows && *bad == '\0') {
+      // Windows keeps no empty variable: setting one removes it, so the system clock reads.
+      EXPECT_EQ(FixedClockProblem(), "");
+      EXPECT_GE(ReadLocalClock().year, 2024);
+      continue;
+    }
     const std::string named = std::string("DEZEDAZA_NOW: \"") + bad + "\"";
     try {
       ReadLocalClock();

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -102,13 +101,6 @@ ChildProcess HoldFileLocked(const std::string& path, SignalPipe& locked, const F
     if (!hold.timesPath.empty()) std::ofstream(hold.timesPath) << lockedAt << " " << unlockedAt;
     return 0;
   });
-}
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 }  // namespace dz::test

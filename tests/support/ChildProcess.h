@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "support/NativeFile.h"
 #include "support/TempDirectory.h"
 
 namespace dz::test {
@@ -73,8 +74,5 @@ struct FileHold {
 // holds a file it opened without sharing, and sends on `locked` once it holds it. It exits with
 // 0, 1 when it could not open or lock the file, 2 when the release did not come.
 ChildProcess HoldFileLocked(const std::string& path, SignalPipe& locked, const FileHold& hold);
-
-// The whole content of a native file ("" when missing).
-std::string ReadNative(const std::string& path);
 
 }  // namespace dz::test

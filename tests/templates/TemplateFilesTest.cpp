@@ -11,6 +11,7 @@
 #include "runtime/Exceptions.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
+#include "support/TestPlatform.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepGen.h"
 #include "templates/TemplateDirectories.h"
@@ -58,6 +59,7 @@ std::string Reason(test::SpecialEntry kind) {
 }
 
 TEST_F(TemplateFiles, AFormThatIsNotARegularFileFailsAtOnce) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   for (const auto& entry : test::kSpecialEntries) {
     SCOPED_TRACE(entry.what);
     const std::string path = Make(entry.kind, "form.frm");
@@ -71,6 +73,7 @@ TEST_F(TemplateFiles, AFormThatIsNotARegularFileFailsAtOnce) {
 }
 
 TEST_F(TemplateFiles, ATemplateThatIsNotARegularFileBecomesItsMessage) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   for (const auto& entry : test::kSpecialEntries) {
     SCOPED_TRACE(entry.what);
     const std::string path = Make(entry.kind, "page.html");
@@ -83,6 +86,7 @@ TEST_F(TemplateFiles, ATemplateThatIsNotARegularFileBecomesItsMessage) {
 }
 
 TEST_F(TemplateFiles, AnIncludedFileThatIsNotARegularFileIncludesNothing) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   WriteFileBytes("C:\\FORMS\\page.html", "<p>before</p>&lt;#include part.html&gt;<p>after</p>");
   for (const auto& entry : test::kSpecialEntries) {
     SCOPED_TRACE(entry.what);
@@ -95,6 +99,7 @@ TEST_F(TemplateFiles, AnIncludedFileThatIsNotARegularFileIncludesNothing) {
 }
 
 TEST_F(TemplateFiles, AFormOrTemplatePastTheLimitFailsNamingTheFile) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   const std::string limit = std::to_string(kMaxTemplateFileBytes);
   const std::string atLimit = "@Page\r\n" + std::string(kMaxTemplateFileBytes - 9, 'x') + "\r\n";
   ASSERT_EQ(atLimit.size(), kMaxTemplateFileBytes);

@@ -97,6 +97,7 @@ TEST_F(TemplateInstallationTest, AHostFailureIsLoggedAndTheTemplatesAreStillChec
 // left alone: the installation neither hangs on it nor writes through it, and the other forms
 // are still installed.
 TEST_F(TemplateInstallationTest, WhatStandsInAFormsPlaceIsReportedAndLeftAlone) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   ASSERT_FALSE(WebFormPatterns().empty());
   const std::string webName = Cp1251ToUtf8(WebFormPatterns()[0].Name) + ".html";
   const std::string cases[][2] = {{"Smena1.frm", "c/ZORI/FORMS/REPORT/Smena1.frm"},

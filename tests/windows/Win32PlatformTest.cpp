@@ -191,6 +191,65 @@ TEST(Win32Files, WorkOnSystemPaths) {
   EXPECT_THROW(WriteFileBytes(Child(dir, "none\\z.txt"), "x"), EFCreateError);
 }
 
+// The message of what `action` throws as E, or "" when it throws nothing.
+template <typename E, typename F>
+std::string ThrownMessage(F action) {
+  try {
+    action();
+  } catch (const E& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+TEST(Win32Files, ReadOnlyDiskFilesWithinTheirLimit) {
+  test::TempDirectory dir;
+  const std::string file = Child(dir, "x.txt");
+  WriteFileBytes(file, "three");
+  EXPECT_EQ(ReadFileBytes(file, 5), "three");
+  EXPECT_EQ(ThrownMessage<EFOpenError>([&] { ReadFileBytes(file, 4); }),
+            "Cannot read file \"" + file + "\". It is larger than the limit of 4 bytes");
+  // A directory and a device ("NUL" never ends) are refused at once.
+  for (const std::string& entry : {dir.path(), std::string("NUL")}) {
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(ThrownMessage<EFOpenError>([&] { ReadFileBytes(entry); }),
+              "Cannot open file \"" + entry + "\". Not a regular file");
+  }
+  EXPECT_EQ(ThrownMessage<EFCreateError>([] { WriteFileBytes("NUL", "x"); }),
+            "Cannot create file \"NUL\". Not a regular file");
+}
+
+TEST(Win32Files, CreateOnlyWhereNothingStands) {
+  test::TempDirectory dir;
+  const std::string file = Child(dir, "new.txt");
+  EXPECT_FALSE(PathEntryExists(file));
+  CreateNewFile(file, "first");
+  EXPECT_TRUE(PathEntryExists(file));
+  EXPECT_EQ(ReadFileBytes(file), "first");
+  EXPECT_THROW(CreateNewFile(file, "second"), EFCreateError);
+  EXPECT_EQ(ReadFileBytes(file), "first");  // left alone
+
+  const std::string sub = Child(dir, "sub");
+  ASSERT_TRUE(ForceDirectories(sub));
+  EXPECT_TRUE(PathEntryExists(sub));
+  EXPECT_THROW(CreateNewFile(sub, "x"), EFCreateError);
+  EXPECT_TRUE(DirectoryExists(sub));
+  EXPECT_FALSE(CopyFile(file, sub, true));
+  EXPECT_TRUE(CopyFile(file, Child(dir, "copy.txt"), true));
+  EXPECT_EQ(ReadFileBytes(Child(dir, "copy.txt")), "first");
+}
+
+TEST(Win32Paths, ARootedOrNetworkPathIsNotAStationPath) {
+  for (const char* path : {"\\\\server\\share\\x.frm", "\\ZORI\\x.frm", "/tmp/x"}) {
+    EXPECT_FALSE(IsWindowsPath(path)) << path;
+    EXPECT_THROW(CheckWindowsPath(path), EInOutError) << path;
+  }
+  for (const char* path : {"C:\\ZORI\\x.frm", "d:", "FORMS\\x.frm", ""}) {
+    EXPECT_TRUE(IsWindowsPath(path)) << path;
+    EXPECT_NO_THROW(CheckWindowsPath(path)) << path;
+  }
+}
+
 TEST(Win32Paths, AreTheSystemsOwn) {
   EXPECT_EQ(NativePath("C:\\ZORI\\FORMS\\REPORT\\"), "C:\\ZORI\\FORMS\\REPORT\\");
   EXPECT_EQ(DriveDirectory('D'), "D:\\");

@@ -43,6 +43,7 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_column_text) \
   X(sqlite3_column_type) \
   X(sqlite3_db_handle) \
+  X(sqlite3_errcode) \
   X(sqlite3_errmsg) \
   X(sqlite3_errstr) \
   X(sqlite3_exec) \
@@ -118,6 +119,7 @@ DZ_FORWARD(const char*, sqlite3_column_name, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(const unsigned char*, sqlite3_column_text, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(int, sqlite3_column_type, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(sqlite3*, sqlite3_db_handle, (sqlite3_stmt * s), (s))
+DZ_FORWARD(int, sqlite3_errcode, (sqlite3 * db), (db))
 DZ_FORWARD(const char*, sqlite3_errmsg, (sqlite3 * db), (db))
 DZ_FORWARD(const char*, sqlite3_errstr, (int rc), (rc))
 DZ_FORWARD(int, sqlite3_exec,

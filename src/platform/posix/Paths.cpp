@@ -86,14 +86,6 @@ std::string DriveDirectory(char letter) {
   return (fs::path(root) / std::string(1, lower)).string();
 }
 
-bool IsWindowsPath(std::string_view path) { return HasDrive(path) || path.empty() || !IsSeparator(path[0]); }
-
-void CheckWindowsPath(std::string_view path) {
-  if (!IsWindowsPath(path))
-    throw EInOutError("\"" + std::string(path) +
-                      "\" is not a Windows path: a station path begins with a drive letter (\"C:\\...\")");
-}
-
 std::string NativePath(std::string_view path) {
   const std::string utf8 = Cp1251ToUtf8(path);
   std::string_view rest = utf8;

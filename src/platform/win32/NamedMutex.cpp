@@ -32,12 +32,13 @@ class NamedMutexState {
 
 std::string NamedMutexRuntimeDirectory() { return {}; }
 
-std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winError) {
+std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winError, std::string* failure) {
   winError = 0;
   const std::string text(name);
   HANDLE handle = ::CreateMutexA(nullptr, FALSE, text.c_str());
   if (handle == nullptr) {
     winError = GetLastError();
+    if (failure != nullptr) *failure = "The mutex \"" + text + "\" cannot be created: " + SysErrorMessage(winError);
     return nullptr;
   }
   return std::make_unique<NamedMutex>(text, std::make_shared<NamedMutexState>(handle, text));

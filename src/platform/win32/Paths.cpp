@@ -17,8 +17,12 @@ bool HasDrive(std::string_view path) {
 }  // namespace
 
 // On Windows the station's paths are the system's own: the ANSI code page of a Russian Windows
-// is CP1251, the file system matches names without regard to case.
-std::string NativePath(std::string_view path) { return std::string(path); }
+// is CP1251, the file system matches names without regard to case. A rooted or network path
+// would reach past the station's drives ("\etc" is the root of the current drive).
+std::string NativePath(std::string_view path) {
+  CheckWindowsPath(path);
+  return std::string(path);
+}
 
 std::string LibraryPath(std::string_view nativePath) { return std::string(nativePath); }
 
