@@ -30,20 +30,6 @@ std::string QueryPath(std::string_view path) {
   }
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 void WriteNewContent(std::string_view path, std::string_view content, int flags) {
   const Descriptor fd(OpenRegularFile(NativePath(path), flags, 0666));
   if (fd.get() < 0) {

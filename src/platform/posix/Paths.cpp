@@ -135,18 +135,4 @@ std::string GetTempPath() {
   return LibraryPath(dir);
 }
 
-std::string ExtractFilePath(std::string_view path) {
-  std::size_t i = path.size();
-  while (i > 0 && !IsSeparator(path[i - 1]) && !(i == 2 && HasDrive(path))) --i;
-  return std::string(path.substr(0, i));
-}
-
-std::string ExtractFileName(std::string_view path) { return std::string(path.substr(ExtractFilePath(path).size())); }
-
-std::string IncludeTrailingPathDelimiter(std::string_view path) {
-  std::string out(path);
-  if (out.empty() || !IsSeparator(out.back())) out += '\\';
-  return out;
-}
-
 }  // namespace dz

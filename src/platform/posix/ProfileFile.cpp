@@ -25,20 +25,6 @@ constexpr int kReplacedFileRetries = 100;
 
 // ---- file access -------------------------------------------------------------------------
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string NativeProfilePath(std::string_view fileName) {
   std::string name(fileName);
   if (ExtractFilePath(name).empty()) name = IncludeTrailingPathDelimiter(GetWindowsDirectory()) + name;

@@ -3,11 +3,27 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 namespace dz {
+
+// Closes the descriptor it holds (-1: none) when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // The errno of OpenRegularFile for an entry that is not a regular file. Opening a regular file
 // never fails with it, so it says exactly that.

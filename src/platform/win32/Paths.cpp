@@ -9,11 +9,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool HasDrive(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' &&
-         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-}
-
 }  // namespace
 
 // On Windows the station's paths are the system's own: the ANSI code page of a Russian Windows
@@ -45,20 +40,6 @@ std::string GetTempPath() {
   std::string dir = length == 0 || length > MAX_PATH ? std::string(".\\") : std::string(buffer, length);
   if (!IsSeparator(dir.back())) dir += '\\';
   return dir;
-}
-
-std::string ExtractFilePath(std::string_view path) {
-  std::size_t i = path.size();
-  while (i > 0 && !IsSeparator(path[i - 1]) && !(i == 2 && HasDrive(path))) --i;
-  return std::string(path.substr(0, i));
-}
-
-std::string ExtractFileName(std::string_view path) { return std::string(path.substr(ExtractFilePath(path).size())); }
-
-std::string IncludeTrailingPathDelimiter(std::string_view path) {
-  std::string out(path);
-  if (out.empty() || !IsSeparator(out.back())) out += '\\';
-  return out;
 }
 
 }  // namespace dz
