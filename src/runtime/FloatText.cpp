@@ -66,17 +66,23 @@ void AppendUnsignedFixed(std::string& out, const FloatDecimal& d, int decimals, 
                          const TFormatSettings& s) {
   const int x = d.exponent;
   const bool separate = grouped && s.ThousandSeparator != '\0';
+  // Laid out in a buffer and appended once: this runs for every number of a report.
+  const std::size_t size = static_cast<std::size_t>(std::max(x, 1) + (separate ? std::max(x - 1, 0) / 3 : 0) +
+                                                    (decimals > 0 ? decimals + 1 : 0));
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* p = out.data() + start;
   if (x <= 0) {
-    out += '0';
+    *p++ = '0';
   } else {
     for (int i = 0; i < x; ++i) {
-      if (separate && i > 0 && (x - i) % 3 == 0) out += s.ThousandSeparator;
-      out += d.DigitAt(i);
+      if (separate && i > 0 && (x - i) % 3 == 0) *p++ = s.ThousandSeparator;
+      *p++ = d.DigitAt(i);
     }
   }
   if (decimals > 0) {
-    out += s.DecimalSeparator;
-    for (int j = 0; j < decimals; ++j) out += d.DigitAt(x + j);
+    *p++ = s.DecimalSeparator;
+    for (int j = 0; j < decimals; ++j) *p++ = d.DigitAt(x + j);
   }
 }
 

@@ -54,11 +54,13 @@ void AppendUnsigned(std::string& out, std::uint64_t magnitude, int base, int min
 // The parser over one call: the format, the arguments and the running argument index.
 class Formatter {
  public:
-  Formatter(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings)
-      : format_(format), args_(args.begin()), argCount_(args.size()), settings_(settings) {}
+  // Appends to `out`.
+  Formatter(std::string& out, std::string_view format, std::initializer_list<FormatArg> args,
+            const TFormatSettings& settings)
+      : format_(format), args_(args.begin()), argCount_(args.size()), settings_(settings), out_(out) {}
 
-  std::string Run() {
-    out_.reserve(format_.size() + 32);
+  void Run() {
+    out_.reserve(out_.size() + format_.size() + 32);
     while (pos_ < format_.size()) {
       const std::size_t percent = format_.find('%', pos_);
       if (percent == std::string_view::npos) {
@@ -76,7 +78,6 @@ class Formatter {
       specStart_ = percent;
       if (!ConvertSpecifier()) break;  // the specifier ran into the end of the format
     }
-    return std::move(out_);
   }
 
  private:
@@ -291,7 +292,7 @@ class Formatter {
   std::size_t argIndex_ = 0;
   std::size_t pos_ = 0;
   std::size_t specStart_ = 0;
-  std::string out_;
+  std::string& out_;
 };
 
 }  // namespace
@@ -301,7 +302,14 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
 }
 
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings) {
-  return Formatter(format, args, settings).Run();
+  std::string out;
+  Formatter(out, format, args, settings).Run();
+  return out;
+}
+
+void AppendFormat(std::string& out, std::string_view format, std::initializer_list<FormatArg> args,
+                  const TFormatSettings& settings) {
+  Formatter(out, format, args, settings).Run();
 }
 
 }  // namespace dz

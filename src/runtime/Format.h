@@ -86,6 +86,10 @@ class FormatArg {
 // same way rather than allocating without bound.
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
+// Format appending to `out`, for callers that format many values into one buffer. On an
+// exception `out` may hold part of the text.
+void AppendFormat(std::string& out, std::string_view format, std::initializer_list<FormatArg> args,
+                  const TFormatSettings& settings);
 
 // Delphi's FormatFloat: up to three ";"-separated sections (positive;negative;zero; a missing
 // or empty negative or zero section falls back to the first, which then shows a '-' for

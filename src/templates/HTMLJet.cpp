@@ -66,6 +66,7 @@ void THTML_Jet::Reset() {
   tables_.Clear();
   result_.clear();
   sums_.clear();
+  names_.Clear();
 }
 
 void THTML_Jet::Prepare() {

@@ -10,12 +10,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/DateTime.h"
+#include "templates/HTMLNameIndex.h"
 #include "templates/HTMLParamList.h"
 #include "templates/HTMLPart.h"
 #include "templates/HTMLProcess.h"
@@ -131,6 +133,12 @@ class THTML_Jet {
                                double value);
   static void SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
                              TDateTime value);
+  // Sets a number or a date into the main parts through the name index: render() appends the
+  // text (called once, and only for a part holding an unset slot of the name); a part the index
+  // cannot serve (plain text, a function slot of the name, a text or format that may form a
+  // directive) goes through substitute().
+  void SetIndexed(std::string_view name, bool formatMayHoldDirective, const std::function<void(std::string&)>& render,
+                  const std::function<void(THTMLPart&)>& substitute);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 
@@ -169,6 +177,8 @@ class THTML_Jet {
   bool groupInside_ = false;
 
   std::vector<RunningSum> sums_;
+  THTMLNameIndex names_;
+  std::string rendered_;  // SetIndexed's text, its storage kept from value to value
 };
 
 }  // namespace dz

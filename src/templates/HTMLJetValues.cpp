@@ -1,4 +1,5 @@
 // The value operations of THTML_Jet: variables, numbers, dates, totals and column sums.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -106,6 +107,30 @@ struct ColumnRef {
   long column;
 };
 
+// Whether `text` is whole tags and blanks only: beside a value in a cell it shows no text of
+// its own, so the cell shows what the value shows.
+bool OnlyTagsAndBlanks(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      i = text.find('>', i);
+      if (i == std::string_view::npos) return false;
+    } else if (static_cast<unsigned char>(text[i]) > ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether every "<" of a value closes within it: its tags then end inside the value, and the
+// cell's text is read from the value alone.
+bool TagsClosedWithin(std::string_view value) {
+  for (std::size_t lt = value.find('<'); lt != std::string_view::npos; lt = value.find('<', lt + 1)) {
+    lt = value.find('>', lt);
+    if (lt == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 // The cells of the logged detail rows: the pristine detail part as AddRow emits it with every
 // slot unset, and for a cell of it the stretches of literal text between the slots it holds, so
 // that a logged row's cell is rebuilt from those stretches and the row's values.
@@ -171,6 +196,7 @@ class LoggedCells {
     const std::size_t cellBegin =
         cell.empty() ? 0 : rows_[row].begin + static_cast<std::size_t>(cell.data() - rowText.data());
     const std::size_t cellEnd = cellBegin + cell.size();
+    if (SumSingleSlotCell(log, cellBegin, cellEnd, sum, precision)) return true;
     std::string text;
     for (std::size_t r = 0; r < log.Rows(); ++r) {
       text.clear();
@@ -193,6 +219,38 @@ class LoggedCells {
   }
 
  private:
+  // The usual cell, one value between tags: each logged row's cell shows what its value shows,
+  // read from the value alone unless a tag of it runs on into the cell. False when the cell is
+  // of another kind.
+  bool SumSingleSlotCell(const THTMLRowLog& log, std::size_t cellBegin, std::size_t cellEnd, double& sum,
+                         int& precision) const {
+    if (cellBegin == cellEnd) return false;
+    std::size_t only = slotAt_.size();
+    for (std::size_t slot = 0; slot < slotAt_.size(); ++slot) {
+      if (slotAt_[slot] < cellBegin || slotAt_[slot] >= cellEnd) continue;
+      if (only != slotAt_.size()) return false;
+      only = slot;
+    }
+    if (only == slotAt_.size()) return false;
+    const std::string_view blanked(blanked_);
+    if (!OnlyTagsAndBlanks(blanked.substr(cellBegin, slotAt_[only] - cellBegin)) ||
+        !OnlyTagsAndBlanks(blanked.substr(slotAt_[only] + blankLength_, cellEnd - slotAt_[only] - blankLength_)))
+      return false;
+    for (std::size_t r = 0; r < log.Rows(); ++r) {
+      const std::string_view value = log.Value(r, only);
+      if (!TagsClosedWithin(value)) return false;
+    }
+    for (std::size_t r = 0; r < log.Rows(); ++r) {
+      double value = 0;
+      int cellPrecision = 0;
+      if (ReadCellNumber(process_, log.Value(r, only), value, cellPrecision)) {
+        sum += value;
+        precision = cellPrecision;
+      }
+    }
+    return true;
+  }
+
   const THTML_Process& process_;
   std::string blanked_;
   std::vector<std::size_t> slotAt_;
@@ -255,27 +313,32 @@ bool ReadPlainDecimal(std::string_view text, char separator, long double& value)
   return true;
 }
 
-// Reads the number shown in a cell; false when the cell shows none.
-bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
-  const std::string text = process.CellText(cell);
-  if (text.find('#') != std::string::npos) return false;
+// Reads the number a cell's text shows: blanks and thousands separators dropped, then the
+// leading run of digits, minus signs and decimal separators; false when it shows none.
+bool ReadShownNumber(std::string_view text, double& value, int& precision) {
+  if (text.find('#') != std::string_view::npos) return false;
   const TFormatSettings& settings = RepFormatSettings();
   std::string normal(Trim(text));
   if (settings.ThousandSeparator != '\0') std::erase(normal, settings.ThousandSeparator);
-  normal = std::string(Trim(normal));
+  const std::string_view trimmed = Trim(normal);
   std::size_t run = 0;
-  while (run < normal.size() &&
-         ((normal[run] >= '0' && normal[run] <= '9') || normal[run] == '-' || normal[run] == settings.DecimalSeparator))
+  while (run < trimmed.size() && ((trimmed[run] >= '0' && trimmed[run] <= '9') || trimmed[run] == '-' ||
+                                  trimmed[run] == settings.DecimalSeparator))
     ++run;
-  normal.resize(run);
+  const std::string_view number = trimmed.substr(0, run);
   long double parsed = 0;
-  if (normal.empty() ||
-      !(ReadPlainDecimal(normal, settings.DecimalSeparator, parsed) || TryStrToFloat(normal, parsed, settings)))
+  if (number.empty() ||
+      !(ReadPlainDecimal(number, settings.DecimalSeparator, parsed) || TryStrToFloat(number, parsed, settings)))
     return false;
   value = static_cast<double>(parsed);
-  const std::size_t separator = normal.find(settings.DecimalSeparator);
-  precision = separator == std::string::npos ? 0 : static_cast<int>(normal.size() - separator - 1);
+  const std::size_t separator = number.find(settings.DecimalSeparator);
+  precision = separator == std::string_view::npos ? 0 : static_cast<int>(number.size() - separator - 1);
   return true;
+}
+
+// Reads the number shown in a cell; false when the cell shows none.
+bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
+  return ReadShownNumber(process.CellText(cell), value, precision);
 }
 
 }  // namespace
@@ -296,13 +359,54 @@ std::string THTML_Jet::NoBr(std::string_view text) { return dz::NoBr(text); }
 
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string_view text = value.empty() ? std::string_view("&nbsp;") : value;
-  const std::string key = PartKey(name);
   const bool directives = MayHoldDirective(text);
   const EditResult changed = directives ? EditResult::ChangedWithDirectives : EditResult::Changed;
   const bool inert = !directives && THTMLPart::IsInertValue(text);
-  const std::size_t bit = THTMLPart::KeyBit(key);
-  for (THTMLPart* part : MainParts())
-    if (part->MayHold(key, bit)) part->ReplaceVariable(key, name, text, inert, changed);
+  const std::array<THTMLPart*, 9> parts = MainParts();
+  const THTMLNameIndex::Entry* entry = inert && THTMLNameIndex::Indexable(name) ? &names_.Lookup(name, parts) : nullptr;
+  std::string key;
+  std::size_t bit = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (entry != nullptr && entry->serial[i] != 0) {
+      if (entry->Holds(i)) parts[i]->FillNamedSlots(entry->slots[i].plain, text);
+      continue;
+    }
+    if (key.empty()) {
+      key = PartKey(name);
+      bit = THTMLPart::KeyBit(key);
+    }
+    if (parts[i]->MayHold(key, bit)) parts[i]->ReplaceVariable(key, name, text, inert, changed);
+  }
+}
+
+void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective,
+                           const std::function<void(std::string&)>& render,
+                           const std::function<void(THTMLPart&)>& substitute) {
+  const std::array<THTMLPart*, 9> parts = MainParts();
+  if (!THTMLNameIndex::Indexable(name)) {
+    for (THTMLPart* part : parts) substitute(*part);
+    return;
+  }
+  const THTMLNameIndex::Entry& entry = names_.Lookup(name, parts);
+  bool rendered = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const THTMLPart::NamedSlots& slots = entry.slots[i];
+    if (entry.serial[i] != 0 && !entry.Holds(i)) continue;
+    if (entry.serial[i] == 0 || slots.function || formatMayHoldDirective) {
+      substitute(*parts[i]);
+      continue;
+    }
+    if (!parts[i]->AnyUnset(slots.plain)) continue;
+    if (!rendered) {
+      rendered_.clear();
+      render(rendered_);
+      rendered = true;
+    }
+    if (THTMLPart::IsInertValue(rendered_))
+      parts[i]->FillNamedSlots(slots.plain, rendered_);
+    else
+      substitute(*parts[i]);
+  }
 }
 
 // The renderings are built once per call, not per part: most parts do not hold the variable.
@@ -357,25 +461,50 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
 }
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
-  for (RunningSum& sum : sums_) {
-    if (sum.name == name || AnsiSameText(sum.name, name)) {
-      sum.sum += value;
-      sum.format = std::string(format);
-      return;
-    }
+  // Names differing only in case share one sum, so at most one sum matches: the exact
+  // spelling, which builders repeat, is looked for before comparing without case.
+  auto sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return s.name == name; });
+  if (sum == sums_.end())
+    sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return AnsiSameText(s.name, name); });
+  if (sum != sums_.end()) {
+    sum->sum += value;
+    sum->format.assign(format);
+    return;
   }
   sums_.push_back({std::string(name), value, std::string(format)});
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
-  SubstituteNumber(MainParts(), name, format, value);
+  SetIndexed(
+      name, MayHoldDirective(format),
+      [&](std::string& text) {
+        if (std::isnan(value)) {
+          text.append(format);
+          return;
+        }
+        text.append("<nobr>");
+        AppendFormat(text, format, {value}, RepFormatSettings());
+        text.append("</nobr>");
+      },
+      [&](THTMLPart& part) {
+        THTMLPart* const one = &part;
+        SubstituteNumber({&one, 1}, name, format, value);
+      });
   if (!std::isnan(value)) AddToSum(name, format, value);
 }
 
 void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(name, "%.0f", value); }
 
 void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDateTime value) {
-  SubstituteDate(MainParts(), name, format, value);
+  SetIndexed(
+      name, MayHoldDirective(format),
+      [&](std::string& text) {
+        if (!format.empty()) text.append(value >= 0 ? FormatDateTime(format, value) : std::string(format));
+      },
+      [&](THTMLPart& part) {
+        THTMLPart* const one = &part;
+        SubstituteDate({&one, 1}, name, format, value);
+      });
 }
 
 void THTML_Jet::SetAllItogNumParam(std::string_view name, std::string_view format, double value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 
 #include "templates/HTMLJetFuncUnit.h"
@@ -18,11 +19,18 @@ struct THTMLPart::Pieces {
   std::vector<std::string> literals;  // one more than the slots: literal, slot, literal, ...
   std::vector<Slot> slots;
   bool hasFunctionSlots = false;  // a slot "&lt;#Name(Format)&gt;"
+  std::uint64_t serial = 0;       // FormSerial
 };
 
 namespace {
 
 constexpr std::string_view kBlank = "&nbsp;";
+
+// Serials of prepared forms, never reused: a remembered lookup cannot match a later form that
+// happens to be allocated where an earlier one was.
+// Serial 1 stands for any part without directives: it has no slot of any name.
+constexpr std::uint64_t kNoDirectiveSerial = 1;
+std::atomic<std::uint64_t> lastFormSerial{kNoDirectiveSerial};
 
 // The beginnings and endings of "&lt;#" that text next to a slot or a value must not have:
 // joined with its neighbour it could spell a directive the plain text would then hold.
@@ -69,6 +77,7 @@ THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   } else {
     textCurrent_ = false;  // rendered when asked for: a detail row is restored per record
   }
+  formSerial_ = other.formSerial_;
   return *this;
 }
 
@@ -142,6 +151,7 @@ void THTMLPart::Rescan() {
   keyMask_ = {};
   if (keys.empty()) {
     keys_.reset();
+    UpdateFormSerial();
     return;
   }
   std::sort(keys.begin(), keys.end());
@@ -151,6 +161,7 @@ void THTMLPart::Rescan() {
     keyMask_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   keys_ = std::make_shared<const std::vector<std::string>>(std::move(keys));
+  UpdateFormSerial();
 }
 
 void THTMLPart::Prepare() {
@@ -158,6 +169,7 @@ void THTMLPart::Prepare() {
   values_.clear();
   valueBytes_.clear();
   setCount_ = 0;
+  UpdateFormSerial();
   if (keys_ == nullptr) return;  // nothing to fill
   auto pieces = std::make_shared<Pieces>();
   std::size_t copied = 0;
@@ -183,7 +195,9 @@ void THTMLPart::Prepare() {
   for (std::size_t i = 0; i < pieces->slots.size(); ++i)
     if (EndsWithOpenPrefix(pieces->literals[i]) || StartsWithOpenSuffix(pieces->literals[i + 1])) return;
   values_.assign(pieces->slots.size(), ValueRef{});
+  pieces->serial = ++lastFormSerial;
   pieces_ = std::move(pieces);
+  UpdateFormSerial();
 }
 
 void THTMLPart::MakeText() {
@@ -193,6 +207,7 @@ void THTMLPart::MakeText() {
   values_.clear();
   valueBytes_.clear();
   setCount_ = 0;
+  UpdateFormSerial();
 }
 
 void THTMLPart::SetSlot(std::size_t slot, std::string_view value) {
@@ -297,11 +312,17 @@ void THTMLPart::AppendBlankedTo(THTMLText& out) const {
     out.AppendBlanked(text_);
     return;
   }
-  for (std::size_t i = 0; i < values_.size(); ++i) {
-    out.Append(pieces_->literals[i]);
-    out.Append(IsSet(i) ? ValueOf(i) : kBlank);
-  }
-  out.Append(pieces_->literals.back());
+  // A detail row per record: its pieces go into the document in one step.
+  std::size_t size = pieces_->literals.back().size();
+  for (std::size_t i = 0; i < values_.size(); ++i)
+    size += pieces_->literals[i].size() + (IsSet(i) ? values_[i].length : kBlank.size());
+  out.AppendSized(size, [this](std::string& tail) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      tail.append(pieces_->literals[i]);
+      tail.append(IsSet(i) ? ValueOf(i) : kBlank);
+    }
+    tail.append(pieces_->literals.back());
+  });
 }
 
 bool THTMLPart::FilledFrom(const THTMLPart& pristine) const {
@@ -311,5 +332,45 @@ bool THTMLPart::FilledFrom(const THTMLPart& pristine) const {
 std::string_view THTMLPart::EmittedValue(std::size_t slot) const { return IsSet(slot) ? ValueOf(slot) : kBlank; }
 
 std::string_view THTMLPart::Literal(std::size_t slot) const { return pieces_->literals[slot]; }
+
+void THTMLPart::UpdateFormSerial() {
+  if (pieces_ != nullptr)
+    formSerial_ = pieces_->serial;
+  else
+    formSerial_ = keys_ == nullptr ? kNoDirectiveSerial : 0;
+}
+
+THTMLPart::NamedSlots THTMLPart::FindNamedSlots(std::string_view lowerName) const {
+  NamedSlots found;
+  if (pieces_ == nullptr) return found;
+  const std::vector<Pieces::Slot>& slots = pieces_->slots;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const std::string& body = slots[i].lowerBody;
+    if (body == lowerName) found.plain.push_back(static_cast<std::uint32_t>(i));
+    if (body.size() >= lowerName.size() + 2 && body[lowerName.size()] == '(' && body.starts_with(lowerName))
+      found.function = true;
+  }
+  return found;
+}
+
+bool THTMLPart::AnyUnset(std::span<const std::uint32_t> slots) const {
+  return std::any_of(slots.begin(), slots.end(), [this](std::uint32_t slot) { return !IsSet(slot); });
+}
+
+bool THTMLPart::FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value) {
+  bool filled = false;
+  for (const std::uint32_t slot : slots) {
+    if (IsSet(slot)) continue;
+    if (!filled) {
+      // Every slot of the name shares one copy of the value.
+      valueBytes_.append(value);
+      filled = true;
+    }
+    values_[slot] = ValueRef{valueBytes_.size() - value.size(), value.size()};
+    ++setCount_;
+  }
+  if (filled) textCurrent_ = false;
+  return filled;
+}
 
 }  // namespace dz

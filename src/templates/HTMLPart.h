@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,22 @@ class THTMLPart {
   // The literal before slot `slot` (slot == SlotCount(): the literal after the last slot).
   std::string_view Literal(std::size_t slot) const;
 
+  // Name lookups remembered across records (see THTMLNameIndex). FormSerial identifies the
+  // prepared form: the same for a part and every copy restored from it, new whenever a part
+  // is prepared again, 0 while the part is plain text holding directives.
+  std::uint64_t FormSerial() const { return formSerial_; }
+  struct NamedSlots {
+    std::vector<std::uint32_t> plain;  // the slots holding "&lt;#lowerName&gt;"
+    bool function = false;             // a slot holds "&lt;#lowerName(format)&gt;"
+  };
+  // The slots of the prepared form for a plain name (no "&"), in lower case.
+  NamedSlots FindNamedSlots(std::string_view lowerName) const;
+  // Whether one of `slots` still holds its directive.
+  bool AnyUnset(std::span<const std::uint32_t> slots) const;
+  // Sets `value` into every unset slot of `slots`, as ReplaceVariable does for an inert value
+  // and a plain name; false when none was unset.
+  bool FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value);
+
  private:
   struct Pieces;
   // A slot's value in valueBytes_; kUnset when the slot still holds its directive.
@@ -111,6 +128,9 @@ class THTMLPart {
   std::vector<ValueRef> values_;
   std::string valueBytes_;
   std::size_t setCount_ = 0;
+  // FormSerial, brought up to date wherever pieces_ or keys_ change.
+  void UpdateFormSerial();
+  std::uint64_t formSerial_ = 1;  // a part without directives
 };
 
 // A part with the pristine copy it is restored from.

@@ -248,10 +248,17 @@ void UnprotectLayoutTablesInPlace(std::string& text) {
   if (last == std::string::npos) return;
   const std::size_t end = last + kRenamedTableEnd.size();
   // Each renamed tag loses its "_", so the text only shrinks and can be rewritten in place.
-  std::size_t kept = text.find("<_");
+  // The "<_" are found by their "_": a document holds far fewer of them than of "<".
+  const auto findRenamed = [&text](std::size_t from) {
+    for (std::size_t underscore = text.find('_', from + 1); underscore != std::string::npos;
+         underscore = text.find('_', underscore + 1))
+      if (text[underscore - 1] == '<') return underscore - 1;
+    return std::string::npos;
+  };
+  std::size_t kept = findRenamed(0);
   if (kept == std::string::npos || kept >= end) return;
   std::size_t copied = kept;
-  for (std::size_t pos = kept; pos != std::string::npos && pos < end; pos = text.find("<_", pos + 1)) {
+  for (std::size_t pos = kept; pos != std::string::npos && pos < end; pos = findRenamed(pos + 1)) {
     for (std::string_view name : kTableTags) {
       if (std::string_view(text).substr(pos + 2, name.size()) == name) {
         std::memmove(text.data() + kept, text.data() + copied, pos + 1 - copied);

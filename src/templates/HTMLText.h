@@ -25,6 +25,13 @@ class THTMLText {
   void Append(std::string_view text);
   // Appends `part` with every remaining directive replaced by "&nbsp;" (see AppendBlanked).
   void AppendBlanked(std::string_view part);
+  // Appends `size` bytes that write(std::string&) appends to the string it is given.
+  template <class Write>
+  void AppendSized(std::size_t size, Write&& write) {
+    if (size == 0) return;
+    write(Tail(size));
+    size_ += size;
+  }
   // Takes over the blocks of `other`, which is left empty.
   void Append(THTMLText&& other);
 

@@ -147,6 +147,15 @@ TEST(Format, StringsWidthAndJustification) {
   });
 }
 
+// Appending keeps what the buffer holds: widths pad the new field, not the buffer.
+TEST(Format, AppendFormatPadsOnlyItsOwnFields) {
+  TFormatSettings s = SystemFormatSettings();
+  s.DecimalSeparator = '.';
+  std::string out = "total:";
+  AppendFormat(out, "%5d|%-4s|%.2f", {7, "ab", 1.5}, s);
+  EXPECT_EQ(out, "total:    7|ab  |1.50");
+}
+
 TEST(Format, IndexAndStar) {
   CheckFormat({
       {"%d %d %0:d %d", {10, 20}, "10 20 10 20"},

@@ -261,6 +261,8 @@ TEST_F(HTMLJetSumColumns, EveryGroupSumsWhatItsRowsShow) {
       {{}, "<td>0</td><td>0</td><td>0</td>"},
       // Markup that opens a cell moves the columns of the rendered row; the sums follow it.
       {{{"1", "2</td><td>5", "3"}, {"1", "2", "3"}}, "<td>2</td><td>4</td><td>6</td>"},
+      // A tag a value leaves open closes with the cell's own: what it swallows is not shown.
+      {{{"<i 5", "1", "<i>7</i"}, {"2", "1", "1"}}, "<td>2</td><td>2</td><td>8</td>"},
   };
   for (const Case& c : cases) {
     auto jet = FromText(text);

@@ -71,5 +71,29 @@ TEST_F(HTMLPartEdges, RestoringAPartForgetsItsValues) {
   EXPECT_EQ(jet->GetResult(), "<table><tr><td>1&nbsp;</td></tr><tr><td>&nbsp;2</td></tr></table>");
 }
 
+// A list fills the detail part in place, which prepares it anew: the variables set after it,
+// and in the rows after it, must still find their slots.
+TEST_F(HTMLPartEdges, NamesAreFoundAgainAfterAPartIsPreparedAnew) {
+  auto jet = FromText(
+      "&lt;#Group&gt;<table><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#L&gt;</td><td>&lt;#V&gt;</td>"
+      "<td>&lt;#N&gt;</td></tr><tr><td>&lt;#EndRepeat&gt;</td></tr></table>&lt;#EndGroup&gt;");
+  jet->SetParam("V", "1");
+  jet->SetListParam("L", {"x"});
+  jet->SetNumParam("N", "%.0f", 3);
+  jet->AddRow();
+  jet->SetListParam("L", {"y"});
+  jet->SetParam("v", "2");
+  jet->SetNumParam("n", "%.0f", 4);
+  jet->AddRow();
+  jet->SetParam("V", "5");
+  jet->AddRow();
+  jet->EndTable();
+  jet->Finish();
+  EXPECT_EQ(jet->GetResult(),
+            "<table><tr><td>x</td><td>1</td><td><nobr>3</nobr></td></tr>"
+            "<tr><td>y</td><td>2</td><td><nobr>4</nobr></td></tr>"
+            "<tr><td>&nbsp;</td><td>5</td><td>&nbsp;</td></tr></table>");
+}
+
 }  // namespace
 }  // namespace dz

@@ -1,0 +1,50 @@
+// THTMLNameIndex: where each variable name lands in THTML_Jet's main parts, remembered across
+// records. A value set by name would otherwise have its name lower-cased and looked up in
+// every part on each call; the prepared forms rarely change (a detail row is restored to the
+// same form for every record), so a name's slots are looked up once per form.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "templates/HTMLPart.h"
+
+namespace dz {
+
+class THTMLNameIndex {
+ public:
+  static constexpr std::size_t kParts = 9;
+
+  struct Entry {
+    std::string lowerName;
+    // Per part: the FormSerial its slots were found in (0: the part is plain text, no slots).
+    std::array<std::uint64_t, kParts> serial{};
+    std::array<THTMLPart::NamedSlots, kParts> slots;
+    // Whether part i has a slot of the name: most parts have none.
+    bool Holds(std::size_t i) const { return !slots[i].plain.empty() || slots[i].function; }
+  };
+
+  // Whether `name` can be looked up here: a name holding "&" may match across a directive's
+  // edges, which only the text operations do.
+  static bool Indexable(std::string_view name) { return name.find('&') == std::string_view::npos; }
+
+  // The entry of an indexable `name` (matched as given, byte for byte), its slots brought up to
+  // date with the forms `parts` hold now.
+  const Entry& Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts);
+
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+};
+
+}  // namespace dz
