@@ -3,6 +3,7 @@
 // lists and totals - over detail rows, groups and tables, as the report builders drive it.
 // Settings after a NUL byte: column repetition and count, rows, rows per group, then a number
 // format and a date format to use beside the builders' own.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int colCount = static_cast<int>(columns & 0x7) - 1;
   const int rows = input.settings.empty() ? 4 : settings.Byte() % 12;
   const int rowsPerGroup = settings.Byte() % 4 + 1;
-  std::string_view numberFormat = settings.Piece();
-  if (numberFormat.empty()) numberFormat = "%12.3n";
-  std::string_view dateFormat = settings.Piece();
-  if (dateFormat.empty()) dateFormat = "dd mmmm yyyy";
+  // Formats are the builders' own constants. One holding directives would bring them in as
+  // values, to be filled in later like the template's own, so that each value set multiplies
+  // them: the engine's rule, never met by the library's formats. The formats here hold no "#".
+  const auto builderFormat = [](std::string_view piece, std::string_view fallback) {
+    std::string format(piece.empty() ? fallback : piece);
+    std::replace(format.begin(), format.end(), '#', '?');
+    return format;
+  };
+  const std::string numberFormat = builderFormat(settings.Piece(), "%12.3n");
+  const std::string dateFormat = builderFormat(settings.Piece(), "dd mmmm yyyy");
 
   dz::fuzz::WriteSandboxFile(kTemplatePath, input.text);
   dz::THTML_Jet engine(kTemplatePath, "", colRepeat, colCount);

@@ -9,8 +9,7 @@ constexpr std::size_t kMostNames = 4096;
 
 }  // namespace
 
-const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name,
-                                                    std::span<THTMLPart* const, kParts> parts) {
+const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts) {
   auto found = entries_.find(name);
   if (found == entries_.end()) {
     // Builders use a few dozen names; names made from data must not grow the index without bound.

@@ -31,6 +31,9 @@ namespace dz {
 namespace {
 
 constexpr std::uint8_t kWarningLevel = 4;
+// Each day is a column block of the table and two queries a station: ten years is the most a
+// report is built for, so that a mistyped date cannot exhaust the memory.
+constexpr int kMostDays = 3660;
 
 // Cash and non-cash fuel sales: sums and volumes.
 struct TFinSums {
@@ -248,7 +251,9 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
                     std::string& Text) {
   DateFrom = std::trunc(DateFrom);
   DateTo = std::trunc(DateTo) + 1;
-  const int nDays = static_cast<int>(std::lround(DateTo - DateFrom));
+  const double span = DateTo - DateFrom;
+  if (!(span <= kMostDays)) throw Exception(Format("Период отчета длиннее %d дней"_cp, {kMostDays}));
+  const int nDays = static_cast<int>(std::lround(span));
   if (nDays < 1) throw Exception(std::string("Конец периода раньше его начала"_cp));
 
   THTML_Jet html(HtmlTemplatePath("Финансовый суточно-сменный отчет.html"_cp), "", true, nDays);

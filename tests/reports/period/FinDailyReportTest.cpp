@@ -246,6 +246,30 @@ TEST_F(FinDailyReportTest, WithoutAnyStationReadTheReportFailsNamingThem) {
   EXPECT_EQ(run.html, HtmlText(run.text));
 }
 
+// A day is a column block: ten years is the longest period, and a date far off (a number the
+// host passed as a date) fails the report instead of exhausting the memory.
+TEST_F(FinDailyReportTest, PeriodsLongerThanTenYearsAreRefused) {
+  const std::string refused("Ошибка при формировании отчета: Период отчета длиннее 3660 дней"_cp);
+  const struct {
+    const char* args;
+    bool built;
+  } cases[] = {
+      {R"([{"$date": "2024-01-01T00:00:00"}, {"$date": "2034-01-07T23:00:00"}, "1"])", true},
+      {R"([{"$date": "2024-01-01T00:00:00"}, {"$date": "2034-01-08T00:00:00"}, "1"])", false},
+      {R"([{"$date": "2024-01-01T00:00:00"}, 46000046, "1"])", false},
+      {R"([-1e300, 1e300, "1"])", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const test::HostRun run = Run(c.args);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.text.rfind(refused, 0) == 0, !c.built) << Cp1251ToUtf8(run.text.substr(0, 200));
+    if (c.built) {
+      EXPECT_NE(run.html.find("07.01.2034"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(FinDailyReportTest, AStationNumberThatIsNoNumberFailsTheReport) {
   const test::HostRun run = Run(Args("1\\r\\n1 OR 1=1"));
   ASSERT_EQ(run.status, 0);
