@@ -51,13 +51,18 @@ bool SameMapped(std::string_view a, std::string_view b, Map map) {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// The mappings as lambdas rather than function pointers, so that the loops over the text
+// inline the table lookup.
+constexpr auto kToUpper = [](char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); };
+constexpr auto kToLower = [](char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); };
+
 }  // namespace
 
-char AnsiUpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
-char AnsiLowerChar(char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
-std::string AnsiUpperCase(std::string_view text) { return MapChars(text, AnsiUpperChar); }
-std::string AnsiLowerCase(std::string_view text) { return MapChars(text, AnsiLowerChar); }
-bool AnsiSameText(std::string_view a, std::string_view b) { return SameMapped(a, b, AnsiUpperChar); }
+char AnsiUpperChar(char c) { return kToUpper(c); }
+char AnsiLowerChar(char c) { return kToLower(c); }
+std::string AnsiUpperCase(std::string_view text) { return MapChars(text, kToUpper); }
+std::string AnsiLowerCase(std::string_view text) { return MapChars(text, kToLower); }
+bool AnsiSameText(std::string_view a, std::string_view b) { return SameMapped(a, b, kToUpper); }
 
 std::string UpperCase(std::string_view text) { return MapChars(text, AsciiUpper); }
 std::string LowerCase(std::string_view text) { return MapChars(text, AsciiLower); }
