@@ -164,8 +164,10 @@ double TField::AsDateTime() const {
     case CellKind::DateTime:
       return c.real;
     case CellKind::Text: {
+      // A date-time is ASCII, the same bytes in either encoding, and conversion never turns
+      // other bytes into ASCII: the text is read in place and converted only for the message.
+      if (const auto value = IsoToDateTime(Trim(c.text))) return *value;
       const std::string text = CellText(c);
-      if (const auto value = IsoToDateTime(Trim(text))) return *value;
       Fail("\"" + text + "\" is not a valid date and time");
     }
     case CellKind::Integer:
