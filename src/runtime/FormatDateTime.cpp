@@ -226,7 +226,9 @@ void DateTimeWriter::Append(std::string_view format, int level) {
 
 std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& settings) {
   std::string result;
-  result.reserve(format.size() + 16);
+  // Most results are short and stay in the string's own buffer; only a format that does not
+  // fit there is worth reserving for.
+  if (format.size() > result.capacity()) result.reserve(format.size() + 16);
   DateTimeWriter writer(value, settings, result);
   writer.Append(format.empty() ? std::string_view("c") : format, 0);
   return result;
