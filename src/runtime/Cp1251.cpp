@@ -1,5 +1,6 @@
 #include "runtime/Cp1251.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -18,29 +19,52 @@ std::size_t AsciiRunLength(std::string_view text, std::size_t from) {
   return end - from;
 }
 
+// The UTF-8 form of each byte 0x80..0xFF (two or three bytes for every character the code
+// page has).
+struct Utf8Sequence {
+  char bytes[3];
+  std::uint8_t length;
+};
+
+constexpr std::array<Utf8Sequence, 128> BuildHighHalfUtf8() {
+  std::array<Utf8Sequence, 128> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const char32_t cp = cp1251::kHighHalf[i];
+    if (cp < 0x80) {
+      table[i] = {{static_cast<char>(cp), 0, 0}, 1};
+    } else if (cp < 0x800) {
+      table[i] = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}, 2};
+    } else {
+      table[i] = {{static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (cp & 0x3F))},
+                  3};
+    }
+  }
+  return table;
+}
+
+constexpr auto kHighHalfUtf8 = BuildHighHalfUtf8();
+
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-  std::string out;
-  out.reserve(cp1251.size() * 2);
+  // Written through a pointer into room for the longest result (three bytes a character),
+  // then cut to what was written.
+  std::string out(cp1251.size() * 3, '\0');
+  char* const begin = out.data();
+  char* write = begin;
   for (std::size_t pos = 0; pos < cp1251.size();) {
     // Runs of ASCII, most of a report, are the same bytes in both encodings.
     const std::size_t ascii = AsciiRunLength(cp1251, pos);
-    out.append(cp1251, pos, ascii);
+    std::memcpy(write, cp1251.data() + pos, ascii);
+    write += ascii;
     pos += ascii;
     if (pos == cp1251.size()) break;
-    const char32_t cp = cp1251::ToCodePoint(static_cast<unsigned char>(cp1251[pos++]));
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const Utf8Sequence& sequence = kHighHalfUtf8[static_cast<unsigned char>(cp1251[pos++]) - 0x80];
+    std::memcpy(write, sequence.bytes, sizeof sequence.bytes);
+    write += sequence.length;
   }
+  out.resize(static_cast<std::size_t>(write - begin));
   return out;
 }
 
