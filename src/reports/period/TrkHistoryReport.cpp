@@ -17,6 +17,7 @@
 #include "reports/ReportFrame.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
+#include "templates/HTMLEscape.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
@@ -72,7 +73,7 @@ std::string PaymentKindName(int code) {
 class TVidOplTexts {
  public:
   struct Texts {
-    std::string html;  // the name cut to the template's limit
+    std::string html;  // the name cut to the template's limit, escaped for the template
     std::string text;  // the name cut to the form's 12 characters
   };
 
@@ -82,7 +83,8 @@ class TVidOplTexts {
     auto found = byCode_.find(code);
     if (found == byCode_.end()) {
       const std::string name = PaymentKindName(code);
-      found = byCode_.emplace(code, Texts{name.substr(0, htmlLength_), name.substr(0, kTextVidOplLength)}).first;
+      found =
+          byCode_.emplace(code, Texts{HtmlText(name.substr(0, htmlLength_)), name.substr(0, kTextVidOplLength)}).first;
     }
     return found->second;
   }
@@ -172,7 +174,7 @@ void Row(TReportFrame& frame, const THistoryFields& fields, TVidOplTexts& vidOpl
   frame.SetText("Oper", OperationText(fields.Operation.AsInteger()));
 
   const TVidOplTexts::Texts& vidOpl = vidOplTexts.For(fields.Op1.AsInteger());
-  frame.SetHtmlText("VidOpl", vidOpl.html);
+  frame.SetHtmlMarkup("VidOpl", vidOpl.html);
   frame.Text().SetParam("VidOpl", vidOpl.text);
 
   if (fuel) {
