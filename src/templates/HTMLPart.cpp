@@ -52,6 +52,12 @@ std::string_view LowerSlotName(std::string_view key, std::string_view name, std:
   return storage;
 }
 
+// The order of a part's keys: by length, then by bytes. Most comparisons of a search are
+// then decided by the lengths alone.
+constexpr auto ShorterFirst = [](std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+};
+
 }  // namespace
 
 bool THTMLPart::IsInertValue(std::string_view value) {
@@ -134,7 +140,7 @@ bool THTMLPart::MayHold(std::string_view key, std::size_t bit) const {
 }
 
 bool THTMLPart::HoldsKey(std::string_view key) const {
-  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
+  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key, ShorterFirst);
 }
 
 void THTMLPart::Rescan() {
@@ -152,7 +158,7 @@ void THTMLPart::Rescan() {
     keys_.reset();
     return;
   }
-  std::sort(keys.begin(), keys.end());
+  std::sort(keys.begin(), keys.end(), ShorterFirst);
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   for (const std::string& key : keys) {
     const std::size_t bit = KeyBit(key);

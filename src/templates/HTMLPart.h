@@ -101,7 +101,7 @@ class THTMLPart {
   // The plain text; when prepared, a rendering made on demand.
   mutable std::string text_;
   mutable bool textCurrent_ = true;
-  std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
+  std::shared_ptr<const std::vector<std::string>> keys_;  // shorter first, then by bytes; null when empty
   // A bit per key's KeyBit: a key whose bit is clear is not in keys_.
   static constexpr std::size_t kKeyMaskBits = 256;
   bool HoldsKey(std::string_view key) const;
