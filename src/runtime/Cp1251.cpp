@@ -48,23 +48,24 @@ constexpr auto kHighHalfUtf8 = BuildHighHalfUtf8();
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-  // Written through a pointer into room for the longest result (three bytes a character),
-  // then cut to what was written.
-  std::string out(cp1251.size() * 3, '\0');
-  char* const begin = out.data();
-  char* write = begin;
+  std::string out;
+  out.reserve(cp1251.size() * 2);
   for (std::size_t pos = 0; pos < cp1251.size();) {
     // Runs of ASCII, most of a report, are the same bytes in both encodings.
     const std::size_t ascii = AsciiRunLength(cp1251, pos);
-    std::memcpy(write, cp1251.data() + pos, ascii);
-    write += ascii;
+    out.append(cp1251, pos, ascii);
     pos += ascii;
-    if (pos == cp1251.size()) break;
-    const Utf8Sequence& sequence = kHighHalfUtf8[static_cast<unsigned char>(cp1251[pos++]) - 0x80];
-    std::memcpy(write, sequence.bytes, sizeof sequence.bytes);
-    write += sequence.length;
+    // The run of other bytes after it (a word of Cyrillic, say), encoded through a buffer.
+    char encoded[256];
+    std::size_t length = 0;
+    while (pos < cp1251.size() && static_cast<unsigned char>(cp1251[pos]) >= 0x80 &&
+           length + sizeof(Utf8Sequence::bytes) <= sizeof encoded) {
+      const Utf8Sequence& sequence = kHighHalfUtf8[static_cast<unsigned char>(cp1251[pos++]) - 0x80];
+      std::memcpy(encoded + length, sequence.bytes, sizeof sequence.bytes);
+      length += sequence.length;
+    }
+    out.append(encoded, length);
   }
-  out.resize(static_cast<std::size_t>(write - begin));
   return out;
 }
 
