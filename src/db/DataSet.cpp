@@ -164,8 +164,10 @@ double TField::AsDateTime() const {
     case CellKind::DateTime:
       return c.real;
     case CellKind::Text: {
+      // A date-time is ASCII, the same bytes in either encoding, and conversion never turns
+      // other bytes into ASCII: the text is read in place and converted only for the message.
+      if (const auto value = IsoToDateTime(Trim(c.text))) return *value;
       const std::string text = CellText(c);
-      if (const auto value = IsoToDateTime(Trim(text))) return *value;
       Fail("\"" + text + "\" is not a valid date and time");
     }
     case CellKind::Integer:
@@ -259,10 +261,7 @@ void TDataSet::CompileFilter(const std::vector<std::string>& columns) {
 
 void TDataSet::Open() {
   if (active_) return;
-  std::vector<TFieldDef> defs = DoOpen();
-  fields_.clear();
-  for (std::size_t i = 0; i < defs.size(); ++i)
-    fields_.push_back(std::make_unique<TField>(*this, static_cast<int>(i), defs[i].name, defs[i].type));
+  CreateFields(DoOpen());
   active_ = true;
   try {
     Resync(0);
@@ -276,7 +275,7 @@ void TDataSet::Close() noexcept {
   if (!active_) return;
   active_ = false;
   DoClose();
-  fields_.clear();
+  DestroyFields();
   activeFilter_ = TFilterExpression{};
   current_ = -1;
   bof_ = eof_ = true;
@@ -406,10 +405,35 @@ TField& TDataSet::Fields(int index) {
   return *fields_[static_cast<std::size_t>(index)];
 }
 
+std::size_t TDataSet::FieldNameHash::operator()(std::string_view name) const noexcept {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case letters
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AnsiUpperChar(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool TDataSet::FieldNameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  return AnsiSameText(a, b);
+}
+
+void TDataSet::CreateFields(const std::vector<TFieldDef>& defs) {
+  DestroyFields();
+  fields_.reserve(defs.size());
+  fieldIndex_.reserve(defs.size());
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    fields_.push_back(std::make_unique<TField>(*this, static_cast<int>(i), defs[i].name, defs[i].type));
+    // emplace keeps an existing entry: the first field of a name wins, as a search would find it.
+    fieldIndex_.emplace(fields_.back()->FieldName(), fields_.back().get());
+  }
+}
+
+void TDataSet::DestroyFields() noexcept {
+  fieldIndex_.clear();
+  fields_.clear();
+}
+
 TField* TDataSet::FindField(std::string_view name) {
-  for (const auto& field : fields_)
-    if (AnsiSameText(field->FieldName(), Trim(name))) return field.get();
-  return nullptr;
+  const auto found = fieldIndex_.find(Trim(name));
+  return found == fieldIndex_.end() ? nullptr : found->second;
 }
 
 TField& TDataSet::FieldByName(std::string_view name) {

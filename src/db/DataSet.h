@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/FieldTypes.h"
@@ -114,7 +115,8 @@ class TDataSet {
 
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   TField& Fields(int index);
-  // The field of that name (without regard to case), or nullptr.
+  // The field of that name (trimmed; without regard to case, the code page's letters
+  // included), or nullptr. The first of several fields of one name is found.
   TField* FindField(std::string_view name);
   // The field of that name; EDatabaseError "Field "X" not found in ..." when absent.
   TField& FieldByName(std::string_view name);
@@ -169,11 +171,26 @@ class TDataSet {
   std::int64_t CurrentIndex() const { return current_; }
 
  private:
+  // Keys of the field index: names equal without regard to case hash alike.
+  struct FieldNameHash {
+    std::size_t operator()(std::string_view name) const noexcept;
+  };
+  struct FieldNameEqual {
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+
   void Reopen();
+  // Makes the fields of `defs`, in their order, and indexes them by name.
+  void CreateFields(const std::vector<TFieldDef>& defs);
+  void DestroyFields() noexcept;
 
   std::string name_;
   bool active_ = false;
   std::vector<std::unique_ptr<TField>> fields_;
+  // The fields by name, for FindField: builders look fields up by name on every row. The keys
+  // view the fields' own names; the index changes only with fields_ (CreateFields,
+  // DestroyFields).
+  std::unordered_map<std::string_view, TField*, FieldNameHash, FieldNameEqual> fieldIndex_;
   std::int64_t current_ = -1;
   bool bof_ = true;
   bool eof_ = true;

@@ -47,6 +47,25 @@ CellView ReadCell(const char*& at) {
   return cell;
 }
 
+// Moves `at` past the cell there without decoding it.
+void SkipCell(const char*& at) {
+  switch (static_cast<CellKind>(static_cast<unsigned char>(*at++) & ~kUtf8Flag)) {
+    case CellKind::Null:
+      break;
+    case CellKind::Integer:
+      at += sizeof(std::int64_t);
+      break;
+    case CellKind::Float:
+    case CellKind::DateTime:
+      at += sizeof(double);
+      break;
+    case CellKind::Text:
+    case CellKind::Blob:
+      at += sizeof(std::uint64_t) + static_cast<std::size_t>(Get<std::uint64_t>(at));
+      break;
+  }
+}
+
 }  // namespace
 
 void TRowArena::BeginRow() { rowStarts_.push_back(bytes_.size()); }
@@ -76,9 +95,8 @@ void TRowArena::AddCell(const CellView& cell) {
 
 CellView TRowArena::Cell(std::int64_t row, int column) const {
   const char* at = bytes_.data() + rowStarts_[static_cast<std::size_t>(row - first_)];
-  CellView cell = ReadCell(at);
-  for (int i = 0; i < column; ++i) cell = ReadCell(at);
-  return cell;
+  for (int i = 0; i < column; ++i) SkipCell(at);
+  return ReadCell(at);
 }
 
 void TRowArena::DropBefore(std::int64_t row) {

@@ -30,11 +30,13 @@ struct TimeStamp {
 
 // Rounds the whole value to the millisecond first, so that a time rounding up to midnight
 // carries into the day instead of reading as hour 24. The product is taken in extended
-// precision, as Delphi does.
+// precision, as Delphi does. rintl rounds as nearbyintl does (to nearest, ties to even) and
+// only may raise the inexact flag, which nothing reads; nearbyintl saves and restores the
+// floating-point environment on every call, a cost paid per date-time a report prints.
 TimeStamp ToTimeStamp(TDateTime value) {
   if (!std::isfinite(value) || std::fabs(value) > kDecodeLimitDays)
     throw EConvertError("Invalid argument to date decode");
-  const auto msecs = static_cast<std::int64_t>(std::nearbyintl(static_cast<long double>(value) * kMSecsPerDayInt));
+  const auto msecs = static_cast<std::int64_t>(std::rintl(static_cast<long double>(value) * kMSecsPerDayInt));
   // Integer division truncates toward zero: the day of a negative value is its integral part.
   const std::int64_t days = msecs / kMSecsPerDayInt;
   const std::int64_t time = (msecs < 0 ? -msecs : msecs) % kMSecsPerDayInt;

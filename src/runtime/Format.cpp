@@ -60,7 +60,9 @@ class Formatter {
       : format_(format), args_(args.begin()), argCount_(args.size()), settings_(settings), out_(out) {}
 
   void Run() {
-    out_.reserve(out_.size() + format_.size() + 32);
+    // Most results are short and stay in the string's own buffer; only a format that does not
+    // fit there is worth reserving for.
+    if (out_.size() + format_.size() > out_.capacity()) out_.reserve(out_.size() + format_.size() + 32);
     while (pos_ < format_.size()) {
       const std::size_t percent = format_.find('%', pos_);
       if (percent == std::string_view::npos) {

@@ -38,12 +38,21 @@ class DateTimeWriter {
   void Append(std::string_view format, int level);
 
  private:
-  const DecodedDateTime& Fields() {
-    if (!decoded_) {
-      fields_ = DecodeDateTime(value_);
-      decoded_ = true;
+  // The date and the time are decoded apart, each once and only when the format shows it:
+  // most formats show one of them.
+  const DecodedDate& DateFields() {
+    if (!dateDecoded_) {
+      date_ = DecodeDate(value_);
+      dateDecoded_ = true;
     }
-    return fields_;
+    return date_;
+  }
+  const DecodedTime& TimeFields() {
+    if (!timeDecoded_) {
+      time_ = DecodeTime(value_);
+      timeDecoded_ = true;
+    }
+    return time_;
   }
 
   void AppendNumber(int number, int minDigits);
@@ -57,8 +66,10 @@ class DateTimeWriter {
   TDateTime value_;
   const TFormatSettings& settings_;
   std::string& out_;
-  bool decoded_ = false;
-  DecodedDateTime fields_{};
+  bool dateDecoded_ = false;
+  bool timeDecoded_ = false;
+  DecodedDate date_{};
+  DecodedTime time_{};
 };
 
 void DateTimeWriter::AppendNumber(int number, int minDigits) {
@@ -108,7 +119,7 @@ void DateTimeWriter::Append(std::string_view format, int level) {
     switch (token) {
       case 'Y': {
         const int count = runLength();
-        const int year = Fields().date.year;
+        const int year = DateFields().year;
         if (count <= 2)
           AppendNumber(year % 100, 2);
         else
@@ -117,7 +128,7 @@ void DateTimeWriter::Append(std::string_view format, int level) {
       }
       case 'M': {
         const int count = runLength();
-        const int month = Fields().date.month;
+        const int month = DateFields().month;
         if (count <= 2)
           AppendNumber(month, count);
         else if (count == 3)
@@ -129,11 +140,11 @@ void DateTimeWriter::Append(std::string_view format, int level) {
       case 'D': {
         const int count = runLength();
         if (count <= 2)
-          AppendNumber(Fields().date.day, count);
+          AppendNumber(DateFields().day, count);
         else if (count == 3)
-          AppendName(settings_.ShortDayNames.data(), 7, Fields().dayOfWeek);
+          AppendName(settings_.ShortDayNames.data(), 7, DayOfWeek(value_));
         else if (count == 4)
-          AppendName(settings_.LongDayNames.data(), 7, Fields().dayOfWeek);
+          AppendName(settings_.LongDayNames.data(), 7, DayOfWeek(value_));
         else if (count == 5)
           Append(settings_.ShortDateFormat, level + 1);
         else
@@ -143,7 +154,7 @@ void DateTimeWriter::Append(std::string_view format, int level) {
       case 'H': {
         const int count = runLength();
         if (!twelveHour && AmPmFollows(format, i)) twelveHour = true;
-        int hour = Fields().time.hour;
+        int hour = TimeFields().hour;
         if (twelveHour) {
           if (hour == 0)
             hour = 12;
@@ -155,17 +166,17 @@ void DateTimeWriter::Append(std::string_view format, int level) {
       }
       case 'N': {
         const int count = runLength();
-        AppendNumber(Fields().time.minute, count > 2 ? 2 : count);
+        AppendNumber(TimeFields().minute, count > 2 ? 2 : count);
         break;
       }
       case 'S': {
         const int count = runLength();
-        AppendNumber(Fields().time.second, count > 2 ? 2 : count);
+        AppendNumber(TimeFields().second, count > 2 ? 2 : count);
         break;
       }
       case 'Z': {
         const int count = runLength();
-        AppendNumber(Fields().time.millisecond, count > 3 ? 3 : count);
+        AppendNumber(TimeFields().millisecond, count > 3 ? 3 : count);
         break;
       }
       case 'T': {
@@ -176,7 +187,7 @@ void DateTimeWriter::Append(std::string_view format, int level) {
       case 'C': {
         runLength();
         Append(settings_.ShortDateFormat, level + 1);
-        const DecodedTime& time = Fields().time;
+        const DecodedTime& time = TimeFields();
         if (time.hour != 0 || time.minute != 0 || time.second != 0 || time.millisecond != 0) {
           out_.push_back(' ');
           Append(settings_.LongTimeFormat, level + 1);
@@ -190,7 +201,7 @@ void DateTimeWriter::Append(std::string_view format, int level) {
           out_.push_back(start);
           break;
         }
-        const bool pm = Fields().time.hour >= 12;
+        const bool pm = TimeFields().hour >= 12;
         if (marker == 5)
           out_.append(format.substr(pm ? at + 3 : at, 2));  // "am"/"pm" in the case written
         else if (marker == 3)
@@ -226,7 +237,9 @@ void DateTimeWriter::Append(std::string_view format, int level) {
 
 std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& settings) {
   std::string result;
-  result.reserve(format.size() + 16);
+  // Most results are short and stay in the string's own buffer; only a format that does not
+  // fit there is worth reserving for.
+  if (format.size() > result.capacity()) result.reserve(format.size() + 16);
   DateTimeWriter writer(value, settings, result);
   writer.Append(format.empty() ? std::string_view("c") : format, 0);
   return result;

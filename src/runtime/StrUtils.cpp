@@ -1,5 +1,6 @@
 #include "runtime/StrUtils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dz {
@@ -51,13 +52,18 @@ bool SameMapped(std::string_view a, std::string_view b, Map map) {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// The mappings as lambdas rather than function pointers, so that the loops over the text
+// inline the table lookup.
+constexpr auto kToUpper = [](char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); };
+constexpr auto kToLower = [](char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); };
+
 }  // namespace
 
-char AnsiUpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
-char AnsiLowerChar(char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
-std::string AnsiUpperCase(std::string_view text) { return MapChars(text, AnsiUpperChar); }
-std::string AnsiLowerCase(std::string_view text) { return MapChars(text, AnsiLowerChar); }
-bool AnsiSameText(std::string_view a, std::string_view b) { return SameMapped(a, b, AnsiUpperChar); }
+char AnsiUpperChar(char c) { return kToUpper(c); }
+char AnsiLowerChar(char c) { return kToLower(c); }
+std::string AnsiUpperCase(std::string_view text) { return MapChars(text, kToUpper); }
+std::string AnsiLowerCase(std::string_view text) { return MapChars(text, kToLower); }
+bool AnsiSameText(std::string_view a, std::string_view b) { return SameMapped(a, b, kToUpper); }
 
 std::string UpperCase(std::string_view text) { return MapChars(text, AsciiUpper); }
 std::string LowerCase(std::string_view text) { return MapChars(text, AsciiLower); }
@@ -95,8 +101,10 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    // The line ends at its first CR or LF: the LF found first, then a CR before it, each with
+    // the fast byte search, so that no byte is looked at more than twice.
+    const std::size_t lf = std::min(text.find('\n', pos), text.size());
+    std::size_t end = std::min(text.substr(0, lf).find('\r', pos), lf);
     lines.push_back(text.substr(pos, end - pos));
     if (end < text.size() && text[end] == '\r') ++end;
     if (end < text.size() && text[end] == '\n') ++end;

@@ -16,7 +16,12 @@
 namespace dz {
 namespace {
 
-std::string PartKey(std::string_view name) { return LowerName(name.substr(0, name.find_first_of("&(^"))); }
+// The name up to "&", "(" or "^", lowered. Found by hand: find_first_of searches its set
+// once per character of the name.
+std::string PartKey(std::string_view name) {
+  const auto cut = std::find_if(name.begin(), name.end(), [](char c) { return c == '&' || c == '(' || c == '^'; });
+  return LowerName(name.substr(0, static_cast<std::size_t>(cut - name.begin())));
+}
 
 using EditResult = THTMLPart::EditResult;
 

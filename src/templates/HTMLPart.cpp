@@ -52,6 +52,20 @@ bool StartsWithOpenSuffix(std::string_view text) {
 // A variable name that can only match whole slots.
 bool IsPlainName(std::string_view name) { return name.find('&') == std::string_view::npos; }
 
+// The lower-case name that slots of a plain `name` are matched with. Its key is that name
+// unless the name was cut at "(" or "^", so the key serves without lowering the name again.
+std::string_view LowerSlotName(std::string_view key, std::string_view name, std::string& storage) {
+  if (std::none_of(name.begin(), name.end(), [](char c) { return c == '(' || c == '^'; })) return key;
+  storage = LowerName(name);
+  return storage;
+}
+
+// The order of a part's keys: by length, then by bytes. Most comparisons of a search are
+// then decided by the lengths alone.
+constexpr auto ShorterFirst = [](std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+};
+
 }  // namespace
 
 bool THTMLPart::IsInertValue(std::string_view value) {
@@ -135,7 +149,7 @@ bool THTMLPart::MayHold(std::string_view key, std::size_t bit) const {
 }
 
 bool THTMLPart::HoldsKey(std::string_view key) const {
-  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key);
+  return keys_ != nullptr && std::binary_search(keys_->begin(), keys_->end(), key, ShorterFirst);
 }
 
 void THTMLPart::Rescan() {
@@ -154,7 +168,7 @@ void THTMLPart::Rescan() {
     UpdateFormSerial();
     return;
   }
-  std::sort(keys.begin(), keys.end());
+  std::sort(keys.begin(), keys.end(), ShorterFirst);
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   for (const std::string& key : keys) {
     const std::size_t bit = KeyBit(key);
@@ -216,18 +230,20 @@ void THTMLPart::SetSlot(std::size_t slot, std::string_view value) {
   ++setCount_;
 }
 
-bool THTMLPart::ReplaceVariable(std::string_view /*key*/, std::string_view name,
-                                const std::function<std::string()>& value, EditResult result) {
+bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, const std::function<std::string()>& value,
+                                EditResult result) {
   // Without a key the text holds no directive to replace; the caller has asked MayHold.
   if (keys_ == nullptr) return false;
   std::optional<std::string> computed;
   if (pieces_ != nullptr && IsPlainName(name)) {
-    const std::string lower = LowerName(name);
-    const std::size_t first = FirstUnsetSlot(lower, 0);
+    std::string storage;
+    const std::string_view lower = LowerSlotName(key, name, storage);
+    const std::size_t bit = KeyBit(lower);
+    const std::size_t first = FirstUnsetSlot(lower, bit, 0);
     if (first == kNoSlot) return false;
     computed = value();
     if (result != EditResult::ChangedWithDirectives && IsInertValue(*computed)) {
-      FillSlots(lower, first, *computed);
+      FillSlots(lower, bit, first, *computed);
       return true;
     }
   }
@@ -243,28 +259,29 @@ bool THTMLPart::ReplaceVariable(std::string_view key, std::string_view name, std
   // Without a key the text holds no directive to replace; the caller has asked MayHold.
   if (keys_ == nullptr) return false;
   if (pieces_ != nullptr && IsPlainName(name) && inert && result != EditResult::ChangedWithDirectives) {
-    const std::string lower = LowerName(name);
-    const std::size_t first = FirstUnsetSlot(lower, 0);
+    std::string storage;
+    const std::string_view lower = LowerSlotName(key, name, storage);
+    const std::size_t bit = KeyBit(lower);
+    const std::size_t first = FirstUnsetSlot(lower, bit, 0);
     if (first == kNoSlot) return false;
-    FillSlots(lower, first, value);
+    FillSlots(lower, bit, first, value);
     return true;
   }
   return ReplaceVariable(key, name, std::function<std::string()>([value] { return std::string(value); }), result);
 }
 
-std::size_t THTMLPart::FirstUnsetSlot(std::string_view lowerName, std::size_t from) const {
+std::size_t THTMLPart::FirstUnsetSlot(std::string_view lowerName, std::size_t bit, std::size_t from) const {
   const std::vector<Pieces::Slot>& slots = pieces_->slots;
-  const std::size_t bit = KeyBit(lowerName);
   for (std::size_t i = from; i < slots.size(); ++i)
     if (slots[i].bit == bit && !IsSet(i) && slots[i].lowerBody == lowerName) return i;
   return kNoSlot;
 }
 
-void THTMLPart::FillSlots(std::string_view lowerName, std::size_t first, std::string_view value) {
+void THTMLPart::FillSlots(std::string_view lowerName, std::size_t bit, std::size_t first, std::string_view value) {
   // Every slot of the name shares one copy of the value.
   const ValueRef ref{valueBytes_.size(), value.size()};
   valueBytes_.append(value);
-  for (std::size_t i = first; i != kNoSlot; i = FirstUnsetSlot(lowerName, i + 1)) {
+  for (std::size_t i = first; i != kNoSlot; i = FirstUnsetSlot(lowerName, bit, i + 1)) {
     values_[i] = ref;
     ++setCount_;
   }

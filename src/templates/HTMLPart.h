@@ -40,8 +40,8 @@ class THTMLPart {
   bool MayHold(std::string_view key, std::size_t bit) const;
   static std::size_t KeyBit(std::string_view key);
 
-  // The replacements below take the name's key only to document the pairing with MayHold,
-  // which the caller asks first: they find nothing in a part that does not hold the key.
+  // The replacements below take the name's key as MayHold does, which the caller asks first:
+  // they find nothing in a part that does not hold the key.
   // Every "&lt;#name&gt;" becomes value(), called once and only when such a token is present;
   // `result` is what the replacement did when it happened (ChangedWithDirectives when the
   // value may bring a directive). Returns whether something changed.
@@ -109,15 +109,16 @@ class THTMLPart {
   }
   void SetSlot(std::size_t slot, std::string_view value);
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-  // The first unset slot at or after `from` holding "&lt;#lowerName&gt;", or kNoSlot.
-  std::size_t FirstUnsetSlot(std::string_view lowerName, std::size_t from) const;
+  // The first unset slot at or after `from` holding "&lt;#lowerName&gt;", or kNoSlot; `bit`
+  // is KeyBit(lowerName).
+  std::size_t FirstUnsetSlot(std::string_view lowerName, std::size_t bit, std::size_t from) const;
   // Sets `value` into slot `first` and every later unset slot of the name.
-  void FillSlots(std::string_view lowerName, std::size_t first, std::string_view value);
+  void FillSlots(std::string_view lowerName, std::size_t bit, std::size_t first, std::string_view value);
 
   // The plain text; when prepared, a rendering made on demand.
   mutable std::string text_;
   mutable bool textCurrent_ = true;
-  std::shared_ptr<const std::vector<std::string>> keys_;  // sorted; null when empty
+  std::shared_ptr<const std::vector<std::string>> keys_;  // shorter first, then by bytes; null when empty
   // A bit per key's KeyBit: a key whose bit is clear is not in keys_.
   static constexpr std::size_t kKeyMaskBits = 256;
   bool HoldsKey(std::string_view key) const;

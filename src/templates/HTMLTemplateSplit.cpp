@@ -21,17 +21,14 @@ constexpr std::array<std::string_view, 6> kTableTags = {"table", "/table", "td",
 constexpr std::string_view kRenamedTableEnd = "<_/table";
 
 // The last "<_/table" of `text`. A document is mostly rows and holds a "_" rarely, so the
-// search runs backwards over the "_" bytes instead of matching at every position.
+// search visits the "_" bytes only, found forwards: the forward byte search is the library's
+// fast one (memchr), while a backward one steps through the whole document byte by byte.
 std::size_t FindLastRenamedTableEnd(std::string_view text) {
-  std::size_t limit = text.size();
-  while (limit > 0) {
-    const std::size_t underscore = text.rfind('_', limit - 1);
-    if (underscore == std::string_view::npos) break;
-    if (underscore > 0 && text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd)
-      return underscore - 1;
-    limit = underscore;
-  }
-  return std::string_view::npos;
+  std::size_t last = std::string_view::npos;
+  for (std::size_t underscore = text.find('_', 1); underscore != std::string_view::npos;
+       underscore = text.find('_', underscore + 1))
+    if (text.substr(underscore - 1, kRenamedTableEnd.size()) == kRenamedTableEnd) last = underscore - 1;
+  return last;
 }
 
 enum class RowKind { Content, Group, EndGroup, Repeat, EndRepeat, Itog, EndItog, AllItog, EndAllItog };

@@ -36,7 +36,7 @@ std::string& THTMLText::Tail(std::size_t size) {
   return blocks_.back();
 }
 
-void THTMLText::Append(std::string_view text) {
+void THTMLText::AppendToNewBlock(std::string_view text) {
   if (text.empty()) return;
   Tail(text.size()).append(text);
   size_ += text.size();

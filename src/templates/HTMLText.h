@@ -22,7 +22,16 @@ class THTMLText {
   std::size_t Size() const { return size_; }
   void Clear();
 
-  void Append(std::string_view text);
+  // Inline for the common case of room in the last block: a detail row is appended a piece
+  // at a time.
+  void Append(std::string_view text) {
+    if (!blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() >= text.size()) {
+      blocks_.back().append(text);
+      size_ += text.size();
+      return;
+    }
+    AppendToNewBlock(text);
+  }
   // Appends `part` with every remaining directive replaced by "&nbsp;" (see AppendBlanked).
   void AppendBlanked(std::string_view part);
   // Appends `size` bytes that write(std::string&) appends to the string it is given.
@@ -44,6 +53,7 @@ class THTMLText {
  private:
   // Room for `size` more bytes in the last block.
   std::string& Tail(std::size_t size);
+  void AppendToNewBlock(std::string_view text);
 
   std::vector<std::string> blocks_;
   std::size_t size_ = 0;

@@ -180,6 +180,66 @@ TEST_F(DataSet, MissingTablesAndFieldsAreNamed) {
   }
 }
 
+TEST_F(DataSet, FieldsAreFoundByTrimmedNameWithoutRegardToCase) {
+  TDatabase db("azs");
+  TQuery query("qrFields", db);
+  query.SQL().Add("SELECT SmNum, Operator AS \"Оператор\", 1 AS Dup, 2 AS DUP, 3 AS \" Padded\" FROM SmLog"_cp);
+  EXPECT_EQ(query.FindField("SmNum"), nullptr);  // no fields before the first Open
+  struct Case {
+    std::string_view name;
+    int field;  // -1: not found
+  };
+  const auto expectFields = [&query](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      TField* field = query.FindField(c.name);
+      if (c.field < 0) {
+        EXPECT_EQ(field, nullptr) << c.name;
+        EXPECT_THROW(query.FieldByName(c.name), EDatabaseError) << c.name;
+      } else {
+        ASSERT_NE(field, nullptr) << c.name;
+        EXPECT_EQ(field, &query.Fields(c.field)) << c.name;
+        EXPECT_EQ(&query.FieldByName(c.name), field) << c.name;
+      }
+    }
+  };
+  query.Open();
+  expectFields({
+      {"SmNum", 0},
+      {"smnum", 0},
+      {" \tSMNUM  ", 0},
+      {"оператор"_cp, 1},
+      {"ОПЕРАТОР"_cp, 1},
+      {"Оператор "_cp, 1},
+      {"dup", 2},  // the first of two fields of one name
+      {"DUP", 2},
+      {"Padded", -1},  // the lookup is trimmed, the field's own name is not
+      {" Padded", -1},
+      {"SmNu", -1},
+      {"Операто"_cp, -1},
+      {"", -1},
+  });
+
+  // Other fields after reopening on another statement: none of the old ones is found.
+  query.Close();
+  EXPECT_EQ(query.FindField("SmNum"), nullptr);
+  query.SQL().Clear();
+  query.SQL().Add("SELECT Operator AS dup, SmNum AS \"Смена\" FROM SmLog"_cp);
+  query.Open();
+  expectFields({
+      {"DUP", 0},
+      {"смена"_cp, 1},
+      {"SmNum", -1},
+      {"Оператор"_cp, -1},
+  });
+  EXPECT_EQ(query.FieldByName("Dup").AsString(), "Иванова"_cp);
+  try {
+    query.FieldByName("SmNum");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message(), "Field \"SmNum\" not found (query \"qrFields\" of database \"C:\\ZORI\\DB\\\")");
+  }
+}
+
 TEST_F(DataSet, TableFilters) {
   struct Case {
     const char* table;

@@ -20,6 +20,8 @@ TEST(LoadTextFile, EndsEveryLineWithCrLf) {
       {"a\nb", "a\r\nb\r\n"},
       {"a\r\n\r\nb\rc", "a\r\n\r\nb\r\nc\r\n"},
       {"\xC0\xE1\xE2", "\xC0\xE1\xE2\r\n"},
+      {"ab\rcd\nef\r\r\ng", "ab\r\ncd\r\nef\r\n\r\ng\r\n"},  // a CR before the next LF ends its own line
+      {"\n\nx\r", "\r\n\r\nx\r\n"},
   };
   for (const auto& c : cases) {
     WriteFileBytes(dir.path() + "/f.txt", c.content);

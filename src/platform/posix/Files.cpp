@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,8 +101,12 @@ std::string ReadFileBytes(std::string_view path, std::size_t maxBytes) {
     const int error = errno;
     throw EFOpenError("Cannot open file \"" + std::string(path) + "\". " + FileErrorText(error));
   }
-  // Read in steps rather than trusting the size: the file may grow while it is read.
+  // Read in steps rather than trusting the size: the file may grow while it is read. The size
+  // at the start is room reserved, so that a large file is not copied as the text grows.
   std::string content;
+  struct stat status {};
+  if (::fstat(fd.get(), &status) == 0 && status.st_size > 0)
+    content.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes));
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "db/XMDataModule.h"
 #include "host/HostParams.h"
@@ -16,6 +17,7 @@
 #include "reports/ReportFrame.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
+#include "templates/HTMLEscape.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
@@ -65,6 +67,33 @@ std::string PaymentKindName(int code) {
   return std::string("Оплата "_cp) + IntToStr(code);
 }
 
+// The payment kind texts of the two renderings by code, each looked up once per report: a
+// history lists many thousands of events over a handful of kinds, and the payment tables do
+// not change while a report is built.
+class TVidOplTexts {
+ public:
+  struct Texts {
+    std::string html;  // the name cut to the template's limit, escaped for the template
+    std::string text;  // the name cut to the form's 12 characters
+  };
+
+  explicit TVidOplTexts(int htmlLength) : htmlLength_(static_cast<std::size_t>(std::max(htmlLength, 0))) {}
+
+  const Texts& For(int code) {
+    auto found = byCode_.find(code);
+    if (found == byCode_.end()) {
+      const std::string name = PaymentKindName(code);
+      found =
+          byCode_.emplace(code, Texts{HtmlText(name.substr(0, htmlLength_)), name.substr(0, kTextVidOplLength)}).first;
+    }
+    return found->second;
+  }
+
+ private:
+  std::size_t htmlLength_;
+  std::unordered_map<int, Texts> byCode_;
+};
+
 // The template's "MaxVidOplLength" option, 20 when it is missing or not a number.
 int HtmlVidOplLength(const THTML_Jet& html) {
   return StrToIntDef(html.ParamRep().Value("MaxVidOplLength"), kDefaultHtmlVidOplLength);
@@ -103,14 +132,38 @@ void Header(TReportFrame& frame, TQuery& query, const std::string& trkName, int 
   }
 }
 
-void Row(TReportFrame& frame, TQuery& query, int htmlVidOplLength) {
-  const std::string gsm = query.FieldByName("Gsm").AsString();
+// The columns of ReportHistoryTrk that a row shows, found once for all rows.
+struct THistoryFields {
+  explicit THistoryFields(TQuery& query)
+      : Time(query.FieldByName("Time")),
+        Client(query.FieldByName("Client")),
+        Gsm(query.FieldByName("Gsm")),
+        Operation(query.FieldByName("Operation")),
+        Op1(query.FieldByName("Op1")),
+        Op2(query.FieldByName("Op2")),
+        Liters(query.FieldByName("Liters")),
+        Summa(query.FieldByName("Summa")),
+        AutoMobil(query.FieldByName("AutoMobil")) {}
+
+  TField& Time;
+  TField& Client;
+  TField& Gsm;
+  TField& Operation;
+  TField& Op1;
+  TField& Op2;
+  TField& Liters;
+  TField& Summa;
+  TField& AutoMobil;
+};
+
+void Row(TReportFrame& frame, const THistoryFields& fields, TVidOplTexts& vidOplTexts) {
+  const std::string gsm = fields.Gsm.AsString();
   const bool fuel = !gsm.empty();
   if (fuel) {
-    const TDateTime time = query.FieldByName("Time").AsDateTime();
+    const TDateTime time = fields.Time.AsDateTime();
     frame.SetDate("Time", "hh:nn:ss", "hh:nn:ss", time);
     frame.SetDate("Date", "dd:mm", "dd:mm", time);
-    frame.SetText("Op", query.FieldByName("Client").AsString());
+    frame.SetText("Op", fields.Client.AsString());
     frame.SetNoBrText("Gsm", gsm);
   } else {
     // An event without fuel has no time, grade or amounts to show. The HTML row starts
@@ -118,18 +171,18 @@ void Row(TReportFrame& frame, TQuery& query, int htmlVidOplLength) {
     // than repeating the previous event's.
     for (const char* name : {"Time", "Date", "Op", "Gsm", "TipOtl", "Liter", "Summa"}) frame.Text().SetParam(name, "");
   }
-  frame.SetText("Oper", OperationText(query.FieldByName("Operation").AsInteger()));
+  frame.SetText("Oper", OperationText(fields.Operation.AsInteger()));
 
-  const std::string vidOpl = PaymentKindName(query.FieldByName("Op1").AsInteger());
-  frame.SetHtmlText("VidOpl", vidOpl.substr(0, static_cast<std::size_t>(std::max(htmlVidOplLength, 0))));
-  frame.Text().SetParam("VidOpl", vidOpl.substr(0, kTextVidOplLength));
+  const TVidOplTexts::Texts& vidOpl = vidOplTexts.For(fields.Op1.AsInteger());
+  frame.SetHtmlMarkup("VidOpl", vidOpl.html);
+  frame.Text().SetParam("VidOpl", vidOpl.text);
 
   if (fuel) {
-    frame.SetText("TipOtl", FuellingKindText(query.FieldByName("Op2").AsInteger()));
-    frame.SetNum("Liter", "%7.2n", "%.2n", query.FieldByName("Liters").AsFloat());
-    frame.SetNum("Summa", "%8.2n", "%.2n", query.FieldByName("Summa").AsFloat());
+    frame.SetText("TipOtl", FuellingKindText(fields.Op2.AsInteger()));
+    frame.SetNum("Liter", "%7.2n", "%.2n", fields.Liters.AsFloat());
+    frame.SetNum("Summa", "%8.2n", "%.2n", fields.Summa.AsFloat());
   }
-  frame.SetText("AutoMobil", query.FieldByName("AutoMobil").AsString());
+  frame.SetText("AutoMobil", fields.AutoMobil.AsString());
   frame.AddRow();
 }
 
@@ -158,9 +211,10 @@ void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift,
   TReportFrame frame(HistoryLayout());
   Header(frame, query, TrkName, StartRecNo, DateFrom, DateTo);
   // From the current row towards the newest while the budget lasts.
-  const int htmlVidOplLength = HtmlVidOplLength(frame.Html());
+  TVidOplTexts vidOplTexts(HtmlVidOplLength(frame.Html()));
+  const THistoryFields fields(query);
   for (; !query.Bof() && budget > 0; --budget) {
-    Row(frame, query, htmlVidOplLength);
+    Row(frame, fields, vidOplTexts);
     query.Prior();
   }
   frame.Html().EndTable();
