@@ -1,5 +1,7 @@
 #include "templates/HTMLNameIndex.h"
 
+#include <cstdint>
+
 #include "templates/HTMLJetFuncUnit.h"
 
 namespace dz {
@@ -10,12 +12,18 @@ constexpr std::size_t kMostNames = 4096;
 }  // namespace
 
 const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts) {
-  auto found = entries_.find(name);
-  if (found == entries_.end()) {
-    // Builders use a few dozen names; names made from data must not grow the index without bound.
-    if (entries_.size() >= kMostNames) entries_.clear();
-    found = entries_.emplace(std::string(name), Entry{}).first;
-    found->second.lowerName = LowerName(name);
+  Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kRecent];
+  Entries::pointer found = recent.entry;
+  if (found == nullptr || recent.data != name.data() || found->first != name) {
+    auto hit = entries_.find(name);
+    if (hit == entries_.end()) {
+      // Builders use a few dozen names; names made from data must not grow the index without bound.
+      if (entries_.size() >= kMostNames) Clear();
+      hit = entries_.emplace(std::string(name), Entry{}).first;
+      hit->second.lowerName = LowerName(name);
+    }
+    found = &*hit;
+    recent = {name.data(), found};
   }
   Entry& entry = found->second;
   for (std::size_t i = 0; i < kParts; ++i) {
@@ -25,6 +33,11 @@ const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::
     entry.slots[i] = parts[i]->FindNamedSlots(entry.lowerName);
   }
   return entry;
+}
+
+void THTMLNameIndex::Clear() {
+  entries_.clear();
+  recent_.fill({});
 }
 
 }  // namespace dz

@@ -37,14 +37,23 @@ class THTMLNameIndex {
   // date with the forms `parts` hold now.
   const Entry& Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts);
 
-  void Clear() { entries_.clear(); }
+  void Clear();
 
  private:
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
-  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+  Entries entries_;
+  // Builders name their variables with the same constants record after record: the entries
+  // last found for a few name addresses, checked by their bytes, spare hashing the name.
+  struct Recent {
+    const char* data = nullptr;
+    Entries::pointer entry = nullptr;
+  };
+  static constexpr std::size_t kRecent = 64;
+  std::array<Recent, kRecent> recent_{};
 };
 
 }  // namespace dz
