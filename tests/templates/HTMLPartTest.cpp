@@ -95,5 +95,24 @@ TEST_F(HTMLPartEdges, NamesAreFoundAgainAfterAPartIsPreparedAnew) {
             "<tr><td>&nbsp;</td><td>5</td><td>&nbsp;</td></tr></table>");
 }
 
+// Builders may spell names into one buffer: the same address then holds another name.
+TEST_F(HTMLPartEdges, ANameBufferHoldingAnotherNameFindsThatName) {
+  auto jet = FromText(
+      "&lt;#Group&gt;<table><tr><td>&lt;#Repeat&gt;</td></tr><tr><td>&lt;#V1&gt;</td><td>&lt;#V2&gt;</td></tr>"
+      "<tr><td>&lt;#EndRepeat&gt;</td></tr></table>&lt;#EndGroup&gt;");
+  std::string name = "V1";
+  for (int row = 0; row < 2; ++row) {
+    name[1] = '1';
+    jet->SetParam(name, "a" + std::to_string(row));
+    name[1] = '2';
+    jet->SetNumParam(name, "%.0f", row);
+    jet->AddRow();
+  }
+  jet->EndTable();
+  jet->Finish();
+  EXPECT_EQ(jet->GetResult(),
+            "<table><tr><td>a0</td><td><nobr>0</nobr></td></tr><tr><td>a1</td><td><nobr>1</nobr></td></tr></table>");
+}
+
 }  // namespace
 }  // namespace dz
