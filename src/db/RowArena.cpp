@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/LargeBuffers.h"
+
 namespace dz {
 namespace {
 
@@ -72,6 +74,7 @@ void TRowArena::BeginRow() { rowStarts_.push_back(bytes_.size()); }
 
 void TRowArena::AddCell(const CellView& cell) {
   const auto kind = static_cast<unsigned char>(static_cast<unsigned char>(cell.kind) | (cell.utf8 ? kUtf8Flag : 0));
+  ReserveLarge(bytes_, bytes_.size() + 1 + sizeof(std::uint64_t) + cell.text.size());
   bytes_.push_back(static_cast<char>(kind));
   switch (cell.kind) {
     case CellKind::Null:

@@ -1,6 +1,7 @@
 #include "host/LoadTextFile.h"
 
 #include "platform/Files.h"
+#include "platform/LargeBuffers.h"
 #include "runtime/StrUtils.h"
 
 namespace dz {
@@ -13,8 +14,8 @@ void LoadTextFile(std::string_view fileName, std::string& text) {
     return;
   }
   text.clear();
-  text.reserve(content.size() + content.size() / 32);
-  for (const std::string_view line : SplitLines(content)) text.append(line).append("\r\n");
+  ReserveLarge(text, content.size() + content.size() / 32);
+  ForEachLine(content, [&text](std::string_view line) { text.append(line).append("\r\n"); });
 }
 
 }  // namespace dz

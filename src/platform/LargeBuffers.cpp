@@ -1,9 +1,11 @@
 #include "platform/LargeBuffers.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,16 +16,28 @@ namespace dz {
 void AdviseLargeBuffer(void* data, std::size_t size) noexcept {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (data == nullptr || size < kLargeBufferSize) return;
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = (begin + size) & ~(kHugePage - 1);
+  // The advice covers the pages the buffer lies on: a huge page is used wherever an aligned
+  // 2 MB range of the mapping carries it, so that a buffer the allocator mapped on its own is
+  // covered from the start of its mapping rather than from the first whole huge page in it.
+  const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(pageSize - 1);
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size + pageSize - 1) & ~(pageSize - 1);
   // The advice is only a hint: a kernel without transparent huge pages refuses it, harmlessly.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #else
   (void)data;
   (void)size;
 #endif
+}
+
+void ReserveLarge(std::string& text, std::size_t size) {
+  if (size <= text.capacity()) return;
+  // Advised before the text is copied in, so that the copy already lands in huge pages.
+  std::string grown;
+  grown.reserve(std::max(size, 2 * text.capacity()));
+  AdviseLargeBuffer(grown.data(), grown.capacity());
+  grown.append(text);
+  text.swap(grown);
 }
 
 void ReleaseFreeMemory() noexcept {

@@ -99,17 +99,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    // The line ends at its first CR or LF: the LF found first, then a CR before it, each with
-    // the fast byte search, so that no byte is looked at more than twice.
-    const std::size_t lf = std::min(text.find('\n', pos), text.size());
-    std::size_t end = std::min(text.substr(0, lf).find('\r', pos), lf);
-    lines.push_back(text.substr(pos, end - pos));
-    if (end < text.size() && text[end] == '\r') ++end;
-    if (end < text.size() && text[end] == '\n') ++end;
-    pos = end;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 

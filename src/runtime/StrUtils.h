@@ -1,6 +1,7 @@
 // The string helpers of the Delphi runtime that the library uses, on CP1251 text.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,22 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // The lines of a text as TStrings reads them: split at CR LF, LF or CR; a final line break
 // does not start another line. The views point into `text`.
 std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Calls visit(line) for each line of SplitLines(text), in order, without collecting them.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // The line ends at its first CR or LF: the LF found first, then a CR before it, each with
+    // the fast byte search, so that no byte is looked at more than twice.
+    const std::size_t lf = std::min(text.find('\n', pos), text.size());
+    std::size_t end = std::min(text.substr(0, lf).find('\r', pos), lf);
+    visit(text.substr(pos, end - pos));
+    if (end < text.size() && text[end] == '\r') ++end;
+    if (end < text.size() && text[end] == '\n') ++end;
+    pos = end;
+  }
+}
 
 // The items of a TStrings comma text: separated by commas or blanks (characters up to ' '),
 // an item in double quotes may hold both ("" stands for a quote); empty quoted items stay.

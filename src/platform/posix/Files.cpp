@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/LargeBuffers.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/posix/RegularFile.h"
@@ -106,7 +107,7 @@ std::string ReadFileBytes(std::string_view path, std::size_t maxBytes) {
   std::string content;
   struct stat status {};
   if (::fstat(fd.get(), &status) == 0 && status.st_size > 0)
-    content.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes));
+    ReserveLarge(content, std::min(static_cast<std::size_t>(status.st_size), maxBytes));
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
