@@ -1,5 +1,6 @@
 // FloatToDecimal and CurrencyToDecimal: the rounded decimal digits of a value.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,32 +54,55 @@ void RoundDigits(FloatDecimal& d, const char* src, int n, int exponent, int prec
 namespace {
 
 // The fixed-point shortcut. For a value that is a double and at most four decimals, value x
-// 10^decimals is exact in a long double (53 + 10 bits), so the digit deciding the rounding
-// is known exactly. The 18-digit step can only change the outcome when the fraction lies
-// within one unit of the 18th significant digit of one half; those values take the
-// general path. Returns false when the shortcut does not apply.
+// 10^decimals is mantissa x 5^decimals x 2^(exponent + decimals) with the product below 2^63,
+// so its whole part and the fraction deciding the rounding are known exactly, in integers.
+// The 18-digit step can only change the outcome when the fraction lies within one unit of the
+// 18th significant digit of one half; those values take the general path. Returns false when
+// the shortcut does not apply.
 bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatDecimal& d) {
-  static constexpr long double kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
-  // 10^(k-17) for k = 1..16 integer digits: one unit of the 18th significant digit.
-  static constexpr long double kMargins[] = {1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L, 1e-9L,
-                                             1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L};
-  constexpr long double kLimit = 1e16L;
-  if (decimals < 0 || decimals > 4 || !std::isfinite(value)) return false;
-  if (static_cast<long double>(static_cast<double>(value)) != value) return false;
-  const long double scaled = std::fabs(value) * kPowers[decimals];
-  if (scaled >= kLimit) return false;
-  const auto whole = static_cast<std::uint64_t>(scaled);
-  const long double fraction = scaled - static_cast<long double>(whole);
+  static constexpr std::uint64_t kFives[] = {1, 5, 25, 125, 625};
+  // 10^(k-16) for k = 1..16 integer digits: ten units of the 18th significant digit.
+  static constexpr double kMargins[] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                        1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1, 1};
+  constexpr std::uint64_t kLimit = 10'000'000'000'000'000;  // 10^16
+  if (decimals < 0 || decimals > 4) return false;
+  const auto real = static_cast<double>(value);
+  if (static_cast<long double>(real) != value || !std::isfinite(real)) return false;
+  // |real| = mantissa x 2^exponent.
+  const auto bits = std::bit_cast<std::uint64_t>(real);
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (field != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = field - 1075;
+  }
+  const std::uint64_t product = mantissa * kFives[decimals];
+  const int shift = exponent + decimals;
+  std::uint64_t whole = 0;
+  double distance = 0.5;  // of the fraction from one half, in units of one
+  bool roundUp = false;
+  if (shift >= 0) {
+    if (shift > 53 || product > (kLimit >> shift)) return false;
+    whole = product << shift;
+  } else if (shift > -64) {
+    const int bitsBelow = -shift;
+    whole = product >> bitsBelow;
+    const std::uint64_t fraction = product & ((std::uint64_t{1} << bitsBelow) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (bitsBelow - 1);
+    roundUp = fraction > half;
+    distance = std::ldexp(static_cast<double>(roundUp ? fraction - half : half - fraction), shift);
+  }  // else the value is below 2^-1 of a unit by far: no whole part, and no rounding up
+  if (whole >= kLimit) return false;
   char digits[FloatDecimal::kMaxDigits];
   const auto wholeText = std::to_chars(digits, digits + sizeof digits, whole);
   const int wholeDigits = whole == 0 ? 0 : static_cast<int>(wholeText.ptr - digits);
   if (wholeDigits > precision) return false;
-  const long double margin = kMargins[std::max(wholeDigits, 1) - 1];
-  if (std::fabs(fraction - 0.5L) <= margin * 10.0L) return false;
-  const std::uint64_t rounded = whole + (fraction > 0.5L ? 1 : 0);
+  if (distance <= kMargins[std::max(wholeDigits, 1) - 1]) return false;
+  const std::uint64_t rounded = whole + (roundUp ? 1 : 0);
   d = FloatDecimal();
   if (rounded == 0) return true;
-  d.negative = std::signbit(value);
+  d.negative = std::signbit(real);
   const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounded);
   d.count = static_cast<int>(text.ptr - d.digits);
   d.exponent = d.count - decimals;

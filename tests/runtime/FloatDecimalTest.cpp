@@ -25,9 +25,44 @@ TEST(FloatToDecimal, ShortcutAgreesWithThe18DigitRoute) {
     const double value = i % 2 == 0 ? mantissa(random) * std::pow(10.0, scale(random))
                                     : (cents(random) + 0.5) / 100.0 + (i % 3 - 1) * 1e-12;
     for (int decimals = 0; decimals <= 4; ++decimals) {
-      const FloatDecimal fast = FloatToDecimal(value, 18, decimals);
-      const FloatDecimal slow = FloatToDecimalBy18Digits(value, 18, decimals);
+      const int precision = i % 5 == 4 ? 1 + i % 17 : 18;
+      const FloatDecimal fast = FloatToDecimal(value, precision, decimals);
+      const FloatDecimal slow = FloatToDecimalBy18Digits(value, precision, decimals);
       ASSERT_EQ(Describe(fast), Describe(slow)) << "value " << value << " decimals " << decimals;
+    }
+  }
+}
+
+// The edges of the shortcut's integer arithmetic: zeros, subnormals, whole numbers at and past
+// 2^53, the largest wholes it takes and the first it leaves, halves, and fewer digits asked.
+TEST(FloatToDecimal, ShortcutAgreesAtItsEdges) {
+  const double values[] = {0.0,
+                           -0.0,
+                           5e-324,
+                           -2.2250738585072014e-308,
+                           1e-20,
+                           0.5,
+                           -2.5,
+                           0.005,
+                           0.00005,
+                           1.0,
+                           123.0,
+                           9007199254740992.0,
+                           9007199254740994.0,
+                           999999999999.9999,
+                           9999999999999998.0,
+                           1e16,
+                           1e17,
+                           4503599627370495.5,
+                           0.49999999999999994,
+                           1e300};
+  for (const double value : values) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      for (const int precision : {1, 2, 5, 15, 18}) {
+        ASSERT_EQ(Describe(FloatToDecimal(value, precision, decimals)),
+                  Describe(FloatToDecimalBy18Digits(value, precision, decimals)))
+            << "value " << value << " decimals " << decimals << " precision " << precision;
+      }
     }
   }
 }
