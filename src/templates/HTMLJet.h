@@ -10,7 +10,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,8 +136,9 @@ class THTML_Jet {
   // text (called once, and only for a part holding an unset slot of the name); a part the index
   // cannot serve (plain text, a function slot of the name, a text or format that may form a
   // directive) goes through substitute().
-  void SetIndexed(std::string_view name, bool formatMayHoldDirective, const std::function<void(std::string&)>& render,
-                  const std::function<void(THTMLPart&)>& substitute);
+  template <class Render, class Substitute>
+  void SetIndexed(std::string_view name, bool formatMayHoldDirective, const Render& render,
+                  const Substitute& substitute);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "runtime/Cp1251.h"
@@ -343,6 +344,16 @@ bool ReadShownNumber(std::string_view text, double& value, int& precision) {
 
 // Reads the number shown in a cell; false when the cell shows none.
 bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
+  // The usual cell, a plain number alone, shows itself: it is read as it stands.
+  const TFormatSettings& settings = RepFormatSettings();
+  long double parsed = 0;
+  if ((settings.ThousandSeparator == '\0' || cell.find(settings.ThousandSeparator) == std::string_view::npos) &&
+      ReadPlainDecimal(cell, settings.DecimalSeparator, parsed)) {
+    value = static_cast<double>(parsed);
+    const std::size_t separator = cell.find(settings.DecimalSeparator);
+    precision = separator == std::string_view::npos ? 0 : static_cast<int>(cell.size() - separator - 1);
+    return true;
+  }
   return ReadShownNumber(process.CellText(cell), value, precision);
 }
 
@@ -364,9 +375,10 @@ std::string THTML_Jet::NoBr(std::string_view text) { return dz::NoBr(text); }
 
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   const std::string_view text = value.empty() ? std::string_view("&nbsp;") : value;
-  const bool directives = MayHoldDirective(text);
+  const bool plain = THTMLPart::LacksDirectiveCharacters(text);
+  const bool directives = !plain && MayHoldDirective(text);
   const EditResult changed = directives ? EditResult::ChangedWithDirectives : EditResult::Changed;
-  const bool inert = !directives && THTMLPart::IsInertValue(text);
+  const bool inert = plain || (!directives && THTMLPart::IsInertValue(text));
   const std::array<THTMLPart*, 9> parts = MainParts();
   const THTMLNameIndex::Entry* entry = inert && THTMLNameIndex::Indexable(name) ? &names_.Lookup(name, parts) : nullptr;
   std::string key;
@@ -384,9 +396,9 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
   }
 }
 
-void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective,
-                           const std::function<void(std::string&)>& render,
-                           const std::function<void(THTMLPart&)>& substitute) {
+template <class Render, class Substitute>
+void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, const Render& render,
+                           const Substitute& substitute) {
   const std::array<THTMLPart*, 9> parts = MainParts();
   if (!THTMLNameIndex::Indexable(name)) {
     for (THTMLPart* part : parts) substitute(*part);

@@ -70,7 +70,7 @@ constexpr auto ShorterFirst = [](std::string_view a, std::string_view b) {
 
 bool THTMLPart::IsInertValue(std::string_view value) {
   // Every piece of "&lt;#" that could join a neighbour holds "&" or "#".
-  if (value.find('&') == std::string_view::npos && value.find('#') == std::string_view::npos) return true;
+  if (LacksDirectiveCharacters(value)) return true;
   return FindNoCase(value, kDirectiveOpen) == std::string_view::npos && !EndsWithOpenPrefix(value) &&
          !StartsWithOpenSuffix(value);
 }

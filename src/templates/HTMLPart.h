@@ -64,6 +64,13 @@ class THTMLPart {
 
   // Whether `value` can fill a slot without forming a directive, inside or with its neighbours.
   static bool IsInertValue(std::string_view value);
+  // Whether `value` holds neither "&" nor "#", so that no piece of a directive is in it: the
+  // quick answer for the short values most reports set, in one pass.
+  static bool LacksDirectiveCharacters(std::string_view value) {
+    for (const char c : value)
+      if (c == '&' || c == '#') return false;
+    return true;
+  }
 
   // The prepared form as the column sums read it: whether this part is `pristine` with values
   // filled into its slots (and nothing else changed), and the value of each slot ("&nbsp;"

@@ -5,7 +5,9 @@ namespace {
 
 // A value that cannot open or close a row or a cell (a "<nobr>" wrapper is fine).
 bool KeepsRowStructure(std::string_view value) {
-  for (std::size_t lt = value.find('<'); lt != std::string_view::npos; lt = value.find('<', lt + 1)) {
+  // Values are short: a plain loop beats a byte search per tag.
+  for (std::size_t lt = 0; lt < value.size(); ++lt) {
+    if (value[lt] != '<') continue;
     std::size_t name = lt + 1;
     if (name < value.size() && value[name] == '/') ++name;
     if (name < value.size() && (value[name] == 't' || value[name] == 'T')) return false;
