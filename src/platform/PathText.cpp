@@ -1,19 +1,13 @@
 // The text rules of library paths, the same on every system: which texts are station paths (a
 // path the library refuses on Linux is refused on Windows too), and taking paths apart.
+#include "platform/PathChars.h"
 #include "platform/Paths.h"
 #include "runtime/Exceptions.h"
 
 namespace dz {
-namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool HasDrive(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' &&
-         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-}
-
-}  // namespace
+using path_chars::HasDrive;
+using path_chars::IsSeparator;
 
 // A native absolute path, a rooted path ("\x") and a network path ("\\server\x") all begin
 // with a separator.

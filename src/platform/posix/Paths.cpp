@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/PathChars.h"
 #include "platform/Process.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -14,14 +15,11 @@
 namespace fs = std::filesystem;
 
 namespace dz {
+
+using path_chars::HasDrive;
+using path_chars::IsSeparator;
+
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool HasDrive(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' &&
-         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-}
 
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 
+#include "platform/PathChars.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace dz {
-namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-}  // namespace
+using path_chars::IsSeparator;
 
 // On Windows the station's paths are the system's own: the ANSI code page of a Russian Windows
 // is CP1251, the file system matches names without regard to case. A rooted or network path
