@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "db/DbVariant.h"
@@ -406,9 +407,9 @@ TField& TDataSet::Fields(int index) {
 }
 
 std::size_t TDataSet::FieldNameHash::operator()(std::string_view name) const noexcept {
-  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case letters
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case letters
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AnsiUpperChar(c))) * 1099511628211ull;
-  return hash;
+  return static_cast<std::size_t>(hash);
 }
 
 bool TDataSet::FieldNameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
