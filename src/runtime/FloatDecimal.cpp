@@ -91,12 +91,12 @@ bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatD
     const std::uint64_t fraction = product & ((std::uint64_t{1} << bitsBelow) - 1);
     const std::uint64_t half = std::uint64_t{1} << (bitsBelow - 1);
     roundUp = fraction > half;
-    distance = std::ldexp(static_cast<double>(roundUp ? fraction - half : half - fraction), shift);
+    const double unit = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + bitsBelow) << 52);  // 2^bitsBelow
+    distance = static_cast<double>(roundUp ? fraction - half : half - fraction) / unit;
   }  // else the value is below 2^-1 of a unit by far: no whole part, and no rounding up
   if (whole >= kLimit) return false;
-  char digits[FloatDecimal::kMaxDigits];
-  const auto wholeText = std::to_chars(digits, digits + sizeof digits, whole);
-  const int wholeDigits = whole == 0 ? 0 : static_cast<int>(wholeText.ptr - digits);
+  int wholeDigits = 0;
+  for (std::uint64_t rest = whole; rest != 0; rest /= 10) ++wholeDigits;
   if (wholeDigits > precision) return false;
   if (distance <= kMargins[std::max(wholeDigits, 1) - 1]) return false;
   const std::uint64_t rounded = whole + (roundUp ? 1 : 0);

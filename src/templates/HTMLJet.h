@@ -177,6 +177,7 @@ class THTML_Jet {
   bool groupInside_ = false;
 
   std::vector<RunningSum> sums_;
+  std::size_t nextSum_ = 0;  // where AddToSum looks first
   THTMLNameIndex names_;
   std::string rendered_;  // SetIndexed's text, its storage kept from value to value
 };

@@ -479,16 +479,23 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
 
 void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
   // Names differing only in case share one sum, so at most one sum matches: the exact
-  // spelling, which builders repeat, is looked for before comparing without case.
-  auto sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return s.name == name; });
+  // spelling, which builders repeat, is looked for before comparing without case, and first
+  // in the sum after the last one added to, as builders set a row's numbers in one order.
+  auto sum = nextSum_ < sums_.size() && sums_[nextSum_].name == name
+                 ? sums_.begin() + static_cast<std::ptrdiff_t>(nextSum_)
+                 : sums_.end();
+  if (sum == sums_.end())
+    sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return s.name == name; });
   if (sum == sums_.end())
     sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return AnsiSameText(s.name, name); });
-  if (sum != sums_.end()) {
-    sum->sum += value;
-    sum->format.assign(format);
+  if (sum == sums_.end()) {
+    sums_.push_back({std::string(name), value, std::string(format)});
+    nextSum_ = 0;
     return;
   }
-  sums_.push_back({std::string(name), value, std::string(format)});
+  sum->sum += value;
+  sum->format.assign(format);
+  nextSum_ = static_cast<std::size_t>(sum - sums_.begin()) + 1;
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
