@@ -53,6 +53,33 @@ void RoundDigits(FloatDecimal& d, const char* src, int n, int exponent, int prec
 
 namespace {
 
+// The number of decimal digits of `x`, none for 0: from its bit width, which tells the count
+// up to one.
+int DecimalDigits(std::uint64_t x) {
+  static constexpr std::uint64_t kPowers[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000,
+                                              10000000000000000000u};
+  const int lower = (std::bit_width(x) * 1233) >> 12;  // 1233 / 4096 is just under log10(2)
+  return lower + (x >= kPowers[lower] ? 1 : 0);
+}
+
 // The fixed-point shortcut. For a value that is a double and at most four decimals, value x
 // 10^decimals is mantissa x 5^decimals x 2^(exponent + decimals) with the product below 2^63,
 // so its whole part and the fraction deciding the rounding are known exactly, in integers.
@@ -91,12 +118,11 @@ bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatD
     const std::uint64_t fraction = product & ((std::uint64_t{1} << bitsBelow) - 1);
     const std::uint64_t half = std::uint64_t{1} << (bitsBelow - 1);
     roundUp = fraction > half;
-    const double unit = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + bitsBelow) << 52);  // 2^bitsBelow
-    distance = static_cast<double>(roundUp ? fraction - half : half - fraction) / unit;
+    const double unit = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - bitsBelow) << 52);  // 2^shift
+    distance = static_cast<double>(roundUp ? fraction - half : half - fraction) * unit;
   }  // else the value is below 2^-1 of a unit by far: no whole part, and no rounding up
   if (whole >= kLimit) return false;
-  int wholeDigits = 0;
-  for (std::uint64_t rest = whole; rest != 0; rest /= 10) ++wholeDigits;
+  const int wholeDigits = DecimalDigits(whole);
   if (wholeDigits > precision) return false;
   if (distance <= kMargins[std::max(wholeDigits, 1) - 1]) return false;
   const std::uint64_t rounded = whole + (roundUp ? 1 : 0);
@@ -113,9 +139,10 @@ bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatD
 }  // namespace
 
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
+  // One result object, built in place in the caller's.
   FloatDecimal d;
-  if (FixedDecimalShortcut(value, precision, decimals, d)) return d;
-  return FloatToDecimalBy18Digits(value, precision, decimals);
+  if (!FixedDecimalShortcut(value, precision, decimals, d)) d = FloatToDecimalBy18Digits(value, precision, decimals);
+  return d;
 }
 
 FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals) {
