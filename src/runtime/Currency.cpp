@@ -8,10 +8,12 @@
 namespace dz {
 namespace {
 
-// Rounds a scaled value half to even (the FPU's default mode) and checks the range.
+// Rounds a scaled value half to even (the FPU's default mode) and checks the range. rintl
+// rounds as nearbyintl does and may only raise the inexact flag, which nothing reads, without
+// saving the floating-point environment on every call.
 Currency FromScaledExtended(long double scaled) {
   if (!std::isfinite(scaled)) throw EConvertError("Invalid floating point operation");
-  const long double rounded = std::nearbyintl(scaled);
+  const long double rounded = std::rintl(scaled);
   // 2^63 is exactly representable; anything at or beyond it does not fit.
   constexpr long double kLimit = 9223372036854775808.0L;
   if (rounded >= kLimit || rounded < -kLimit) throw EConvertError("Floating point overflow");

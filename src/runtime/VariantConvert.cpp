@@ -16,10 +16,11 @@ namespace {
 // 2^63 as a long double: the first value beyond the Int64 range.
 constexpr long double kInt64Limit = 9223372036854775808.0L;
 
-// `value` rounded half to even (Delphi's Round) as an Int64, or the overflow error.
+// `value` rounded half to even (Delphi's Round) as an Int64, or the overflow error (rintl:
+// nearbyintl's rounding without saving the floating-point environment per call).
 std::int64_t RoundToInt64(long double value, VarType from, VarType to) {
   if (!std::isfinite(value)) ThrowOverflowError(from, to);
-  const long double rounded = std::nearbyintl(value);
+  const long double rounded = std::rintl(value);
   if (rounded >= kInt64Limit || rounded < -kInt64Limit) ThrowOverflowError(from, to);
   return static_cast<std::int64_t>(rounded);
 }
