@@ -319,6 +319,12 @@ bool ReadPlainDecimal(std::string_view text, char separator, long double& value)
   return true;
 }
 
+// The digits after the decimal separator of a number's text.
+int DecimalsShown(std::string_view number, char separator) {
+  const std::size_t at = number.find(separator);
+  return at == std::string_view::npos ? 0 : static_cast<int>(number.size() - at - 1);
+}
+
 // Reads the number a cell's text shows: blanks and thousands separators dropped, then the
 // leading run of digits, minus signs and decimal separators; false when it shows none.
 bool ReadShownNumber(std::string_view text, double& value, int& precision) {
@@ -337,8 +343,7 @@ bool ReadShownNumber(std::string_view text, double& value, int& precision) {
       !(ReadPlainDecimal(number, settings.DecimalSeparator, parsed) || TryStrToFloat(number, parsed, settings)))
     return false;
   value = static_cast<double>(parsed);
-  const std::size_t separator = number.find(settings.DecimalSeparator);
-  precision = separator == std::string_view::npos ? 0 : static_cast<int>(number.size() - separator - 1);
+  precision = DecimalsShown(number, settings.DecimalSeparator);
   return true;
 }
 
@@ -350,8 +355,7 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
   if ((settings.ThousandSeparator == '\0' || cell.find(settings.ThousandSeparator) == std::string_view::npos) &&
       ReadPlainDecimal(cell, settings.DecimalSeparator, parsed)) {
     value = static_cast<double>(parsed);
-    const std::size_t separator = cell.find(settings.DecimalSeparator);
-    precision = separator == std::string_view::npos ? 0 : static_cast<int>(cell.size() - separator - 1);
+    precision = DecimalsShown(cell, settings.DecimalSeparator);
     return true;
   }
   return ReadShownNumber(process.CellText(cell), value, precision);
