@@ -133,11 +133,12 @@ class THTML_Jet {
   static void SubstituteDate(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
                              TDateTime value);
   // Sets a number or a date into the main parts through the name index: render() appends the
-  // text (called once, and only for a part holding an unset slot of the name); a part the index
-  // cannot serve (plain text, a function slot of the name, a text or format that may form a
-  // directive) goes through substitute().
+  // text (called once, and only for a part holding an unset slot of the name; `renderedInert`
+  // when that text is known to hold no piece of a directive); a part the index cannot serve
+  // (plain text, a function slot of the name, a text or format that may form a directive) goes
+  // through substitute().
   template <class Render, class Substitute>
-  void SetIndexed(std::string_view name, bool formatMayHoldDirective, const Render& render,
+  void SetIndexed(std::string_view name, bool formatMayHoldDirective, bool renderedInert, const Render& render,
                   const Substitute& substitute);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);

@@ -401,7 +401,7 @@ void THTML_Jet::SetParam(std::string_view name, std::string_view value) {
 }
 
 template <class Render, class Substitute>
-void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, const Render& render,
+void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, bool renderedInert, const Render& render,
                            const Substitute& substitute) {
   const std::array<THTMLPart*, 9> parts = MainParts();
   if (!THTMLNameIndex::Indexable(name)) {
@@ -410,6 +410,7 @@ void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, c
   }
   const THTMLNameIndex::Entry& entry = names_.Lookup(name, parts);
   bool rendered = false;
+  bool inert = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const THTMLPart::NamedSlots& slots = entry.slots[i];
     if (entry.serial[i] != 0 && !entry.Holds(i)) continue;
@@ -422,8 +423,9 @@ void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, c
       rendered_.clear();
       render(rendered_);
       rendered = true;
+      inert = renderedInert || THTMLPart::IsInertValue(rendered_);
     }
-    if (THTMLPart::IsInertValue(rendered_))
+    if (inert)
       parts[i]->FillNamedSlots(slots.plain, rendered_);
     else
       substitute(*parts[i]);
@@ -503,15 +505,21 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
+  // A number prints digits, signs, exponent letters, the separators and the format's own text:
+  // without "&" or "#" among those, its text holds no piece of a directive.
+  const TFormatSettings& settings = RepFormatSettings();
+  const char separators[] = {settings.ThousandSeparator, settings.DecimalSeparator};
+  const bool renderedInert = THTMLPart::LacksDirectiveCharacters(format) &&
+                             THTMLPart::LacksDirectiveCharacters(std::string_view(separators, 2));
   SetIndexed(
-      name, MayHoldDirective(format),
+      name, MayHoldDirective(format), renderedInert,
       [&](std::string& text) {
         if (std::isnan(value)) {
           text.append(format);
           return;
         }
         text.append("<nobr>");
-        AppendFormat(text, format, {value}, RepFormatSettings());
+        AppendFormat(text, format, {value}, settings);
         text.append("</nobr>");
       },
       [&](THTMLPart& part) {
@@ -525,7 +533,7 @@ void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(n
 
 void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDateTime value) {
   SetIndexed(
-      name, MayHoldDirective(format),
+      name, MayHoldDirective(format), false,
       [&](std::string& text) {
         if (!format.empty()) text.append(value >= 0 ? FormatDateTime(format, value) : std::string(format));
       },
