@@ -505,12 +505,14 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
-  // A number prints digits, signs, exponent letters, the separators and the format's own text:
-  // without "&" or "#" among those, its text holds no piece of a directive.
+  // A number prints digits, signs, exponent letters, the separators, the currency string and
+  // the format's own text: without "&" or "#" among those, its text holds no piece of a
+  // directive.
   const TFormatSettings& settings = RepFormatSettings();
   const char separators[] = {settings.ThousandSeparator, settings.DecimalSeparator};
   const bool renderedInert = THTMLPart::LacksDirectiveCharacters(format) &&
-                             THTMLPart::LacksDirectiveCharacters(std::string_view(separators, 2));
+                             THTMLPart::LacksDirectiveCharacters(std::string_view(separators, 2)) &&
+                             THTMLPart::LacksDirectiveCharacters(settings.CurrencyString);
   SetIndexed(
       name, MayHoldDirective(format), renderedInert,
       [&](std::string& text) {

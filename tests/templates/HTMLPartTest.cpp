@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "templates/HTMLTestSupport.h"
+#include "templates/RepFormatSettings.h"
 
 namespace dz {
 namespace {
@@ -55,6 +56,20 @@ TEST_F(HTMLPartEdges, DirectivesAtPieceEdgesRenderAsText) {
             "[c2]<tr><td>&nbsp;c2</td><td><nobr>2,0</nobr>|<nobr>2,00</nobr></td></tr>d2"
             "&lt;<tr><td>#&</td><td>&nbsp;|&nbsp;</td></tr>&nbsp;"
             "<tr><td><nobr>3,50</nobr></td><td>&nbsp;</td></tr></table>E");
+}
+
+// A number prints the settings' separators and currency string too: when those spell a
+// directive, the number takes the text operations' way, where a directive left in a part is
+// blanked, rather than standing in a slot as text.
+TEST_F(HTMLPartEdges, NumbersWhoseSettingsSpellADirectiveRenderAsTheTextOperationsDo) {
+  RepFormatSettings().CurrencyString = "&lt;#C&gt;";
+  RepFormatSettings().CurrencyFormat = 3;  // "1 c"
+  RepFormatSettings().CurrencyDecimals = 0;
+  auto jet = FromText("[&lt;#N&gt;]");
+  jet->SetNumParam("N", "%m", 5);
+  jet->SetParam("C", "rub");
+  jet->Finish();
+  EXPECT_EQ(jet->GetResult(), "[<nobr>5 &nbsp;</nobr>]");
 }
 
 TEST_F(HTMLPartEdges, RestoringAPartForgetsItsValues) {
