@@ -14,6 +14,14 @@ namespace dz {
 inline constexpr std::string_view kDirectiveOpen = "&lt;#";
 inline constexpr std::string_view kDirectiveClose = "&gt;";
 
+// Whether `text` holds `c`. For the short names and values set per record: a byte loop, where
+// a library search costs a call and its setup per value.
+inline bool HoldsChar(std::string_view text, char c) {
+  for (const char t : text)
+    if (t == c) return true;
+  return false;
+}
+
 // Position of the first occurrence of `pattern` in `text` at or after `from`, ignoring case;
 // npos when there is none. An empty pattern is found at `from` (when from <= text.size()).
 std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t from = 0);

@@ -28,7 +28,7 @@ using EditResult = THTMLPart::EditResult;
 
 // Whether inserting `text` may bring a directive into a part.
 bool MayHoldDirective(std::string_view text) {
-  return text.find('&') != std::string_view::npos && FindNoCase(text, kDirectiveOpen) != std::string_view::npos;
+  return HoldsChar(text, '&') && FindNoCase(text, kDirectiveOpen) != std::string_view::npos;
 }
 
 std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
@@ -130,11 +130,12 @@ bool OnlyTagsAndBlanks(std::string_view text) {
 // Whether every "<" of a value closes within it: its tags then end inside the value, and the
 // cell's text is read from the value alone.
 bool TagsClosedWithin(std::string_view value) {
-  for (std::size_t lt = value.find('<'); lt != std::string_view::npos; lt = value.find('<', lt + 1)) {
-    lt = value.find('>', lt);
-    if (lt == std::string_view::npos) return false;
+  bool open = false;
+  for (const char c : value) {
+    if (c == '<') open = true;
+    if (c == '>') open = false;
   }
-  return true;
+  return !open;
 }
 
 // The cells of the logged detail rows: the pristine detail part as AddRow emits it with every
@@ -293,29 +294,38 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
 // Reads "-ddd" or "-ddd,ddd" (sign optional, at most 19 digits, the separator `separator`)
 // as TryStrToFloat does, only faster: the digits as an integer divided by a power of ten, both
 // exact in long double, give the one correctly rounded quotient that parsing the text gives.
-// False for any other text, which is left to TryStrToFloat.
-bool ReadPlainDecimal(std::string_view text, char separator, long double& value) {
-  std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+// `decimals` is the count of digits after the separator. False for any other text, and for a
+// text holding `refused` (unless '\0'), which are left to TryStrToFloat.
+bool ReadPlainDecimal(std::string_view text, char separator, char refused, long double& value, int& decimals) {
+  // A refused character other than a digit, the sign or the separator fails the reading below.
+  if (refused != '\0' && ((refused >= '0' && refused <= '9') || refused == '-' || refused == separator) &&
+      HoldsChar(text, refused))
+    return false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
   std::uint64_t digits = 0;
-  int count = 0;
-  int fraction = -1;  // digits after the separator; -1 without one
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      if (++count > 19) return false;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (fraction >= 0) ++fraction;
-    } else if (c == separator && fraction < 0 && count > 0) {
-      fraction = 0;
-    } else {
-      return false;
-    }
+  const auto readDigits = [&] {
+    const char* const first = p;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    return static_cast<int>(p - first);
+  };
+  const int whole = readDigits();
+  if (whole == 0) return false;
+  int fraction = 0;
+  if (p != end) {
+    if (*p != separator) return false;
+    ++p;
+    fraction = readDigits();
+    if (fraction == 0 || p != end) return false;
   }
-  if (count == 0 || fraction == 0) return false;
+  if (whole + fraction > 19) return false;
   long double scale = 1;
   for (int k = 0; k < fraction; ++k) scale *= 10;
   const long double magnitude = static_cast<long double>(digits) / scale;
-  value = text[0] == '-' ? -magnitude : magnitude;
+  value = negative ? -magnitude : magnitude;
+  decimals = fraction;
   return true;
 }
 
@@ -339,8 +349,9 @@ bool ReadShownNumber(std::string_view text, double& value, int& precision) {
     ++run;
   const std::string_view number = trimmed.substr(0, run);
   long double parsed = 0;
-  if (number.empty() ||
-      !(ReadPlainDecimal(number, settings.DecimalSeparator, parsed) || TryStrToFloat(number, parsed, settings)))
+  int decimals = 0;
+  if (number.empty() || !(ReadPlainDecimal(number, settings.DecimalSeparator, '\0', parsed, decimals) ||
+                          TryStrToFloat(number, parsed, settings)))
     return false;
   value = static_cast<double>(parsed);
   precision = DecimalsShown(number, settings.DecimalSeparator);
@@ -352,10 +363,8 @@ bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double&
   // The usual cell, a plain number alone, shows itself: it is read as it stands.
   const TFormatSettings& settings = RepFormatSettings();
   long double parsed = 0;
-  if ((settings.ThousandSeparator == '\0' || cell.find(settings.ThousandSeparator) == std::string_view::npos) &&
-      ReadPlainDecimal(cell, settings.DecimalSeparator, parsed)) {
+  if (ReadPlainDecimal(cell, settings.DecimalSeparator, settings.ThousandSeparator, parsed, precision)) {
     value = static_cast<double>(parsed);
-    precision = DecimalsShown(cell, settings.DecimalSeparator);
     return true;
   }
   return ReadShownNumber(process.CellText(cell), value, precision);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "templates/HTMLJetFuncUnit.h"
 #include "templates/HTMLPart.h"
 
 namespace dz {
@@ -31,7 +32,7 @@ class THTMLNameIndex {
 
   // Whether `name` can be looked up here: a name holding "&" may match across a directive's
   // edges, which only the text operations do.
-  static bool Indexable(std::string_view name) { return name.find('&') == std::string_view::npos; }
+  static bool Indexable(std::string_view name) { return !HoldsChar(name, '&'); }
 
   // The entry of an indexable `name` (matched as given, byte for byte), its slots brought up to
   // date with the forms `parts` hold now.

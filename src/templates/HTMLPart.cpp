@@ -24,8 +24,6 @@ struct THTMLPart::Pieces {
 
 namespace {
 
-constexpr std::string_view kBlank = "&nbsp;";
-
 // Serials of prepared forms, never reused: a remembered lookup cannot match a later form that
 // happens to be allocated where an earlier one was.
 // Serial 1 stands for any part without directives: it has no slot of any name.

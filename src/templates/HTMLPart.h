@@ -78,6 +78,16 @@ class THTMLPart {
   bool FilledFrom(const THTMLPart& pristine) const;
   std::size_t SlotCount() const { return values_.size(); }
   std::string_view EmittedValue(std::size_t slot) const;
+  // The same for all slots at once: the values set, one after another, and where each slot's
+  // value lies in them (offset kUnset: the slot emits "&nbsp;").
+  struct ValueRef {
+    std::size_t offset = kUnset;
+    std::size_t length = 0;
+  };
+  static constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
+  static constexpr std::string_view kBlank = "&nbsp;";
+  std::string_view ValueBytes() const { return valueBytes_; }
+  std::span<const ValueRef> ValueRefs() const { return values_; }
   // The literal before slot `slot` (slot == SlotCount(): the literal after the last slot).
   std::string_view Literal(std::size_t slot) const;
 
@@ -99,12 +109,6 @@ class THTMLPart {
 
  private:
   struct Pieces;
-  // A slot's value in valueBytes_; kUnset when the slot still holds its directive.
-  struct ValueRef {
-    std::size_t offset = kUnset;
-    std::size_t length = 0;
-  };
-  static constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
 
   void Rescan();
   void Prepare();

@@ -3,16 +3,20 @@
 namespace dz {
 namespace {
 
-// A value that cannot open or close a row or a cell (a "<nobr>" wrapper is fine).
-bool KeepsRowStructure(std::string_view value) {
-  // Values are short: a plain loop beats a byte search per tag.
-  for (std::size_t lt = 0; lt < value.size(); ++lt) {
-    if (value[lt] != '<') continue;
-    std::size_t name = lt + 1;
-    if (name < value.size() && value[name] == '/') ++name;
-    if (name < value.size() && (value[name] == 't' || value[name] == 'T')) return false;
-  }
-  return true;
+// Whether `value` ends in a tag's opening, "<" or "</": the text after it in the row would
+// complete the tag.
+bool EndsInTagOpening(std::string_view value) { return value.ends_with('<') || value.ends_with("</"); }
+
+// Whether no tag in `bytes`, the values of a row one after another, opens or closes a row or a
+// cell (a "<nobr>" wrapper is fine). One pass without branches on the bytes: a row's values
+// hold a few tags each, whose positions a search would stop at one by one.
+bool KeepsRowStructure(std::string_view bytes) {
+  const auto isT = [](char c) { return (c | 0x20) == 't'; };
+  const std::size_t n = bytes.size();
+  bool breaks = false;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    breaks |= bytes[i] == '<' && (isT(bytes[i + 1]) || (bytes[i + 1] == '/' && i + 2 < n && isT(bytes[i + 2])));
+  return !breaks;
 }
 
 }  // namespace
@@ -22,7 +26,8 @@ void THTMLRowLog::Clear(bool active) {
   usable_ = true;
   rows_ = 0;
   slots_ = 0;
-  ends_.clear();
+  refs_.clear();
+  rowStarts_.clear();
   bytes_.clear();
 }
 
@@ -32,16 +37,24 @@ void THTMLRowLog::Add(const THTMLPart& working, const THTMLPart& pristine) {
     usable_ = false;
     return;
   }
-  slots_ = working.SlotCount();
-  for (std::size_t slot = 0; slot < slots_; ++slot) {
-    const std::string_view value = working.EmittedValue(slot);
-    if (!KeepsRowStructure(value)) {
+  const std::string_view bytes = working.ValueBytes();
+  const std::span<const THTMLPart::ValueRef> refs = working.ValueRefs();
+  // Checked over all the values at once, a tag opened at the end of one value would be read
+  // with the next value's first bytes: such a value is refused by itself.
+  if (!KeepsRowStructure(bytes)) {
+    usable_ = false;
+    return;
+  }
+  for (const THTMLPart::ValueRef& ref : refs) {
+    if (ref.offset != THTMLPart::kUnset && EndsInTagOpening(bytes.substr(ref.offset, ref.length))) {
       usable_ = false;
       return;
     }
-    bytes_.append(value);
-    ends_.push_back(bytes_.size());
   }
+  slots_ = refs.size();
+  rowStarts_.push_back(bytes_.size());
+  bytes_.append(bytes);
+  refs_.insert(refs_.end(), refs.begin(), refs.end());
   ++rows_;
 }
 

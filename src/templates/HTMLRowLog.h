@@ -29,9 +29,9 @@ class THTMLRowLog {
   std::size_t Rows() const { return rows_; }
   // The value row `row` emitted for slot `slot` ("&nbsp;" for an unset variable).
   std::string_view Value(std::size_t row, std::size_t slot) const {
-    const std::size_t index = row * slots_ + slot;
-    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+    const THTMLPart::ValueRef& ref = refs_[row * slots_ + slot];
+    if (ref.offset == THTMLPart::kUnset) return THTMLPart::kBlank;
+    return std::string_view(bytes_).substr(rowStarts_[row] + ref.offset, ref.length);
   }
 
  private:
@@ -39,7 +39,10 @@ class THTMLRowLog {
   bool usable_ = true;
   std::size_t rows_ = 0;
   std::size_t slots_ = 0;
-  std::vector<std::size_t> ends_;  // end of each value in bytes_, row by row
+  // Each row's values as the part holds them: its value bytes appended at rowStarts_[row], and
+  // per slot where its value lies in them.
+  std::vector<THTMLPart::ValueRef> refs_;
+  std::vector<std::size_t> rowStarts_;
   std::string bytes_;
 };
 
