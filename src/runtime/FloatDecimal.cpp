@@ -80,13 +80,14 @@ int DecimalDigits(std::uint64_t x) {
   return lower + (x >= kPowers[lower] ? 1 : 0);
 }
 
-// The fixed-point shortcut. For a value that is a double and at most four decimals, value x
-// 10^decimals is mantissa x 5^decimals x 2^(exponent + decimals) with the product below 2^63,
-// so its whole part and the fraction deciding the rounding are known exactly, in integers.
-// The 18-digit step can only change the outcome when the fraction lies within one unit of the
-// 18th significant digit of one half; those values take the general path. Returns false when
-// the shortcut does not apply.
-bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatDecimal& d) {
+}  // namespace
+
+// For a value that is a double and at most four decimals, value x 10^decimals is mantissa x
+// 5^decimals x 2^(exponent + decimals) with the product below 2^63, so its whole part and the
+// fraction deciding the rounding are known exactly, in integers. The 18-digit step can only
+// change the outcome when the fraction lies within one unit of the 18th significant digit of
+// one half; those values take the general path.
+bool RoundToFixed(long double value, int precision, int decimals, FixedRounding& rounding) {
   static constexpr std::uint64_t kFives[] = {1, 5, 25, 125, 625};
   // 10^(k-16) for k = 1..16 integer digits: ten units of the 18th significant digit.
   static constexpr double kMargins[] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
@@ -125,23 +126,26 @@ bool FixedDecimalShortcut(long double value, int precision, int decimals, FloatD
   const int wholeDigits = DecimalDigits(whole);
   if (wholeDigits > precision) return false;
   if (distance <= kMargins[std::max(wholeDigits, 1) - 1]) return false;
-  const std::uint64_t rounded = whole + (roundUp ? 1 : 0);
-  d = FloatDecimal();
-  if (rounded == 0) return true;
-  d.negative = std::signbit(real);
-  const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounded);
-  d.count = static_cast<int>(text.ptr - d.digits);
-  d.exponent = d.count - decimals;
-  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  rounding.scaled = whole + (roundUp ? 1 : 0);
+  rounding.digits = DecimalDigits(rounding.scaled);
+  rounding.negative = rounding.scaled != 0 && std::signbit(real);
   return true;
 }
-
-}  // namespace
 
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
   // One result object, built in place in the caller's.
   FloatDecimal d;
-  if (!FixedDecimalShortcut(value, precision, decimals, d)) d = FloatToDecimalBy18Digits(value, precision, decimals);
+  FixedRounding rounding;
+  if (!RoundToFixed(value, precision, decimals, rounding)) {
+    d = FloatToDecimalBy18Digits(value, precision, decimals);
+    return d;
+  }
+  if (rounding.scaled == 0) return d;
+  d.negative = rounding.negative;
+  const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounding.scaled);
+  d.count = static_cast<int>(text.ptr - d.digits);
+  d.exponent = d.count - decimals;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 

@@ -166,12 +166,45 @@ int DecimalsFor(TFloatFormat format, int digits) {
   return IsFixedLayout(format) ? std::clamp(digits, 0, kMaxDecimals) : 9999;
 }
 
+// The fixed and number layouts of a fixed rounding, laid out from its integer: the same text
+// AppendDecimalText makes of the digits FloatToDecimal would give. False when the whole part
+// has more than `precision` digits (the layout is then ffGeneral).
+bool AppendFixedRounding(std::string& out, const FixedRounding& rounding, int precision, int decimals, bool grouped,
+                         const TFormatSettings& s) {
+  if (rounding.digits - decimals > precision) return false;
+  // Right to left: the decimals, the separator, the whole part in groups of three.
+  char text[64];
+  char* p = text + sizeof text;
+  std::uint64_t rest = rounding.scaled;
+  for (int j = 0; j < decimals; ++j, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+  if (decimals > 0) *--p = s.DecimalSeparator;
+  const bool separate = grouped && s.ThousandSeparator != '\0';
+  int inGroup = 0;
+  do {
+    if (separate && inGroup == 3) {
+      *--p = s.ThousandSeparator;
+      inGroup = 0;
+    }
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+    ++inGroup;
+  } while (rest != 0);
+  if (rounding.negative) *--p = '-';
+  out.append(p, static_cast<std::size_t>(text + sizeof text - p));
+  return true;
+}
+
 }  // namespace
 
 void AppendFloatText(std::string& out, long double value, TFloatFormat format, int precision, int digits,
                      const TFormatSettings& settings) {
   precision = std::clamp(precision, 2, kMaxExtendedPrecision);
   const int decimals = DecimalsFor(format, digits);
+  FixedRounding rounding;
+  if ((format == TFloatFormat::ffFixed || format == TFloatFormat::ffNumber) &&
+      RoundToFixed(value, precision, decimals, rounding) &&
+      AppendFixedRounding(out, rounding, precision, decimals, format == TFloatFormat::ffNumber, settings))
+    return;
   const FloatDecimal d = FloatToDecimal(value, precision, decimals);
   AppendDecimalText(out, d, format, precision, IsFixedLayout(format) ? decimals : digits, settings);
 }

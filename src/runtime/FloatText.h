@@ -3,6 +3,7 @@
 // FormatFloat, FloatToStr and CurrToStr; not meant for report code.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/Currency.h"
@@ -36,6 +37,16 @@ FloatDecimal FloatToDecimal(long double value, int precision, int decimals);
 // The same by the general route alone (FloatToDecimal takes a shortcut for short fixed-point
 // roundings of double values; this is what the shortcut must agree with).
 FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals);
+
+// The fixed-point rounding FloatToDecimal takes when it can: value x 10^decimals rounded as
+// FloatToDecimal rounds it, for a double value and at most four decimals whose whole part has
+// at most `precision` digits; false when the general route must decide.
+struct FixedRounding {
+  std::uint64_t scaled = 0;  // the rounded magnitude, in units of 10^-decimals
+  int digits = 0;            // its decimal digits, none for 0
+  bool negative = false;     // a minus sign is shown (never for 0)
+};
+bool RoundToFixed(long double value, int precision, int decimals, FixedRounding& rounding);
 
 // Currency values: the exact four-decimal value rounded half away from zero in the same way.
 FloatDecimal CurrencyToDecimal(Currency value, int precision, int decimals);

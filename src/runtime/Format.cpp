@@ -303,15 +303,26 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
   return Format(format, args, SystemFormatSettings());
 }
 
-std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings) {
-  std::string out;
-  Formatter(out, format, args, settings).Run();
-  return out;
-}
-
 void AppendFormat(std::string& out, std::string_view format, std::initializer_list<FormatArg> args,
                   const TFormatSettings& settings) {
+  // The number formats of reports, "%.2n" and the like, go straight to the layout: what the
+  // parser would do with them, without parsing them for every value.
+  if (format.size() == 4 && format[0] == '%' && format[1] == '.' && format[2] >= '0' && format[2] <= '9' &&
+      args.size() == 1 && args.begin()->kind() == FormatArg::Kind::Extended) {
+    const char type = static_cast<char>(format[3] & ~0x20);
+    if (type == 'F' || type == 'N') {
+      AppendFloatText(out, args.begin()->AsExtended(), type == 'F' ? TFloatFormat::ffFixed : TFloatFormat::ffNumber,
+                      kMaxFloatPrecision, format[2] - '0', settings);
+      return;
+    }
+  }
   Formatter(out, format, args, settings).Run();
+}
+
+std::string Format(std::string_view format, std::initializer_list<FormatArg> args, const TFormatSettings& settings) {
+  std::string out;
+  AppendFormat(out, format, args, settings);
+  return out;
 }
 
 }  // namespace dz

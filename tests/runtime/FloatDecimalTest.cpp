@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/FloatText.h"
 
@@ -62,6 +63,35 @@ TEST(FloatToDecimal, ShortcutAgreesAtItsEdges) {
         ASSERT_EQ(Describe(FloatToDecimal(value, precision, decimals)),
                   Describe(FloatToDecimalBy18Digits(value, precision, decimals)))
             << "value " << value << " decimals " << decimals << " precision " << precision;
+      }
+    }
+  }
+}
+
+// Fixed and number layouts are laid out straight from the shortcut's integer: the text must be
+// what the digits of the 18-digit route give, with and without thousands separators.
+TEST(FloatToDecimal, FixedLayoutsAgreeWithThe18DigitRoute) {
+  TFormatSettings grouped = RussianFormatSettings();
+  TFormatSettings plain = grouped;
+  plain.ThousandSeparator = '\0';
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> scale(-6, 19);
+  std::vector<double> values = {0.0, -0.0, -0.004, 0.005, 999.995, -999999.996, 9999999999999998.0, 1e17, 5e-324};
+  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, scale(random)));
+  for (const double value : values) {
+    for (const TFloatFormat format : {TFloatFormat::ffFixed, TFloatFormat::ffNumber}) {
+      for (const TFormatSettings* settings : {&grouped, &plain}) {
+        for (int decimals = 0; decimals <= 5; ++decimals) {
+          for (const int precision : {2, 7, 15, 18}) {
+            std::string fast;
+            AppendFloatText(fast, value, format, precision, decimals, *settings);
+            std::string slow;
+            AppendDecimalText(slow, FloatToDecimalBy18Digits(value, precision, decimals), format, precision, decimals,
+                              *settings);
+            ASSERT_EQ(fast, slow) << "value " << value << " decimals " << decimals << " precision " << precision;
+          }
+        }
       }
     }
   }
