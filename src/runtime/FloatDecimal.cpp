@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "runtime/FloatText.h"
 
@@ -80,9 +81,43 @@ int DecimalDigits(std::uint64_t x) {
   return lower + (x >= kPowers[lower] ? 1 : 0);
 }
 
+// |value| as mantissa x 2^exponent with a mantissa of at most 53 bits, and its sign; false for a
+// value not finite or with more significant bits. The x87 extended type is read from its bits:
+// converting to double and comparing costs more than the rest of the rounding.
+bool SplitBinary(long double value, std::uint64_t& mantissa, int& exponent, bool& negative) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384) {
+    std::uint64_t significand = 0;  // with its integer bit
+    std::uint16_t signAndField = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndField, reinterpret_cast<const unsigned char*>(&value) + sizeof significand,
+                sizeof signAndField);
+    negative = (signAndField & 0x8000) != 0;
+    const int field = signAndField & 0x7FFF;
+    if (field == 0x7FFF || (significand & 0x7FF) != 0) return false;
+    if (field != 0 && (significand >> 63) == 0) return false;  // not a valid extended value
+    mantissa = significand >> 11;
+    exponent = std::max(field, 1) - 16383 - 52;
+    return true;
+  } else {
+    const auto real = static_cast<double>(value);
+    if (static_cast<long double>(real) != value || !std::isfinite(real)) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(real);
+    const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+    negative = std::signbit(real);
+    mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    exponent = -1074;
+    if (field != 0) {
+      mantissa |= std::uint64_t{1} << 52;
+      exponent = field - 1075;
+    }
+    return true;
+  }
+}
+
 }  // namespace
 
-// For a value that is a double and at most four decimals, value x 10^decimals is mantissa x
+// For a value of at most 53 significant bits and at most four decimals, value x 10^decimals is mantissa x
 // 5^decimals x 2^(exponent + decimals) with the product below 2^63, so its whole part and the
 // fraction deciding the rounding are known exactly, in integers. The 18-digit step can only
 // change the outcome when the fraction lies within one unit of the 18th significant digit of
@@ -94,17 +129,10 @@ bool RoundToFixed(long double value, int precision, int decimals, FixedRounding&
                                         1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1, 1};
   constexpr std::uint64_t kLimit = 10'000'000'000'000'000;  // 10^16
   if (decimals < 0 || decimals > 4) return false;
-  const auto real = static_cast<double>(value);
-  if (static_cast<long double>(real) != value || !std::isfinite(real)) return false;
-  // |real| = mantissa x 2^exponent.
-  const auto bits = std::bit_cast<std::uint64_t>(real);
-  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;
-  if (field != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = field - 1075;
-  }
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+  bool negative = false;
+  if (!SplitBinary(value, mantissa, exponent, negative)) return false;
   const std::uint64_t product = mantissa * kFives[decimals];
   const int shift = exponent + decimals;
   std::uint64_t whole = 0;
@@ -128,7 +156,7 @@ bool RoundToFixed(long double value, int precision, int decimals, FixedRounding&
   if (distance <= kMargins[std::max(wholeDigits, 1) - 1]) return false;
   rounding.scaled = whole + (roundUp ? 1 : 0);
   rounding.digits = DecimalDigits(rounding.scaled);
-  rounding.negative = rounding.scaled != 0 && std::signbit(real);
+  rounding.negative = rounding.scaled != 0 && negative;
   return true;
 }
 

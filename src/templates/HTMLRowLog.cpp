@@ -8,15 +8,19 @@ namespace {
 bool EndsInTagOpening(std::string_view value) { return value.ends_with('<') || value.ends_with("</"); }
 
 // Whether no tag in `bytes`, the values of a row one after another, opens or closes a row or a
-// cell (a "<nobr>" wrapper is fine). One pass without branches on the bytes: a row's values
-// hold a few tags each, whose positions a search would stop at one by one.
+// cell (a "<nobr>" wrapper is fine).
 bool KeepsRowStructure(std::string_view bytes) {
   const auto isT = [](char c) { return (c | 0x20) == 't'; };
+  // Most rows' values hold no "t" at all: a pass without branches tells.
+  unsigned ts = 0;
+  for (const char c : bytes) ts += isT(c) ? 1 : 0;
+  if (ts == 0) return true;
   const std::size_t n = bytes.size();
-  bool breaks = false;
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    breaks |= bytes[i] == '<' && (isT(bytes[i + 1]) || (bytes[i + 1] == '/' && i + 2 < n && isT(bytes[i + 2])));
-  return !breaks;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (bytes[i] != '<') continue;
+    if (isT(bytes[i + 1]) || (bytes[i + 1] == '/' && i + 2 < n && isT(bytes[i + 2]))) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -57,7 +57,12 @@ TEST(FloatToDecimal, ShortcutAgreesAtItsEdges) {
                            4503599627370495.5,
                            0.49999999999999994,
                            1e300};
-  for (const double value : values) {
+  // Extended values: more bits than a double has, and magnitudes a double cannot hold.
+  std::vector<long double> all(std::begin(values), std::end(values));
+  for (const long double extended : {2.675L, -0.125L, 1.0L / 3, 0.5L + 0x1p-60L, 1e-4000L, -1e-4940L, 1e4000L, 0x1p70L,
+                                     999.995L, 4503599627370495.5L})
+    all.push_back(extended);
+  for (const long double value : all) {
     for (int decimals = 0; decimals <= 4; ++decimals) {
       for (const int precision : {1, 2, 5, 15, 18}) {
         ASSERT_EQ(Describe(FloatToDecimal(value, precision, decimals)),
