@@ -22,6 +22,14 @@ inline bool HoldsChar(std::string_view text, char c) {
   return false;
 }
 
+// Whether `a` and `b` hold the same bytes; a byte loop for the same reason.
+inline bool EqualBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Position of the first occurrence of `pattern` in `text` at or after `from`, ignoring case;
 // npos when there is none. An empty pattern is found at `from` (when from <= text.size()).
 std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t from = 0);

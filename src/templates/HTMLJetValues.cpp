@@ -496,7 +496,7 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
   // Names differing only in case share one sum, so at most one sum matches: the exact
   // spelling, which builders repeat, is looked for before comparing without case, and first
   // in the sum after the last one added to, as builders set a row's numbers in one order.
-  auto sum = nextSum_ < sums_.size() && sums_[nextSum_].name == name
+  auto sum = nextSum_ < sums_.size() && EqualBytes(sums_[nextSum_].name, name)
                  ? sums_.begin() + static_cast<std::ptrdiff_t>(nextSum_)
                  : sums_.end();
   if (sum == sums_.end())

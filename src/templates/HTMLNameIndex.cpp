@@ -14,7 +14,7 @@ constexpr std::size_t kMostNames = 4096;
 const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts) {
   Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kRecent];
   Entries::pointer found = recent.entry;
-  if (found == nullptr || recent.data != name.data() || found->first != name) {
+  if (found == nullptr || recent.data != name.data() || !EqualBytes(found->first, name)) {
     auto hit = entries_.find(name);
     if (hit == entries_.end()) {
       // Builders use a few dozen names; names made from data must not grow the index without bound.
@@ -26,6 +26,9 @@ const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::
     recent = {name.data(), found};
   }
   Entry& entry = found->second;
+  const std::uint64_t generation = THTMLPart::FormGeneration();
+  if (entry.generation == generation) return entry;
+  entry.generation = generation;
   for (std::size_t i = 0; i < kParts; ++i) {
     const std::uint64_t serial = parts[i]->FormSerial();
     if (serial == entry.serial[i]) continue;

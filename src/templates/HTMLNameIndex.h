@@ -26,6 +26,8 @@ class THTMLNameIndex {
     // Per part: the FormSerial its slots were found in (0: the part is plain text, no slots).
     std::array<std::uint64_t, kParts> serial{};
     std::array<THTMLPart::NamedSlots, kParts> slots;
+    // The FormGeneration the serials were last checked at; none yet.
+    std::uint64_t generation = ~std::uint64_t{0};
     // Whether part i has a slot of the name: most parts have none.
     bool Holds(std::size_t i) const { return !slots[i].plain.empty() || slots[i].function; }
   };

@@ -89,7 +89,7 @@ THTMLPart& THTMLPart::operator=(const THTMLPart& other) {
   } else {
     textCurrent_ = false;  // rendered when asked for: a detail row is restored per record
   }
-  formSerial_ = other.formSerial_;
+  SetFormSerial(other.formSerial_);
   return *this;
 }
 
@@ -350,9 +350,15 @@ std::string_view THTMLPart::Literal(std::size_t slot) const { return pieces_->li
 
 void THTMLPart::UpdateFormSerial() {
   if (pieces_ != nullptr)
-    formSerial_ = pieces_->serial;
+    SetFormSerial(pieces_->serial);
   else
-    formSerial_ = keys_ == nullptr ? kNoDirectiveSerial : 0;
+    SetFormSerial(keys_ == nullptr ? kNoDirectiveSerial : 0);
+}
+
+void THTMLPart::SetFormSerial(std::uint64_t serial) {
+  if (serial == formSerial_) return;
+  formSerial_ = serial;
+  formGeneration_.fetch_add(1, std::memory_order_relaxed);
 }
 
 THTMLPart::NamedSlots THTMLPart::FindNamedSlots(std::string_view lowerName) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,9 @@ class THTMLPart {
   // prepared form: the same for a part and every copy restored from it, new whenever a part
   // is prepared again, 0 while the part is plain text holding directives.
   std::uint64_t FormSerial() const { return formSerial_; }
+  // Changes whenever the FormSerial of any part changes: what was looked up in the forms since
+  // the generation was read still holds.
+  static std::uint64_t FormGeneration() { return formGeneration_.load(std::memory_order_relaxed); }
   struct NamedSlots {
     std::vector<std::uint32_t> plain;  // the slots holding "&lt;#lowerName&gt;"
     bool function = false;             // a slot holds "&lt;#lowerName(format)&gt;"
@@ -142,7 +146,9 @@ class THTMLPart {
   std::size_t setCount_ = 0;
   // FormSerial, brought up to date wherever pieces_ or keys_ change.
   void UpdateFormSerial();
+  void SetFormSerial(std::uint64_t serial);
   std::uint64_t formSerial_ = 1;  // a part without directives
+  inline static std::atomic<std::uint64_t> formGeneration_{0};
 };
 
 // A part with the pristine copy it is restored from.
