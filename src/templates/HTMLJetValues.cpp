@@ -418,7 +418,9 @@ void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, b
     return;
   }
   const THTMLNameIndex::Entry& entry = names_.Lookup(name, parts);
-  bool rendered = false;
+  // The rendering, once made: in the first part filled when it is known to be inert, so that
+  // it is written once into that part and copied only into further ones.
+  std::optional<std::string_view> rendered;
   bool inert = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const THTMLPart::NamedSlots& slots = entry.slots[i];
@@ -428,14 +430,19 @@ void THTML_Jet::SetIndexed(std::string_view name, bool formatMayHoldDirective, b
       continue;
     }
     if (!parts[i]->AnyUnset(slots.plain)) continue;
+    if (!rendered && renderedInert) {
+      rendered = parts[i]->FillNamedSlotsWith(slots.plain, render);
+      inert = true;
+      continue;
+    }
     if (!rendered) {
       rendered_.clear();
       render(rendered_);
-      rendered = true;
-      inert = renderedInert || THTMLPart::IsInertValue(rendered_);
+      rendered = rendered_;
+      inert = THTMLPart::IsInertValue(rendered_);
     }
     if (inert)
-      parts[i]->FillNamedSlots(slots.plain, rendered_);
+      parts[i]->FillNamedSlots(slots.plain, *rendered);
     else
       substitute(*parts[i]);
   }
@@ -509,7 +516,7 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
     return;
   }
   sum->sum += value;
-  sum->format.assign(format);
+  if (!EqualBytes(sum->format, format)) sum->format.assign(format);
   nextSum_ = static_cast<std::size_t>(sum - sums_.begin()) + 1;
 }
 

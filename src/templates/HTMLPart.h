@@ -110,6 +110,21 @@ class THTMLPart {
   // Sets `value` into every unset slot of `slots`, as ReplaceVariable does for an inert value
   // and a plain name; false when none was unset.
   bool FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value);
+  // The same with the value that write(std::string&) appends to the string it is given, written
+  // in place; one of `slots` must be unset. Returns the value, valid until this part changes.
+  template <class Write>
+  std::string_view FillNamedSlotsWith(std::span<const std::uint32_t> slots, const Write& write) {
+    const std::size_t start = valueBytes_.size();
+    write(valueBytes_);
+    const ValueRef ref{start, valueBytes_.size() - start};
+    for (const std::uint32_t slot : slots) {
+      if (IsSet(slot)) continue;
+      values_[slot] = ref;
+      ++setCount_;
+    }
+    textCurrent_ = false;
+    return std::string_view(valueBytes_).substr(ref.offset, ref.length);
+  }
 
  private:
   struct Pieces;
