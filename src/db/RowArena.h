@@ -32,8 +32,6 @@ class TRowArena {
   void DropBefore(std::int64_t row);
   // Drops every row; the next row appended is row `next`.
   void Clear(std::int64_t next = 0);
-  // Bytes held, for the windowing decision.
-  std::size_t Bytes() const { return bytes_.size(); }
 
  private:
   std::string bytes_;
