@@ -117,9 +117,9 @@ bool SplitBinary(long double value, std::uint64_t& mantissa, int& exponent, bool
 
 }  // namespace
 
-// For a value of at most 53 significant bits and at most four decimals, value x 10^decimals is mantissa x
-// 5^decimals x 2^(exponent + decimals) with the product below 2^63, so its whole part and the
-// fraction deciding the rounding are known exactly, in integers. The 18-digit step can only
+// For a value of at most 53 significant bits and at most four decimals, value x 10^decimals is
+// mantissa x 5^decimals x 2^(exponent + decimals) with the product below 2^63, so its whole
+// part and the fraction deciding the rounding are known exactly, in integers. The 18-digit step can only
 // change the outcome when the fraction lies within one unit of the 18th significant digit of
 // one half; those values take the general path.
 bool RoundToFixed(long double value, int precision, int decimals, FixedRounding& rounding) {
@@ -161,13 +161,9 @@ bool RoundToFixed(long double value, int precision, int decimals, FixedRounding&
 }
 
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
-  // One result object, built in place in the caller's.
-  FloatDecimal d;
   FixedRounding rounding;
-  if (!RoundToFixed(value, precision, decimals, rounding)) {
-    d = FloatToDecimalBy18Digits(value, precision, decimals);
-    return d;
-  }
+  if (!RoundToFixed(value, precision, decimals, rounding)) return FloatToDecimalBy18Digits(value, precision, decimals);
+  FloatDecimal d;
   if (rounding.scaled == 0) return d;
   d.negative = rounding.negative;
   const auto text = std::to_chars(d.digits, d.digits + FloatDecimal::kMaxDigits, rounding.scaled);

@@ -35,12 +35,13 @@ struct FloatDecimal {
 // `decimals` digits after the decimal point, whichever keeps fewer.
 FloatDecimal FloatToDecimal(long double value, int precision, int decimals);
 // The same by the general route alone (FloatToDecimal takes a shortcut for short fixed-point
-// roundings of double values; this is what the shortcut must agree with).
+// roundings of values of at most 53 significant bits; this is what the shortcut must agree with).
 FloatDecimal FloatToDecimalBy18Digits(long double value, int precision, int decimals);
 
 // The fixed-point rounding FloatToDecimal takes when it can: value x 10^decimals rounded as
-// FloatToDecimal rounds it, for a double value and at most four decimals whose whole part has
-// at most `precision` digits; false when the general route must decide.
+// FloatToDecimal rounds it, for a value of at most 53 significant bits and at most four
+// decimals whose whole part has at most `precision` digits; false when the general route must
+// decide.
 struct FixedRounding {
   std::uint64_t scaled = 0;  // the rounded magnitude, in units of 10^-decimals
   int digits = 0;            // its decimal digits, none for 0

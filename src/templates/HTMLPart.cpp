@@ -379,19 +379,9 @@ bool THTMLPart::AnyUnset(std::span<const std::uint32_t> slots) const {
 }
 
 bool THTMLPart::FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value) {
-  bool filled = false;
-  for (const std::uint32_t slot : slots) {
-    if (IsSet(slot)) continue;
-    if (!filled) {
-      // Every slot of the name shares one copy of the value.
-      valueBytes_.append(value);
-      filled = true;
-    }
-    values_[slot] = ValueRef{valueBytes_.size() - value.size(), value.size()};
-    ++setCount_;
-  }
-  if (filled) textCurrent_ = false;
-  return filled;
+  if (!AnyUnset(slots)) return false;
+  FillNamedSlotsWith(slots, [value](std::string& bytes) { bytes.append(value); });
+  return true;
 }
 
 }  // namespace dz

@@ -114,6 +114,7 @@ class THTMLPart {
   // in place; one of `slots` must be unset. Returns the value, valid until this part changes.
   template <class Write>
   std::string_view FillNamedSlotsWith(std::span<const std::uint32_t> slots, const Write& write) {
+    // Every slot of the name shares one copy of the value.
     const std::size_t start = valueBytes_.size();
     write(valueBytes_);
     const ValueRef ref{start, valueBytes_.size() - start};
