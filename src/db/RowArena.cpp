@@ -122,4 +122,11 @@ void TRowArena::Clear(std::int64_t next) {
   first_ = next;
 }
 
+void TRowArena::Release() noexcept {
+  // Swapped with empty ones: assigning an empty string keeps the buffer it replaces.
+  std::string().swap(bytes_);
+  std::vector<std::size_t>().swap(rowStarts_);
+  first_ = 0;
+}
+
 }  // namespace dz

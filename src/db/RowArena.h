@@ -32,6 +32,8 @@ class TRowArena {
   void DropBefore(std::int64_t row);
   // Drops every row; the next row appended is row `next`.
   void Clear(std::int64_t next = 0);
+  // Drops every row and gives the memory they took back to the allocator.
+  void Release() noexcept;
 
  private:
   std::string bytes_;

@@ -114,7 +114,7 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
   columnCount_ = columns;
   statementRow_ = -1;
   statementDone_ = false;
-  rows_ = TRowArena();
+  rows_.Release();
   keepAll_ = false;
   count_.reset();
   database_->RegisterDataSet(this);
@@ -123,7 +123,7 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
 
 void TSqlDataSet::DoClose() noexcept {
   statement_.reset();
-  rows_ = TRowArena();
+  rows_.Release();
   keepAll_ = false;
   count_.reset();
   if (database_ != nullptr) database_->UnregisterDataSet(this);

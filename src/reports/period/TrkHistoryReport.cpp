@@ -218,6 +218,8 @@ void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift,
     query.Prior();
   }
   frame.Html().EndTable();
+  // The rows read are no longer needed: their memory is free again before the document is joined.
+  query.Close();
   frame.Finish(Text);
 }
 
