@@ -11,13 +11,16 @@ namespace {
 // Blocks grow with the text, from a few rows to a size that holds many thousands of them:
 // small documents stay small, large ones are not copied while they grow. The largest blocks
 // are above any threshold at which the C allocator still serves requests from its heap, so
-// each is mapped on its own and returned to the system as soon as it has been copied: a heap
-// would keep them until the whole document had been joined.
+// each is mapped on its own and returned to the system as soon as it has been copied.
 constexpr std::size_t kFirstBlock = 1024;
 constexpr std::size_t kLargestBlock = std::size_t{40} << 20;
 // Text shorter than this is copied rather than handed over as blocks, so that many small
 // groups do not leave many half-empty blocks behind.
 constexpr std::size_t kCopiedText = 4096;
+// While a document is joined, the blocks the allocator kept in its heap are handed back to the
+// system each time this much has been freed, so that the joined text reuses their pages
+// rather than fresh ones: a heap would keep them until the whole document had been joined.
+constexpr std::size_t kReleaseBatch = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -76,9 +79,15 @@ std::string THTMLText::Joined() const {
 void THTMLText::MoveInto(std::string& out) {
   out.reserve(out.size() + size_);
   AdviseLargeBuffer(out.data(), out.capacity());
+  std::size_t released = 0;
   for (std::string& block : blocks_) {
     out.append(block);
+    released += block.capacity();
     std::string().swap(block);
+    if (released >= kReleaseBatch) {
+      ReleaseFreeMemory();
+      released = 0;
+    }
   }
   Clear();
 }
