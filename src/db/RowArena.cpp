@@ -1,13 +1,15 @@
 #include "db/RowArena.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "platform/LargeBuffers.h"
 
 namespace dz {
 namespace {
 
-void Put(std::string& bytes, const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); }
+char* Put(char* at, const void* data, std::size_t size) {
+  std::memcpy(at, data, size);
+  return at + size;
+}
 
 template <class T>
 T Get(const char* at) {
@@ -68,36 +70,48 @@ void SkipCell(const char*& at) {
   }
 }
 
+constexpr std::size_t kFirstBuffer = 4096;
+
 }  // namespace
 
-void TRowArena::BeginRow() { rowStarts_.push_back(bytes_.size()); }
+char* TRowArena::Room(std::size_t size) {
+  if (bytes_.Size() - used_ < size) {
+    TMemoryBlock grown(std::max({used_ + size, 2 * bytes_.Size(), kFirstBuffer}));
+    if (used_ > 0) std::memcpy(grown.Data(), bytes_.Data(), used_);
+    bytes_ = std::move(grown);
+  }
+  return bytes_.Data() + used_;
+}
+
+void TRowArena::BeginRow() { rowStarts_.push_back(used_); }
 
 void TRowArena::AddCell(const CellView& cell) {
   const auto kind = static_cast<unsigned char>(static_cast<unsigned char>(cell.kind) | (cell.utf8 ? kUtf8Flag : 0));
-  ReserveLarge(bytes_, bytes_.size() + 1 + sizeof(std::uint64_t) + cell.text.size());
-  bytes_.push_back(static_cast<char>(kind));
+  char* at = Room(1 + sizeof(std::uint64_t) + cell.text.size());
+  *at++ = static_cast<char>(kind);
   switch (cell.kind) {
     case CellKind::Null:
       break;
     case CellKind::Integer:
-      Put(bytes_, &cell.integer, sizeof cell.integer);
+      at = Put(at, &cell.integer, sizeof cell.integer);
       break;
     case CellKind::Float:
     case CellKind::DateTime:
-      Put(bytes_, &cell.real, sizeof cell.real);
+      at = Put(at, &cell.real, sizeof cell.real);
       break;
     case CellKind::Text:
     case CellKind::Blob: {
       const std::uint64_t size = cell.text.size();
-      Put(bytes_, &size, sizeof size);
-      bytes_.append(cell.text);
+      at = Put(at, &size, sizeof size);
+      at = Put(at, cell.text.data(), cell.text.size());
       break;
     }
   }
+  used_ = static_cast<std::size_t>(at - bytes_.Data());
 }
 
 CellView TRowArena::Cell(std::int64_t row, int column) const {
-  const char* at = bytes_.data() + rowStarts_[static_cast<std::size_t>(row - first_)];
+  const char* at = bytes_.Data() + rowStarts_[static_cast<std::size_t>(row - first_)];
   for (int i = 0; i < column; ++i) SkipCell(at);
   return ReadCell(at);
 }
@@ -110,21 +124,23 @@ void TRowArena::DropBefore(std::int64_t row) {
   }
   const std::size_t dropped = static_cast<std::size_t>(row - first_);
   const std::size_t cut = rowStarts_[dropped];
-  bytes_.erase(0, cut);
+  std::memmove(bytes_.Data(), bytes_.Data() + cut, used_ - cut);
+  used_ -= cut;
   rowStarts_.erase(rowStarts_.begin(), rowStarts_.begin() + static_cast<std::ptrdiff_t>(dropped));
   for (std::size_t& start : rowStarts_) start -= cut;
   first_ = row;
 }
 
 void TRowArena::Clear(std::int64_t next) {
-  bytes_.clear();
+  used_ = 0;
   rowStarts_.clear();
   first_ = next;
 }
 
 void TRowArena::Release() noexcept {
-  // Swapped with empty ones: assigning an empty string keeps the buffer it replaces.
-  std::string().swap(bytes_);
+  bytes_ = TMemoryBlock();
+  used_ = 0;
+  // Swapped with an empty one: clearing keeps the buffer.
   std::vector<std::size_t>().swap(rowStarts_);
   first_ = 0;
 }

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "db/FieldTypes.h"
+#include "platform/MemoryBlock.h"
 
 namespace dz {
 
@@ -32,11 +32,15 @@ class TRowArena {
   void DropBefore(std::int64_t row);
   // Drops every row; the next row appended is row `next`.
   void Clear(std::int64_t next = 0);
-  // Drops every row and gives the memory they took back to the allocator.
+  // Drops every row and gives the memory they took back.
   void Release() noexcept;
 
  private:
-  std::string bytes_;
+  // Room for `size` more bytes, at least doubling the buffer when it grows.
+  char* Room(std::size_t size);
+
+  TMemoryBlock bytes_;
+  std::size_t used_ = 0;
   std::vector<std::size_t> rowStarts_;
   std::int64_t first_ = 0;
 };

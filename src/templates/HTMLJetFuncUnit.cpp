@@ -203,25 +203,7 @@ std::size_t DirectiveEnd(std::string_view text, std::size_t pos, std::size_t pre
 }
 
 void AppendBlanked(std::string& out, std::string_view part) {
-  std::size_t pos = 0;
-  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
-  std::size_t open = FindNoCase(part, kDirectiveOpen, 0);
-  while (open != std::string_view::npos) {
-    const std::size_t bodyStart = open + kDirectiveOpen.size();
-    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(part, kDirectiveClose, bodyStart);
-    if (close == std::string_view::npos) break;
-    const std::size_t nextOpen = FindNoCase(part, kDirectiveOpen, bodyStart);
-    if (nextOpen != std::string_view::npos && nextOpen < close) {
-      // An unterminated "&lt;#" stays as text; blanking up to a later "&gt;" would eat markup.
-      open = nextOpen;
-      continue;
-    }
-    out.append(part.substr(pos, open - pos));
-    out.append("&nbsp;");
-    pos = close + kDirectiveClose.size();
-    open = nextOpen;
-  }
-  if (pos < part.size()) out.append(part.substr(pos));
+  ForEachBlankedPiece(part, [&out](std::string_view piece) { out.append(piece); });
 }
 
 std::string Blanked(std::string_view part) {

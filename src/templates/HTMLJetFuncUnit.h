@@ -54,6 +54,31 @@ std::string BaseNameKey(std::string_view name);
 // comes only after another "&lt;#", is left as it is.
 std::string CleanDirectives(std::string_view text);
 
+// Calls append(piece) for the pieces of `part` in order, every remaining directive
+// "&lt;#...&gt;" given as "&nbsp;". A "&lt;#" left unterminated, or terminated only after
+// another "&lt;#", stays as text: blanking up to a later "&gt;" would eat markup.
+template <class Append>
+void ForEachBlankedPiece(std::string_view part, Append&& append) {
+  std::size_t pos = 0;
+  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
+  std::size_t open = FindNoCase(part, kDirectiveOpen, 0);
+  while (open != std::string_view::npos) {
+    const std::size_t bodyStart = open + kDirectiveOpen.size();
+    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(part, kDirectiveClose, bodyStart);
+    if (close == std::string_view::npos) break;
+    const std::size_t nextOpen = FindNoCase(part, kDirectiveOpen, bodyStart);
+    if (nextOpen != std::string_view::npos && nextOpen < close) {
+      open = nextOpen;
+      continue;
+    }
+    append(part.substr(pos, open - pos));
+    append(std::string_view("&nbsp;"));
+    pos = close + kDirectiveClose.size();
+    open = nextOpen;
+  }
+  if (pos < part.size()) append(part.substr(pos));
+}
+
 // Appends `part` to `out` with every remaining directive "&lt;#...&gt;" replaced by "&nbsp;".
 void AppendBlanked(std::string& out, std::string_view part);
 std::string Blanked(std::string_view part);

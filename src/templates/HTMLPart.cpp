@@ -331,12 +331,12 @@ void THTMLPart::AppendBlankedTo(THTMLText& out) const {
   std::size_t size = pieces_->literals.back().size();
   for (std::size_t i = 0; i < values_.size(); ++i)
     size += pieces_->literals[i].size() + (IsSet(i) ? values_[i].length : kBlank.size());
-  out.AppendSized(size, [this](std::string& tail) {
+  out.AppendSized(size, [this](char* tail) {
     for (std::size_t i = 0; i < values_.size(); ++i) {
-      tail.append(pieces_->literals[i]);
-      tail.append(IsSet(i) ? ValueOf(i) : kBlank);
+      tail = CopyText(tail, pieces_->literals[i]);
+      tail = CopyText(tail, IsSet(i) ? ValueOf(i) : kBlank);
     }
-    tail.append(pieces_->literals.back());
+    return CopyText(tail, pieces_->literals.back());
   });
 }
 

@@ -4,11 +4,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/MemoryBlock.h"
+
 namespace dz {
+
+// Copies `text` to `out` and returns the end of the copy.
+inline char* CopyText(char* out, std::string_view text) {
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
 
 class THTMLText {
  public:
@@ -25,8 +34,8 @@ class THTMLText {
   // Inline for the common case of room in the last block: a detail row is appended a piece
   // at a time.
   void Append(std::string_view text) {
-    if (!blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() >= text.size()) {
-      blocks_.back().append(text);
+    if (!blocks_.empty() && blocks_.back().Room() >= text.size()) {
+      blocks_.back().used = static_cast<std::size_t>(CopyText(blocks_.back().End(), text) - blocks_.back().Begin());
       size_ += text.size();
       return;
     }
@@ -34,11 +43,12 @@ class THTMLText {
   }
   // Appends `part` with every remaining directive replaced by "&nbsp;" (see AppendBlanked).
   void AppendBlanked(std::string_view part);
-  // Appends `size` bytes that write(std::string&) appends to the string it is given.
+  // Appends `size` bytes that write(char* out) writes from `out` on, returning their end.
   template <class Write>
   void AppendSized(std::size_t size, Write&& write) {
     if (size == 0) return;
-    write(Tail(size));
+    TBlock& tail = Tail(size);
+    tail.used = static_cast<std::size_t>(write(tail.End()) - tail.Begin());
     size_ += size;
   }
   // Takes over the blocks of `other`, which is left empty.
@@ -46,16 +56,26 @@ class THTMLText {
 
   // The text as one string.
   std::string Joined() const;
-  // Appends the text to `out` and leaves this empty, releasing each block once it is copied,
+  // Appends the text to `out` and leaves this empty, freeing each block once it is copied,
   // so that the document and its blocks are not held in full at the same time.
   void MoveInto(std::string& out);
 
  private:
+  struct TBlock {
+    TMemoryBlock memory;
+    std::size_t used = 0;
+
+    char* Begin() const { return memory.Data(); }
+    char* End() const { return memory.Data() + used; }
+    std::size_t Room() const { return memory.Size() - used; }
+    std::string_view Text() const { return {memory.Data(), used}; }
+  };
+
   // Room for `size` more bytes in the last block.
-  std::string& Tail(std::size_t size);
+  TBlock& Tail(std::size_t size);
   void AppendToNewBlock(std::string_view text);
 
-  std::vector<std::string> blocks_;
+  std::vector<TBlock> blocks_;
   std::size_t size_ = 0;
 };
 

@@ -1,0 +1,45 @@
+// Raw memory for the library's growing buffers (document blocks, cached rows). A small block
+// comes from the C allocator. A large one is taken from the system directly, whole huge pages
+// on a huge-page boundary with the advice given before anything touches it, so the system can
+// back all of it with huge pages; and it goes back to the system when freed, so the next large
+// block reuses its pages. Faulting memory in small pages is costly where a document runs to
+// hundreds of megabytes.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace dz {
+
+class TMemoryBlock {
+ public:
+  TMemoryBlock() noexcept = default;
+  // At least `size` bytes, not initialized. Throws std::bad_alloc when there is no memory.
+  explicit TMemoryBlock(std::size_t size);
+  ~TMemoryBlock() { Free(); }
+  TMemoryBlock(TMemoryBlock&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  TMemoryBlock& operator=(TMemoryBlock&& other) noexcept {
+    TMemoryBlock taken(std::move(other));
+    std::swap(data_, taken.data_);
+    std::swap(size_, taken.size_);
+    return *this;
+  }
+  TMemoryBlock(const TMemoryBlock&) = delete;
+  TMemoryBlock& operator=(const TMemoryBlock&) = delete;
+
+  char* Data() const noexcept { return data_; }
+  // The bytes the block holds: at least the size asked for.
+  std::size_t Size() const noexcept { return size_; }
+
+ private:
+  // From the system: the size rounded up to what it hands out. Throws std::bad_alloc.
+  static char* MapLarge(std::size_t& size);
+  static void UnmapLarge(char* data, std::size_t size) noexcept;
+  void Free() noexcept;
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+}  // namespace dz
