@@ -7,7 +7,7 @@ namespace dz {
 namespace {
 
 char* Put(char* at, const void* data, std::size_t size) {
-  std::memcpy(at, data, size);
+  if (size != 0) std::memcpy(at, data, size);  // an empty text may have no data at all
   return at + size;
 }
 
@@ -72,22 +72,31 @@ void SkipCell(const char*& at) {
 
 constexpr std::size_t kFirstBuffer = 4096;
 
-}  // namespace
-
-char* TRowArena::Room(std::size_t size) {
-  if (bytes_.Size() - used_ < size) {
-    TMemoryBlock grown(std::max({used_ + size, 2 * bytes_.Size(), kFirstBuffer}));
-    if (used_ > 0) std::memcpy(grown.Data(), bytes_.Data(), used_);
-    bytes_ = std::move(grown);
+// Room for `size` more bytes after the `used` bytes of `block`, which at least doubles when it
+// grows.
+char* Room(TMemoryBlock& block, std::size_t used, std::size_t size) {
+  if (block.Size() - used < size) {
+    TMemoryBlock grown(std::max({used + size, 2 * block.Size(), kFirstBuffer}));
+    if (used > 0) std::memcpy(grown.Data(), block.Data(), used);
+    block = std::move(grown);
   }
-  return bytes_.Data() + used_;
+  return block.Data() + used;
 }
 
-void TRowArena::BeginRow() { rowStarts_.push_back(used_); }
+}  // namespace
+
+std::size_t TRowArena::StartOf(std::size_t index) const {
+  return Get<std::size_t>(rowStarts_.Data() + index * sizeof(std::size_t));
+}
+
+void TRowArena::BeginRow() {
+  Put(Room(rowStarts_, rowCount_ * sizeof used_, sizeof used_), &used_, sizeof used_);
+  ++rowCount_;
+}
 
 void TRowArena::AddCell(const CellView& cell) {
   const auto kind = static_cast<unsigned char>(static_cast<unsigned char>(cell.kind) | (cell.utf8 ? kUtf8Flag : 0));
-  char* at = Room(1 + sizeof(std::uint64_t) + cell.text.size());
+  char* at = Room(bytes_, used_, 1 + sizeof(std::uint64_t) + cell.text.size());
   *at++ = static_cast<char>(kind);
   switch (cell.kind) {
     case CellKind::Null:
@@ -111,7 +120,7 @@ void TRowArena::AddCell(const CellView& cell) {
 }
 
 CellView TRowArena::Cell(std::int64_t row, int column) const {
-  const char* at = bytes_.Data() + rowStarts_[static_cast<std::size_t>(row - first_)];
+  const char* at = bytes_.Data() + StartOf(static_cast<std::size_t>(row - first_));
   for (int i = 0; i < column; ++i) SkipCell(at);
   return ReadCell(at);
 }
@@ -123,25 +132,28 @@ void TRowArena::DropBefore(std::int64_t row) {
     return;
   }
   const std::size_t dropped = static_cast<std::size_t>(row - first_);
-  const std::size_t cut = rowStarts_[dropped];
+  const std::size_t cut = StartOf(dropped);
   std::memmove(bytes_.Data(), bytes_.Data() + cut, used_ - cut);
   used_ -= cut;
-  rowStarts_.erase(rowStarts_.begin(), rowStarts_.begin() + static_cast<std::ptrdiff_t>(dropped));
-  for (std::size_t& start : rowStarts_) start -= cut;
+  rowCount_ -= dropped;
+  for (std::size_t i = 0; i < rowCount_; ++i) {
+    const std::size_t start = StartOf(dropped + i) - cut;
+    Put(rowStarts_.Data() + i * sizeof start, &start, sizeof start);
+  }
   first_ = row;
 }
 
 void TRowArena::Clear(std::int64_t next) {
   used_ = 0;
-  rowStarts_.clear();
+  rowCount_ = 0;
   first_ = next;
 }
 
 void TRowArena::Release() noexcept {
   bytes_ = TMemoryBlock();
   used_ = 0;
-  // Swapped with an empty one: clearing keeps the buffer.
-  std::vector<std::size_t>().swap(rowStarts_);
+  rowStarts_ = TMemoryBlock();
+  rowCount_ = 0;
   first_ = 0;
 }
 

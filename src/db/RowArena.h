@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "db/FieldTypes.h"
 #include "platform/MemoryBlock.h"
@@ -21,7 +20,7 @@ class TRowArena {
 
   // Number of the first row still held, and one past the last.
   std::int64_t First() const { return first_; }
-  std::int64_t End() const { return first_ + static_cast<std::int64_t>(rowStarts_.size()); }
+  std::int64_t End() const { return first_ + static_cast<std::int64_t>(rowCount_); }
   bool Holds(std::int64_t row) const { return row >= first_ && row < End(); }
 
   // Cell `column` of row `row` (which must be held); text views stay valid until the next
@@ -36,12 +35,13 @@ class TRowArena {
   void Release() noexcept;
 
  private:
-  // Room for `size` more bytes, at least doubling the buffer when it grows.
-  char* Room(std::size_t size);
+  // Where row `index` (counted from the first held) starts in bytes_.
+  std::size_t StartOf(std::size_t index) const;
 
   TMemoryBlock bytes_;
   std::size_t used_ = 0;
-  std::vector<std::size_t> rowStarts_;
+  TMemoryBlock rowStarts_;  // a std::size_t per row held
+  std::size_t rowCount_ = 0;
   std::int64_t first_ = 0;
 };
 

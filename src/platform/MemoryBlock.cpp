@@ -3,13 +3,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/LargeBuffers.h"
-
 namespace dz {
 
 TMemoryBlock::TMemoryBlock(std::size_t size) {
   if (size == 0) return;
-  if (size >= kLargeBufferSize) {
+  if (size >= kLargeSize) {
     data_ = MapLarge(size);
   } else {
     data_ = static_cast<char*>(std::malloc(size));
@@ -20,7 +18,7 @@ TMemoryBlock::TMemoryBlock(std::size_t size) {
 
 void TMemoryBlock::Free() noexcept {
   if (data_ == nullptr) return;
-  if (size_ >= kLargeBufferSize)
+  if (size_ >= kLargeSize)
     UnmapLarge(data_, size_);
   else
     std::free(data_);

@@ -1,5 +1,5 @@
 // Raw memory for the library's growing buffers (document blocks, cached rows). A small block
-// comes from the C allocator. A large one is taken from the system directly, whole huge pages
+// comes from the C allocator. A large one (kLargeSize and more) is taken from the system directly, whole huge pages
 // on a huge-page boundary with the advice given before anything touches it, so the system can
 // back all of it with huge pages; and it goes back to the system when freed, so the next large
 // block reuses its pages. Faulting memory in small pages is costly where a document runs to
@@ -13,6 +13,9 @@ namespace dz {
 
 class TMemoryBlock {
  public:
+  // Blocks of this size and more are of the large kind: a huge page at least.
+  static constexpr std::size_t kLargeSize = std::size_t{1} << 20;
+
   TMemoryBlock() noexcept = default;
   // At least `size` bytes, not initialized. Throws std::bad_alloc when there is no memory.
   explicit TMemoryBlock(std::size_t size);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/LargeBuffers.h"
 #include "platform/MemoryBlock.h"
 
 namespace dz {
@@ -13,8 +12,9 @@ namespace {
 // Blocks on both sides of the large-block threshold hold at least what was asked, every byte
 // of it writable and kept.
 TEST(MemoryBlock, HoldsWhatWasAskedOnBothSidesOfTheLargeSize) {
-  for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, kLargeBufferSize - 1, kLargeBufferSize,
-                                 kLargeBufferSize + 1, (std::size_t{33} << 20) + 17}) {
+  for (const std::size_t size :
+       {std::size_t{1}, std::size_t{4095}, TMemoryBlock::kLargeSize - 1, TMemoryBlock::kLargeSize,
+        TMemoryBlock::kLargeSize + 1, (std::size_t{33} << 20) + 17}) {
     const TMemoryBlock block(size);
     ASSERT_NE(block.Data(), nullptr) << size;
     ASSERT_GE(block.Size(), size);
@@ -22,11 +22,12 @@ TEST(MemoryBlock, HoldsWhatWasAskedOnBothSidesOfTheLargeSize) {
     const auto mark = [](std::size_t at) { return static_cast<char>(at >> 12 ^ at); };
     for (std::size_t at = 0; at < block.Size(); at += 4096) block.Data()[at] = mark(at);
     block.Data()[block.Size() - 1] = mark(block.Size() - 1);
-    for (std::size_t at = 0; at < block.Size(); at += 4096) ASSERT_EQ(block.Data()[at], mark(at)) << size << " at " << at;
+    for (std::size_t at = 0; at < block.Size(); at += 4096)
+      ASSERT_EQ(block.Data()[at], mark(at)) << size << " at " << at;
     EXPECT_EQ(block.Data()[block.Size() - 1], mark(block.Size() - 1));
 #if defined(__linux__)
     // Large blocks start on a huge page, so that huge pages can back the whole of them.
-    if (size >= kLargeBufferSize) {
+    if (size >= TMemoryBlock::kLargeSize) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.Data()) % (2 << 20), 0U);
     }
 #endif
@@ -34,7 +35,7 @@ TEST(MemoryBlock, HoldsWhatWasAskedOnBothSidesOfTheLargeSize) {
 }
 
 TEST(MemoryBlock, MovingHandsTheMemoryOver) {
-  TMemoryBlock first(kLargeBufferSize);
+  TMemoryBlock first(TMemoryBlock::kLargeSize);
   char* const data = first.Data();
   data[0] = 'x';
   TMemoryBlock second(std::move(first));
