@@ -1,16 +1,39 @@
 #include "host/LoadTextFile.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/LargeBuffers.h"
 #include "runtime/StrUtils.h"
 
 namespace dz {
+namespace {
+
+// Whether every line of `text` already ends with CR LF, and no CR or LF stands alone: then
+// the text is what reading it line by line would give.
+bool EndsEveryLineWithCrLf(std::string_view text) {
+  if (text.empty()) return true;
+  if (!text.ends_with("\r\n")) return false;
+  std::size_t pairs = 0;
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 2)) {
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') return false;
+    ++pairs;
+  }
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == pairs;
+}
+
+}  // namespace
 
 void LoadTextFile(std::string_view fileName, std::string& text) {
   std::string content;
   try {
     content = ReadFileBytes(fileName);
   } catch (const std::exception&) {
+    return;
+  }
+  // The report engines write CR LF throughout: their files are taken as they are.
+  if (EndsEveryLineWithCrLf(content)) {
+    text = std::move(content);
     return;
   }
   text.clear();

@@ -22,6 +22,13 @@ TEST(LoadTextFile, EndsEveryLineWithCrLf) {
       {"\xC0\xE1\xE2", "\xC0\xE1\xE2\r\n"},
       {"ab\rcd\nef\r\r\ng", "ab\r\ncd\r\nef\r\n\r\ng\r\n"},  // a CR before the next LF ends its own line
       {"\n\nx\r", "\r\n\r\nx\r\n"},
+      // Nearly every line ended with CR LF already: the one that is not is still mended.
+      {"a\r\n\r\n", "a\r\n\r\n"},
+      {"a\r\nb", "a\r\nb\r\n"},
+      {"a\r\n\n", "a\r\n\r\n"},
+      {"a\r\r\n", "a\r\n\r\n"},
+      {"a\nb\r\n", "a\r\nb\r\n"},
+      {"\r\n", "\r\n"},
   };
   for (const auto& c : cases) {
     WriteFileBytes(dir.path() + "/f.txt", c.content);
