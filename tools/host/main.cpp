@@ -294,9 +294,10 @@ class ReportText {
 };
 
 // Writes CP1251 text as UTF-8 a piece at a time: a report can be tens of megabytes, and a
-// single-byte code page can be cut anywhere.
+// single-byte code page can be cut anywhere. The pieces are small enough for the C allocator
+// to serve them from memory it already holds, rather than map fresh memory for each.
 void WriteUtf8(std::ostream& out, std::string_view cp1251) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kPiece = std::size_t{32} << 10;
   for (std::size_t pos = 0; pos < cp1251.size(); pos += kPiece)
     out << dzhost::ToUtf8(std::string(cp1251.substr(pos, kPiece)));
 }
