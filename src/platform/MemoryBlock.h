@@ -1,9 +1,8 @@
 // Raw memory for the library's growing buffers (document blocks, cached rows). A small block
-// comes from the C allocator. A large one (kLargeSize and more) is taken from the system directly, whole huge pages
-// on a huge-page boundary with the advice given before anything touches it, so the system can
-// back all of it with huge pages; and it goes back to the system when freed, so the next large
-// block reuses its pages. Faulting memory in small pages is costly where a document runs to
-// hundreds of megabytes.
+// comes from the C allocator. A large one is taken from the system directly: whole huge pages
+// on a huge-page boundary, with the advice to back them by huge pages given before anything
+// touches them; and it goes back to the system when freed, so that the next large block reuses
+// its pages. Faulting in hundreds of megabytes a small page at a time is costly.
 #pragma once
 
 #include <cstddef>

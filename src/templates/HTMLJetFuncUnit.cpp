@@ -162,18 +162,8 @@ std::string CleanDirectives(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
-  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
-  std::size_t open = FindNoCase(text, kDirectiveOpen, 0);
-  while (open != std::string_view::npos) {
+  ForEachDirective(text, [&](std::size_t open, std::size_t close) {
     const std::size_t bodyStart = open + kDirectiveOpen.size();
-    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(text, kDirectiveClose, bodyStart);
-    if (close == std::string_view::npos) break;
-    const std::size_t nextOpen = FindNoCase(text, kDirectiveOpen, bodyStart);
-    if (nextOpen != std::string_view::npos && nextOpen < close) {
-      // Unterminated: cleaning up to some later "&gt;" would strip real markup.
-      open = nextOpen;
-      continue;
-    }
     out.append(text.substr(pos, bodyStart - pos));
     for (std::size_t i = bodyStart; i < close;) {
       if (text[i] == '<') {
@@ -187,8 +177,7 @@ std::string CleanDirectives(std::string_view text) {
       ++i;
     }
     pos = close;
-    open = nextOpen;
-  }
+  });
   if (pos < text.size()) out.append(text.substr(pos));
   return out;
 }

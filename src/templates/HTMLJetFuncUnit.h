@@ -54,28 +54,32 @@ std::string BaseNameKey(std::string_view name);
 // comes only after another "&lt;#", is left as it is.
 std::string CleanDirectives(std::string_view text);
 
-// Calls append(piece) for the pieces of `part` in order, every remaining directive
-// "&lt;#...&gt;" given as "&nbsp;". A "&lt;#" left unterminated, or terminated only after
-// another "&lt;#", stays as text: blanking up to a later "&gt;" would eat markup.
+// Calls visit(open, close) for each directive of `text` in order: "&lt;#" at `open`, its
+// "&gt;" at `close`. A "&lt;#" left unterminated, or terminated only after another "&lt;#",
+// is not a directive: taking it up to a later "&gt;" would take markup with it.
+template <class Visit>
+void ForEachDirective(std::string_view text, Visit&& visit) {
+  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
+  std::size_t open = FindNoCase(text, kDirectiveOpen, 0);
+  while (open != std::string_view::npos) {
+    const std::size_t bodyStart = open + kDirectiveOpen.size();
+    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(text, kDirectiveClose, bodyStart);
+    if (close == std::string_view::npos) return;
+    const std::size_t nextOpen = FindNoCase(text, kDirectiveOpen, bodyStart);
+    if (nextOpen == std::string_view::npos || nextOpen > close) visit(open, close);
+    open = nextOpen;
+  }
+}
+
+// Calls append(piece) for the pieces of `part` in order, every directive given as "&nbsp;".
 template <class Append>
 void ForEachBlankedPiece(std::string_view part, Append&& append) {
   std::size_t pos = 0;
-  std::size_t close = std::string_view::npos;  // reused while it lies ahead: keeps the scan linear
-  std::size_t open = FindNoCase(part, kDirectiveOpen, 0);
-  while (open != std::string_view::npos) {
-    const std::size_t bodyStart = open + kDirectiveOpen.size();
-    if (close == std::string_view::npos || close < bodyStart) close = FindNoCase(part, kDirectiveClose, bodyStart);
-    if (close == std::string_view::npos) break;
-    const std::size_t nextOpen = FindNoCase(part, kDirectiveOpen, bodyStart);
-    if (nextOpen != std::string_view::npos && nextOpen < close) {
-      open = nextOpen;
-      continue;
-    }
+  ForEachDirective(part, [&](std::size_t open, std::size_t close) {
     append(part.substr(pos, open - pos));
     append(std::string_view("&nbsp;"));
     pos = close + kDirectiveClose.size();
-    open = nextOpen;
-  }
+  });
   if (pos < part.size()) append(part.substr(pos));
 }
 

@@ -33,7 +33,8 @@ THTMLText::TBlock& THTMLText::Tail(std::size_t size) {
 void THTMLText::AppendToNewBlock(std::string_view text) {
   if (text.empty()) return;
   TBlock& tail = Tail(text.size());
-  tail.used = static_cast<std::size_t>(CopyText(tail.End(), text) - tail.Begin());
+  CopyText(tail.End(), text);
+  tail.used += text.size();
   size_ += text.size();
 }
 

@@ -35,7 +35,8 @@ class THTMLText {
   // at a time.
   void Append(std::string_view text) {
     if (!blocks_.empty() && blocks_.back().Room() >= text.size()) {
-      blocks_.back().used = static_cast<std::size_t>(CopyText(blocks_.back().End(), text) - blocks_.back().Begin());
+      CopyText(blocks_.back().End(), text);
+      blocks_.back().used += text.size();
       size_ += text.size();
       return;
     }
@@ -48,8 +49,10 @@ class THTMLText {
   void AppendSized(std::size_t size, Write&& write) {
     if (size == 0) return;
     TBlock& tail = Tail(size);
-    tail.used = static_cast<std::size_t>(write(tail.End()) - tail.Begin());
-    size_ += size;
+    char* const start = tail.End();
+    const auto written = static_cast<std::size_t>(write(start) - start);
+    tail.used += written;
+    size_ += written;
   }
   // Takes over the blocks of `other`, which is left empty.
   void Append(THTMLText&& other);

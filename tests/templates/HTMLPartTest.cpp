@@ -118,7 +118,7 @@ TEST_F(HTMLPartEdges, ANameBufferHoldingAnotherNameFindsThatName) {
   std::string name = "V1";
   for (int row = 0; row < 2; ++row) {
     name[1] = '1';
-    jet->SetParam(name, "a" + std::to_string(row));
+    jet->SetParam(name, row == 0 ? "a0" : "a1");
     name[1] = '2';
     jet->SetNumParam(name, "%.0f", row);
     jet->AddRow();
