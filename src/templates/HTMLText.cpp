@@ -32,9 +32,7 @@ THTMLText::TBlock& THTMLText::Tail(std::size_t size) {
 
 void THTMLText::AppendToNewBlock(std::string_view text) {
   if (text.empty()) return;
-  TBlock& tail = Tail(text.size());
-  CopyText(tail.End(), text);
-  tail.used += text.size();
+  Tail(text.size()).Put(text);
   size_ += text.size();
 }
 
@@ -53,9 +51,7 @@ void THTMLText::Append(THTMLText&& other) {
   if (other.size_ == 0) return;
   if (other.size_ < kCopiedText) {
     TBlock& tail = Tail(other.size_);
-    char* out = tail.End();
-    for (const TBlock& block : other.blocks_) out = CopyText(out, block.Text());
-    tail.used += other.size_;
+    for (const TBlock& block : other.blocks_) tail.Put(block.Text());
     size_ += other.size_;
     other.Clear();
     return;

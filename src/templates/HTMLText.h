@@ -35,8 +35,7 @@ class THTMLText {
   // at a time.
   void Append(std::string_view text) {
     if (!blocks_.empty() && blocks_.back().Room() >= text.size()) {
-      CopyText(blocks_.back().End(), text);
-      blocks_.back().used += text.size();
+      blocks_.back().Put(text);
       size_ += text.size();
       return;
     }
@@ -68,10 +67,13 @@ class THTMLText {
     TMemoryBlock memory;
     std::size_t used = 0;
 
-    char* Begin() const { return memory.Data(); }
     char* End() const { return memory.Data() + used; }
     std::size_t Room() const { return memory.Size() - used; }
     std::string_view Text() const { return {memory.Data(), used}; }
+    void Put(std::string_view text) {
+      CopyText(End(), text);
+      used += text.size();
+    }
   };
 
   // Room for `size` more bytes in the last block.
