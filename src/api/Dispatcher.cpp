@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "db/XMDataModule.h"
+#include "db/paradox/ParadoxTable.h"
 #include "host/CurrentShift.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
@@ -285,6 +286,9 @@ void CloseStationDatabase() noexcept {
 
 namespace {
 
+// How often a report is built when the Paradox tables it reads keep changing under it.
+constexpr int kReadAttempts = 3;
+
 // The frame of every request around `run`, which renders into `Report`.
 template <class Run>
 bool RunRequest(std::uint8_t Code, std::string& Report, Run&& run) {
@@ -312,7 +316,16 @@ bool RunRequest(std::uint8_t Code, std::string& Report, Run&& run) {
 
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string& Report) {
   const Variant params = Params;  // the request's own reference to the arguments
-  return RunRequest(Code, Report, [&] { return Dispatch(Code, params, Report); });
+  const std::string given = Report;
+  // A report that read a Paradox table while the station's host was writing it may mix the
+  // table before and after the change: it is built again from the start, and the last attempt
+  // reports the table that kept changing.
+  for (int attempt = 1;; ++attempt) {
+    const std::uint64_t changes = paradox::ChangedScans();
+    const bool handled = RunRequest(Code, Report, [&] { return Dispatch(Code, params, Report); });
+    if (paradox::ChangedScans() == changes || attempt == kReadAttempts) return handled;
+    Report = given;
+  }
 }
 
 bool GetReportsInStringEx(std::uint8_t Code, const Variant& Params, std::string_view Given,

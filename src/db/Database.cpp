@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "db/DataSet.h"
+#include "db/paradox/ParadoxModule.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "runtime/Cp1251.h"
@@ -16,6 +17,7 @@ namespace dz {
 namespace {
 
 int busyTimeoutMs = kDefaultBusyTimeoutMs;
+std::string stationDatabaseSetting;
 
 bool IsLockFailure(int rc) {
   const int primary = rc & 0xff;
@@ -31,8 +33,11 @@ int DatabaseBusyTimeout() { return busyTimeoutMs; }
 std::string StationDatabaseDirectory() {
   const char* alias = std::getenv("DEZEDAZA_ALIAS_AZS");
   if (alias != nullptr && *alias != '\0') return IncludeTrailingPathDelimiter(alias);
+  if (!stationDatabaseSetting.empty()) return IncludeTrailingPathDelimiter(stationDatabaseSetting);
   return "C:\\ZORI\\DB\\";
 }
+
+void SetStationDatabaseSetting(std::string directory) { stationDatabaseSetting = std::string(Trim(directory)); }
 
 TableFileRef SplitTableFile(std::string_view path) {
   TableFileRef ref{IncludeTrailingPathDelimiter(ExtractFilePath(path)), ExtractFileName(path)};
@@ -64,8 +69,14 @@ std::string TDatabase::FailureText(int rc) const {
   if (IsLockFailure(rc))
     return "The " + Describe() + " is locked by another program; gave up after waiting " +
            std::to_string(busyTimeoutMs) + " ms";
-  if (connection_ != nullptr && sqlite3_errcode(connection_) == rc) return Utf8ToCp1251(sqlite3_errmsg(connection_));
-  return Utf8ToCp1251(sqlite3_errstr(rc));
+  if (connection_ == nullptr || sqlite3_errcode(connection_) != rc) return Utf8ToCp1251(sqlite3_errstr(rc));
+  const std::string message = Utf8ToCp1251(sqlite3_errmsg(connection_));
+  // A Paradox table left out for a damaged header is missing from the SQL: say why.
+  constexpr std::string_view kNoTable = "no such table: ";
+  if (message.starts_with(kNoTable))
+    for (const paradox::UnreadableTable& table : unreadableTables_)
+      if (AnsiSameText(std::string_view(message).substr(kNoTable.size()), table.table)) return table.reason;
+  return message;
 }
 
 void TDatabase::Open() {
@@ -76,9 +87,13 @@ void TDatabase::Open() {
   if (Trim(name_).empty()) throw EDatabaseError("No database directory given");
   if (!DirectoryExists(directory_)) throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");
   const std::string file = directory_ + std::string(kDatabaseFileName);
-  if (!FileExists(file))
-    throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) + "\" in directory \"" + directory_ +
-                         "\"");
+  if (!FileExists(file)) {
+    if (paradox::TableFiles(directory_).empty())
+      throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) +
+                           "\" nor Paradox tables (*.DB) in directory \"" + directory_ + "\"");
+    OpenParadoxTables();
+    return;
+  }
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -102,6 +117,23 @@ void TDatabase::Open() {
   connection_ = db;
 }
 
+void TDatabase::OpenParadoxTables() {
+  // The tables stay in their files: the connection holds nothing but their declarations.
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(sqlite3_errstr(rc)));
+  }
+  try {
+    unreadableTables_ = paradox::AttachTables(db, directory_);
+  } catch (const std::exception& e) {
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + e.what());
+  }
+  connection_ = db;
+}
+
 void TDatabase::Close() noexcept {
   // Closing a dataset unregisters it, so work on a copy.
   const std::vector<TDataSet*> open = openDataSets_;
@@ -116,6 +148,7 @@ void TDatabase::Close() noexcept {
     sqlite3_close_v2(connection_);
     connection_ = nullptr;
   }
+  unreadableTables_.clear();
 }
 
 sqlite3* TDatabase::Handle() {

@@ -1,12 +1,15 @@
-// A station database: a directory holding one SQLite file "data.sqlite", reached by the
-// alias "azs" or by its directory. Opened on first use, closed on request; closing also
-// closes every dataset that reads through it. The library only reads: the file is opened
-// read-only.
+// A station database: a directory holding one SQLite file "data.sqlite", or, without it, the
+// station's own Paradox tables (*.DB) read in place; reached by the alias "azs" or by its
+// directory. Opened on first use, closed on request; closing also closes every dataset that
+// reads through it. The library only reads: the file is opened read-only, and the Paradox tables
+// are neither written, locked nor created.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "db/paradox/ParadoxModule.h"
 
 struct sqlite3;
 
@@ -26,8 +29,11 @@ void SetDatabaseBusyTimeout(int ms);
 int DatabaseBusyTimeout();
 
 // The directory (library form, with a trailing "\") of the station database alias "azs":
-// $DEZEDAZA_ALIAS_AZS when set, else "C:\ZORI\DB\".
+// $DEZEDAZA_ALIAS_AZS when set, else the station's setting (cnf.ini [Reports] AliasAZS) when
+// given, else "C:\ZORI\DB\".
 std::string StationDatabaseDirectory();
+// The station's setting of the alias directory; empty for none. Not synchronised.
+void SetStationDatabaseSetting(std::string directory);
 
 // A table file path of the station software ("C:\ZORI\OfficeDB\Office.DB", "...\SmLog.db")
 // stands for a table of the database in its directory.
@@ -50,8 +56,9 @@ class TDatabase {
   TDatabase(const TDatabase&) = delete;
   TDatabase& operator=(const TDatabase&) = delete;
 
-  // Opens the database file when it is not open. Throws EDatabaseError naming the directory
-  // when the directory or its database file is missing or is not a database.
+  // Opens the database when it is not open: "data.sqlite" where it exists, else the Paradox
+  // tables of the directory. Throws EDatabaseError naming the directory when the directory is
+  // missing or holds neither, or the database file is not a database.
   void Open();
   // Closes every dataset opened through this database, then the connection. Never throws.
   void Close() noexcept;
@@ -84,9 +91,12 @@ class TDatabase {
   void UnregisterDataSet(TDataSet* dataSet) noexcept;
 
  private:
+  void OpenParadoxTables();
+
   std::string name_;
   std::string directory_;
   sqlite3* connection_ = nullptr;
+  std::vector<paradox::UnreadableTable> unreadableTables_;
   std::vector<TDataSet*> openDataSets_;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "db/Database.h"
 #include "host/HostParams.h"
 #include "platform/Paths.h"
 #include "runtime/DateTime.h"
@@ -93,6 +94,7 @@ void ReadReportSettings() {
   DecL2 = ini.ReadInteger("Reports", "DecL2", ReadHostParam(hpDecimals2).AsInteger());
   DecKg2 = ini.ReadInteger("Reports", "DecKg2", ReadHostParam(hpDecimals2).AsInteger());
   RepSmType = static_cast<std::uint8_t>(ini.ReadInteger("Misc", "RepSmType", 0));
+  SetStationDatabaseSetting(ini.ReadString("Reports", "AliasAZS", ""));
   const TFormatSettings& system = SystemFormatSettings();
   RepFormatSettings().DecimalSeparator = SeparatorSetting(ini, "DecimalSeparator", system.DecimalSeparator);
   RepFormatSettings().ThousandSeparator = SeparatorSetting(ini, "ThousandSeparator", system.ThousandSeparator);

@@ -22,8 +22,9 @@ extern std::uint8_t RepSmType;  // sum calculation mode
 std::string GetCnfIniPath();
 
 // Reloads the number settings from cnf.ini ([Reports] DecL, DecKg, DecL2, DecKg2 with host
-// parameter 9 as their default, DecimalSeparator, ThousandSeparator; [Misc] RepSmType) and
-// puts the separators into RepFormatSettings(). Host and INI failures propagate.
+// parameter 9 as their default, DecimalSeparator, ThousandSeparator, AliasAZS; [Misc] RepSmType)
+// and puts the separators into RepFormatSettings() and the station database directory into the
+// database layer. Host and INI failures propagate.
 void ReadReportSettings();
 
 // Sets the common header fields into each engine that is given (either may be null); with

@@ -34,7 +34,8 @@ TEST_F(Database, MissingDirectoryIsNamed) {
 TEST_F(Database, DirectoryWithoutDatabaseFileIsNamed) {
   std::filesystem::create_directories(OnDriveC("ZORI/Office"));
   TDatabase db("C:\\ZORI\\Office");
-  EXPECT_EQ(OpenError(db), "No database file \"data.sqlite\" in directory \"C:\\ZORI\\Office\\\"");
+  EXPECT_EQ(OpenError(db),
+            "No database file \"data.sqlite\" nor Paradox tables (*.DB) in directory \"C:\\ZORI\\Office\\\"");
 }
 
 TEST_F(Database, FileThatIsNotADatabaseFailsOnOpen) {

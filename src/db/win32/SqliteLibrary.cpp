@@ -42,16 +42,25 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_column_name) \
   X(sqlite3_column_text) \
   X(sqlite3_column_type) \
+  X(sqlite3_create_module_v2) \
   X(sqlite3_db_handle) \
+  X(sqlite3_declare_vtab) \
   X(sqlite3_errcode) \
   X(sqlite3_errmsg) \
   X(sqlite3_errstr) \
   X(sqlite3_exec) \
   X(sqlite3_finalize) \
   X(sqlite3_free) \
+  X(sqlite3_malloc) \
   X(sqlite3_open_v2) \
   X(sqlite3_prepare_v2) \
   X(sqlite3_reset) \
+  X(sqlite3_result_blob) \
+  X(sqlite3_result_double) \
+  X(sqlite3_result_error) \
+  X(sqlite3_result_int64) \
+  X(sqlite3_result_null) \
+  X(sqlite3_result_text) \
   X(sqlite3_step) \
   X(sqlite3_stmt_readonly)
 // clang-format on
@@ -118,7 +127,11 @@ DZ_FORWARD(sqlite3_int64, sqlite3_column_int64, (sqlite3_stmt * s, int i), (s, i
 DZ_FORWARD(const char*, sqlite3_column_name, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(const unsigned char*, sqlite3_column_text, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(int, sqlite3_column_type, (sqlite3_stmt * s, int i), (s, i))
+DZ_FORWARD(int, sqlite3_create_module_v2,
+           (sqlite3 * db, const char* name, const sqlite3_module* module, void* data, void (*destroy)(void*)),
+           (db, name, module, data, destroy))
 DZ_FORWARD(sqlite3*, sqlite3_db_handle, (sqlite3_stmt * s), (s))
+DZ_FORWARD(int, sqlite3_declare_vtab, (sqlite3 * db, const char* sql), (db, sql))
 DZ_FORWARD(int, sqlite3_errcode, (sqlite3 * db), (db))
 DZ_FORWARD(const char*, sqlite3_errmsg, (sqlite3 * db), (db))
 DZ_FORWARD(const char*, sqlite3_errstr, (int rc), (rc))
@@ -128,7 +141,14 @@ DZ_FORWARD(int, sqlite3_exec,
 DZ_FORWARD(int, sqlite3_finalize, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_prepare_v2, (sqlite3 * db, const char* sql, int n, sqlite3_stmt** s, const char** tail),
            (db, sql, n, s, tail))
+DZ_FORWARD(void*, sqlite3_malloc, (int n), (n))
 DZ_FORWARD(int, sqlite3_reset, (sqlite3_stmt * s), (s))
+DZ_FORWARD(void, sqlite3_result_blob, (sqlite3_context * c, const void* v, int n, void (*d)(void*)), (c, v, n, d))
+DZ_FORWARD(void, sqlite3_result_double, (sqlite3_context * c, double v), (c, v))
+DZ_FORWARD(void, sqlite3_result_error, (sqlite3_context * c, const char* v, int n), (c, v, n))
+DZ_FORWARD(void, sqlite3_result_int64, (sqlite3_context * c, sqlite3_int64 v), (c, v))
+DZ_FORWARD(void, sqlite3_result_null, (sqlite3_context * c), (c))
+DZ_FORWARD(void, sqlite3_result_text, (sqlite3_context * c, const char* v, int n, void (*d)(void*)), (c, v, n, d))
 DZ_FORWARD(int, sqlite3_step, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_stmt_readonly, (sqlite3_stmt * s), (s))
 

@@ -1,0 +1,359 @@
+#include "db/paradox/ParadoxModule.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "db/FieldTypes.h"
+#include "db/IsoDateTime.h"
+#include "db/Schema.h"
+#include "db/paradox/ParadoxTable.h"
+#include "platform/Files.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/StrUtils.h"
+
+namespace dz::paradox {
+namespace {
+
+constexpr const char* kModuleName = "paradox";
+
+std::string QuoteIdentifier(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(name, "\"", "\"\"");
+  quoted += '"';
+  return quoted;
+}
+
+// The declaration of a field with no column of that name in the library's schemas.
+std::string_view NativeDeclaration(FieldCode code) {
+  switch (code) {
+    case FieldCode::Alpha:
+      return "VARCHAR";
+    case FieldCode::Date:
+      return "DATE";
+    case FieldCode::Short:
+      return "SMALLINT";
+    case FieldCode::Long:
+    case FieldCode::AutoIncrement:
+      return "INTEGER";
+    case FieldCode::Currency:
+      return "CURRENCY";
+    case FieldCode::Number:
+      return "REAL";
+    case FieldCode::Bcd:
+      return "NUMERIC";
+    case FieldCode::Logical:
+      return "BOOLEAN";
+    case FieldCode::Memo:
+      return "TEXT";
+    case FieldCode::Time:
+      return "TIME";
+    case FieldCode::Timestamp:
+      return "DATETIME";
+    case FieldCode::Blob:
+    case FieldCode::FormattedMemo:
+    case FieldCode::Ole:
+    case FieldCode::Graphic:
+    case FieldCode::Bytes:
+      return "BLOB";
+  }
+  return "BLOB";
+}
+
+const TableSchema* KnownTable(std::string_view name) {
+  for (const auto* schema : {&StationSchema(), &GoodsSchema(), &OfficeSchema()})
+    if (const TableSchema* table = FindTableSchema(*schema, name)) return table;
+  return nullptr;
+}
+
+std::string Declaration(const TableSchema* known, const Field& field) {
+  if (known != nullptr)
+    for (const ColumnSchema& column : known->columns)
+      if (AnsiSameText(column.name, field.name)) return std::string(column.type);
+  std::string declared(NativeDeclaration(field.code));
+  if (field.code == FieldCode::Alpha) declared += "(" + std::to_string(field.size) + ")";
+  return declared;
+}
+
+// Keys that compare as their stored bytes do (numbers, dates, times, Booleans): the chain of a
+// keyed table is in that order. Text keys follow the table's sort order, not SQLite's.
+bool SortsAsStored(FieldCode code) {
+  switch (code) {
+    case FieldCode::Date:
+    case FieldCode::Short:
+    case FieldCode::Long:
+    case FieldCode::Currency:
+    case FieldCode::Number:
+    case FieldCode::Logical:
+    case FieldCode::Time:
+    case FieldCode::Timestamp:
+    case FieldCode::AutoIncrement:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Vtab : sqlite3_vtab {
+  std::unique_ptr<TParadoxTable> table;
+  std::vector<TFieldType> types;
+};
+
+struct Cursor : sqlite3_vtab_cursor {
+  std::optional<TParadoxTable::Scan> scan;
+  bool eof = true;
+};
+
+Vtab& TableOf(sqlite3_vtab_cursor* cursor) { return *static_cast<Vtab*>(cursor->pVtab); }
+
+// An error message for SQLite, which frees it.
+char* ErrorText(std::string_view cp1251) {
+  const std::string utf8 = Cp1251ToUtf8(cp1251);
+  auto* text = static_cast<char*>(sqlite3_malloc(static_cast<int>(utf8.size() + 1)));
+  if (text != nullptr) std::memcpy(text, utf8.c_str(), utf8.size() + 1);
+  return text;
+}
+
+int Fail(sqlite3_vtab* vtab, const std::exception& e) {
+  sqlite3_free(vtab->zErrMsg);
+  vtab->zErrMsg = ErrorText(e.what());
+  return SQLITE_ERROR;
+}
+
+bool IsIntegral(TFieldType type) {
+  return type == TFieldType::ftSmallint || type == TFieldType::ftInteger || type == TFieldType::ftLargeint ||
+         type == TFieldType::ftBoolean;
+}
+
+void ResultText(sqlite3_context* context, std::string_view cp1251) {
+  const std::string utf8 = Cp1251ToUtf8(cp1251);
+  sqlite3_result_text(context, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// argv: module name, database name, table name, the table file's path.
+int Connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** error) {
+  *out = nullptr;
+  if (argc < 4) {
+    *error = ErrorText("The Paradox module needs the table file");
+    return SQLITE_ERROR;
+  }
+  auto vtab = std::make_unique<Vtab>();
+  std::memset(static_cast<sqlite3_vtab*>(vtab.get()), 0, sizeof(sqlite3_vtab));
+  try {
+    std::string path = Utf8ToCp1251(argv[3]);
+    if (path.size() >= 2 && path.front() == '\'' && path.back() == '\'')
+      path = ReplaceAll(path.substr(1, path.size() - 2), "''", "'");
+    vtab->table = std::make_unique<TParadoxTable>(path);
+  } catch (const std::exception& e) {
+    *error = ErrorText(e.what());
+    return SQLITE_ERROR;
+  }
+  const Header& header = vtab->table->header();
+  const TableSchema* known = KnownTable(Utf8ToCp1251(argv[2]));
+  std::string create = "CREATE TABLE x(";
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string declared = Declaration(known, header.fields[i]);
+    vtab->types.push_back(FieldTypeOfDeclaration(declared));
+    create += (i ? ", " : "") + QuoteIdentifier(header.fields[i].name) + " " + declared;
+  }
+  if (header.fileType == 0 && header.keyFields > 0) {
+    create += ", PRIMARY KEY(";
+    for (int i = 0; i < header.keyFields; ++i)
+      create += (i ? ", " : "") + QuoteIdentifier(header.fields[static_cast<std::size_t>(i)].name);
+    create += ")";
+  }
+  create += ")";
+  const int rc = sqlite3_declare_vtab(db, Cp1251ToUtf8(create).c_str());
+  if (rc != SQLITE_OK) {
+    *error = ErrorText("Cannot declare the columns of Paradox table \"" + vtab->table->Path() + "\"");
+    return rc;
+  }
+  *out = vtab.release();
+  return SQLITE_OK;
+}
+
+int Disconnect(sqlite3_vtab* vtab) {
+  delete static_cast<Vtab*>(vtab);
+  return SQLITE_OK;
+}
+
+int BestIndex(sqlite3_vtab* base, sqlite3_index_info* info) {
+  const Vtab& vtab = *static_cast<Vtab*>(base);
+  const Header& header = vtab.table->header();
+  info->estimatedCost = static_cast<double>(header.recordCount) + 1;
+  info->estimatedRows = static_cast<sqlite3_int64>(header.recordCount) + 1;
+  // A keyed table's chain is in key order: an ascending ORDER BY on a prefix of a key that
+  // sorts as stored needs no sorting.
+  if (header.fileType == 0 && info->nOrderBy > 0 && info->nOrderBy <= header.keyFields) {
+    bool consumed = true;
+    for (int i = 0; i < info->nOrderBy && consumed; ++i) {
+      const auto& term = info->aOrderBy[i];
+      consumed = term.iColumn == i && !term.desc && SortsAsStored(header.fields[static_cast<std::size_t>(i)].code);
+    }
+    info->orderByConsumed = consumed ? 1 : 0;
+  }
+  return SQLITE_OK;
+}
+
+int Open(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+  *out = new Cursor();
+  return SQLITE_OK;
+}
+
+int Close(sqlite3_vtab_cursor* cursor) {
+  delete static_cast<Cursor*>(cursor);
+  return SQLITE_OK;
+}
+
+int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
+  auto& cursor = *static_cast<Cursor*>(base);
+  try {
+    cursor.scan.reset();
+    cursor.scan.emplace(*TableOf(base).table);
+    cursor.eof = !cursor.scan->Next();
+    return SQLITE_OK;
+  } catch (const std::exception& e) {
+    cursor.eof = true;
+    return Fail(base->pVtab, e);
+  }
+}
+
+int Next(sqlite3_vtab_cursor* base) {
+  auto& cursor = *static_cast<Cursor*>(base);
+  try {
+    cursor.eof = !cursor.scan->Next();
+    return SQLITE_OK;
+  } catch (const std::exception& e) {
+    cursor.eof = true;
+    return Fail(base->pVtab, e);
+  }
+}
+
+int Eof(sqlite3_vtab_cursor* base) { return static_cast<Cursor*>(base)->eof ? 1 : 0; }
+
+int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
+  auto& cursor = *static_cast<Cursor*>(base);
+  Vtab& vtab = TableOf(base);
+  const Header& header = vtab.table->header();
+  const Field& field = header.fields[static_cast<std::size_t>(index)];
+  const TFieldType type = vtab.types[static_cast<std::size_t>(index)];
+  try {
+    const std::string_view record = cursor.scan->Record();
+    Value value =
+        DecodeField(field, record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.size)),
+                    header.codePage);
+    if (value.kind == Value::Kind::BlobRef) {
+      value.text = vtab.table->ReadBlob(field, value, cursor.scan->Position());
+      value.kind = field.code == FieldCode::Memo ? Value::Kind::Text : Value::Kind::Blob;
+      if (value.kind == Value::Kind::Text) value.text = TextToCp1251(value.text, header.codePage);
+    }
+    switch (value.kind) {
+      case Value::Kind::Null:
+      case Value::Kind::BlobRef:
+        sqlite3_result_null(context);
+        break;
+      case Value::Kind::Integer:
+      case Value::Kind::Boolean:
+        if (type == TFieldType::ftString)
+          ResultText(context, std::to_string(value.integer));
+        else
+          sqlite3_result_int64(context, value.integer);
+        break;
+      case Value::Kind::Float:
+        // A column the schema declares integral gets whole numbers as integers, as SQLite's
+        // column affinity would have stored them.
+        if (IsIntegral(type) && std::isfinite(value.real) && value.real == std::trunc(value.real) &&
+            std::fabs(value.real) < 9.0e18)
+          sqlite3_result_int64(context, static_cast<sqlite3_int64>(value.real));
+        else
+          sqlite3_result_double(context, value.real);
+        break;
+      case Value::Kind::Text:
+        ResultText(context, value.text);
+        break;
+      case Value::Kind::DateTime: {
+        const std::string iso = DateTimeToIso(value.real);
+        sqlite3_result_text(context, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case Value::Kind::Blob:
+        sqlite3_result_blob(context, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    return SQLITE_OK;
+  } catch (const std::exception& e) {
+    const std::string message = "Paradox table \"" + vtab.table->Path() + "\", field \"" + field.name + "\", record " +
+                                std::to_string(cursor.scan->Position()) + ": " + e.what();
+    const std::string utf8 = Cp1251ToUtf8(message);
+    sqlite3_result_error(context, utf8.c_str(), static_cast<int>(utf8.size()));
+    return SQLITE_ERROR;
+  }
+}
+
+int Rowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+  *rowid = static_cast<Cursor*>(base)->scan->Position();
+  return SQLITE_OK;
+}
+
+sqlite3_module MakeModule() {
+  sqlite3_module module;
+  std::memset(&module, 0, sizeof module);
+  module.iVersion = 1;
+  module.xCreate = Connect;
+  module.xConnect = Connect;
+  module.xBestIndex = BestIndex;
+  module.xDisconnect = Disconnect;
+  module.xDestroy = Disconnect;
+  module.xOpen = Open;
+  module.xClose = Close;
+  module.xFilter = Filter;
+  module.xNext = Next;
+  module.xEof = Eof;
+  module.xColumn = Column;
+  module.xRowid = Rowid;
+  return module;
+}
+
+const sqlite3_module kModule = MakeModule();
+
+bool IsTableFile(std::string_view name) { return name.size() > 3 && SameText(name.substr(name.size() - 3), ".db"); }
+
+std::string QuoteLiteral(std::string_view text) { return "'" + ReplaceAll(text, "'", "''") + "'"; }
+
+}  // namespace
+
+std::vector<std::string> TableFiles(std::string_view directory) {
+  std::vector<std::string> files;
+  for (std::string& name : ListDirectory(directory))
+    if (IsTableFile(name) && FileExists(std::string(directory) + name)) files.push_back(std::move(name));
+  return files;
+}
+
+std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& directory) {
+  if (const int rc = sqlite3_create_module_v2(db, kModuleName, &kModule, nullptr, nullptr); rc != SQLITE_OK)
+    throw EDatabaseError(std::string("Cannot register the Paradox reader: ") + sqlite3_errstr(rc));
+  std::vector<std::string> attached;
+  std::vector<UnreadableTable> unreadable;
+  for (const std::string& file : TableFiles(directory)) {
+    const std::string table = file.substr(0, file.size() - 3);
+    // Two files differing only in letter case are one table on the station's system.
+    bool seen = false;
+    for (const std::string& other : attached) seen = seen || AnsiSameText(other, table);
+    if (seen) continue;
+    const std::string sql = "CREATE VIRTUAL TABLE " + QuoteIdentifier(table) + " USING " + kModuleName + "(" +
+                            QuoteLiteral(directory + file) + ")";
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, Cp1251ToUtf8(sql).c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK)
+      unreadable.push_back({table, error != nullptr ? Utf8ToCp1251(error) : Utf8ToCp1251(sqlite3_errstr(rc))});
+    sqlite3_free(error);
+    attached.push_back(table);
+  }
+  return unreadable;
+}
+
+}  // namespace dz::paradox

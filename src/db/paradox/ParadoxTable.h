@@ -1,0 +1,83 @@
+// One Paradox table file read in place: its header, its records in the order of the block
+// chain, and the memo and blob data of its .MB file.
+//
+// The station's host writes the table while reports read it, so a scan reads each block in one
+// piece and compares the header before and after: a table that changed under a scan, or whose
+// blocks do not add up, fails with EDatabaseError naming the file, never with a torn record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/paradox/ParadoxFormat.h"
+#include "platform/ReadOnlyFile.h"
+
+namespace dz::paradox {
+
+// How many scans found a table changed by another program since the process started. A caller
+// that compares it before and after a piece of work knows whether the work read a table that
+// was being written, and may do it again.
+std::uint64_t ChangedScans();
+
+class TParadoxTable {
+ public:
+  // Opens the table file `path` (library path, "....DB") and reads its header. The .MB file
+  // beside it is opened when a memo or blob needs it. Throws EDatabaseError naming the file.
+  explicit TParadoxTable(std::string path);
+  ~TParadoxTable();
+  TParadoxTable(const TParadoxTable&) = delete;
+  TParadoxTable& operator=(const TParadoxTable&) = delete;
+
+  const Header& header() const { return header_; }
+  // The file's library path, for messages.
+  const std::string& Path() const { return file_->Path(); }
+
+  // The data of a memo or blob field whose value points into the .MB file. `record` is the
+  // record's 1-based position, for messages. Throws EDatabaseError naming the file.
+  std::string ReadBlob(const Field& field, const Value& pointer, std::int64_t record);
+
+  // A cursor over the records in chain order. The table must outlive it.
+  class Scan {
+   public:
+    // Starts a scan: reads the header again, and fails when the fields differ from those the
+    // table was opened with (the table was restructured).
+    explicit Scan(TParadoxTable& table);
+    // Moves to the next record; false at the end, after checking that the table did not
+    // change during the scan.
+    bool Next();
+    // The current record's bytes (valid until Next) and its 1-based position.
+    std::string_view Record() const;
+    std::int64_t Position() const { return position_; }
+    // Checks that the header is as it was when the scan started.
+    void CheckUnchanged();
+
+   private:
+    bool LoadBlock(int number);
+    [[noreturn]] void Fail(const std::string& reason);
+
+    TParadoxTable& table_;
+    std::string stamp_;
+    Header header_;
+    std::vector<bool> visited_;
+    std::string block_;
+    int nextBlock_ = 0;
+    int recordsInBlock_ = 0;
+    int indexInBlock_ = -1;
+    std::int64_t position_ = 0;
+    bool done_ = false;
+  };
+
+ private:
+  std::string ReadHeaderBytes() const;
+  std::string ReadStamp() const;
+  TReadOnlyFile& BlobFile();
+
+  std::unique_ptr<TReadOnlyFile> file_;
+  std::unique_ptr<TReadOnlyFile> blobFile_;
+  Header header_;
+};
+
+}  // namespace dz::paradox

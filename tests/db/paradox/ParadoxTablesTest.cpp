@@ -1,0 +1,137 @@
+// Paradox tables as a station directory: the chain of blocks, deleted records, keys, code pages,
+// and the directory seen as one database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SqliteWriter.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "db/Table.h"
+#include "db/paradox/ParadoxFixture.h"
+#include "runtime/Cp1251.h"
+
+namespace dz {
+namespace {
+
+using ParadoxTables = testing::ParadoxFixture;
+using test::PxOptions;
+using test::PxValue;
+
+std::vector<std::vector<PxValue>> Numbered(int count) {
+  std::vector<std::vector<PxValue>> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back({static_cast<long long>(i), Utf8ToCp1251("Запись ") + std::to_string(i), i * 1.25});
+  return rows;
+}
+
+std::vector<std::string> Expected(const std::vector<int>& numbers) {
+  std::vector<std::string> rows;
+  for (const int i : numbers) {
+    char real[32];
+    std::snprintf(real, sizeof real, "%.17g", i * 1.25);
+    rows.push_back("i:" + std::to_string(i) + " | t:Запись " + std::to_string(i) + " | f:" + real);
+  }
+  return rows;
+}
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> numbers;
+  for (int i = from; i <= to; ++i) numbers.push_back(i);
+  return numbers;
+}
+
+std::vector<test::PxField> Fields(int nameBytes) {
+  return {{"Num", 0x04, 4}, {"Name", 0x01, nameBytes}, {"Amount", 0x06, 8}};
+}
+
+const std::vector<test::PxField> kFields = Fields(120);
+
+int BlockKb(const std::string& nativePath) {
+  std::ifstream in(nativePath, std::ios::binary);
+  char header[6] = {};
+  in.read(header, sizeof header);
+  return static_cast<unsigned char>(header[5]);
+}
+
+// pxlib picks the block size from the record size: 2 KB for short records, 3 KB, then 16 KB.
+TEST_F(ParadoxTables, RecordsComeInChainOrderForEveryBlockSize) {
+  for (const auto& [nameBytes, blockKb] : {std::pair{48, 2}, std::pair{88, 3}, std::pair{243, 16}}) {
+    SCOPED_TRACE("block of " + std::to_string(blockKb) + " KB");
+    WriteTable("many.db", Fields(nameBytes), Numbered(700));
+    ASSERT_EQ(BlockKb(StationFile("many.db")), blockKb);
+    EXPECT_EQ(Rows("SELECT * FROM many"), Expected(Range(1, 700)));
+  }
+}
+
+TEST_F(ParadoxTables, DeletedRecordsAreGone) {
+  WriteTable("many.db", kFields, Numbered(40), PxOptions().Delete({0, 6, 7, 8, 20, 39}));
+  std::vector<int> kept;
+  for (const int i : Range(1, 40))
+    if (i != 1 && i != 7 && i != 8 && i != 9 && i != 21 && i != 40) kept.push_back(i);
+  EXPECT_EQ(Rows("SELECT * FROM many"), Expected(kept));
+}
+
+TEST_F(ParadoxTables, AnEmptyTableHasNoRows) {
+  WriteTable("empty.db", kFields, {});
+  EXPECT_EQ(Rows("SELECT count(*) FROM empty"), std::vector<std::string>{"i:0"});
+}
+
+TEST_F(ParadoxTables, TheKeyOfAKeyedTableServesKeyLookups) {
+  WriteTable("SmTrk.db", {{"SmNum", 0x04, 4}, {"TrkIndex", 0x03, 2}, {"Pistolet", 0x04, 4}, {"TrkEnd", 0x06, 8}},
+             {{1LL, 1LL, 1LL, 10.5}, {1LL, 1LL, 2LL, 20.5}, {2LL, 1LL, 1LL, 30.5}}, PxOptions().Key(3));
+  TDatabase db("azs");
+  TTable table("t", db, "SMTRK.DB");
+  table.Open();
+  EXPECT_EQ(table.KeyFields(), (std::vector<std::string>{"SmNum", "TrkIndex", "Pistolet"}));
+  ASSERT_TRUE(table.FindKey({std::int64_t{1}, std::int64_t{1}, std::int64_t{2}}));
+  EXPECT_EQ(table.FieldByName("TrkEnd").AsFloat(), 20.5);
+  EXPECT_FALSE(table.FindKey({std::int64_t{3}, std::int64_t{1}, std::int64_t{1}}));
+}
+
+TEST_F(ParadoxTables, TextOfACp866TableReadsAsTheLibrarysText) {
+  WriteTable("dos.db", {{"Name", 0x01, 40}}, {{Utf8ToCp1251("Дизельное топливо ЁЖ")}}, PxOptions().CodePage(866));
+  EXPECT_EQ(Rows("SELECT Name FROM dos"), std::vector<std::string>{"t:Дизельное топливо ЁЖ"});
+}
+
+TEST_F(ParadoxTables, ThePasswordProtectedTableIsNamed) {
+  WriteTable("secret.db", kFields, Numbered(3), PxOptions().Password("azs"));
+  EXPECT_NE(Error("SELECT * FROM secret").find("secret.db\" is password-protected"), std::string::npos)
+      << Error("SELECT * FROM secret");
+}
+
+TEST_F(ParadoxTables, TheDirectoryIsOneDatabaseWhoseNamesIgnoreLetterCase) {
+  WriteTable("SMLOG.DB", {{"SmNum", 0x04, 4}}, {{5LL}});
+  WriteTable("Prx.db", {{"OpNum", 0x04, 4}}, {{9LL}});
+  std::filesystem::create_directories(OnDriveC("ZORI/DB/sub.db"));  // a directory, not a table
+  TDatabase db("azs");
+  EXPECT_EQ(db.GetTableNames(), (std::vector<std::string>{"Prx", "SMLOG"}));
+  EXPECT_TRUE(db.HasTable("SmLog.db"));
+  EXPECT_TRUE(TableFileExists("C:\\ZORI\\DB\\prx.DB"));
+  EXPECT_EQ(Rows("SELECT s.SmNum, p.OpNum FROM smlog s, PRX p"), std::vector<std::string>{"i:5 | i:9"});
+}
+
+TEST_F(ParadoxTables, ASqliteFileTakesPrecedence) {
+  WriteTable("SmLog.db", {{"SmNum", 0x04, 4}}, {{5LL}});
+  {
+    gen::TDbWriter writer("C:\\ZORI\\DB", StationSchema());
+    writer.Table("SmLog").Set("SmNum", std::int64_t{6});
+    writer.Table("SmLog").Insert();
+  }
+  EXPECT_EQ(Rows("SELECT SmNum FROM SmLog"), std::vector<std::string>{"i:6"});
+}
+
+TEST_F(ParadoxTables, NothingIsWrittenToTheDirectory) {
+  WriteTable("SmLog.db", {{"SmNum", 0x04, 4}}, {{5LL}});
+  const auto before = std::filesystem::last_write_time(StationFile("SmLog.db"));
+  Rows("SELECT * FROM SmLog");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(OnDriveC("ZORI/DB")))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"SmLog.db"});
+  EXPECT_EQ(std::filesystem::last_write_time(StationFile("SmLog.db")), before);
+}
+
+}  // namespace
+}  // namespace dz
