@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "db/Database.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
@@ -67,6 +68,20 @@ TEST_F(ReportSettingsTest, ASeparatorOfOtherThanOneCharacterGivesTheSystemOne) {
     EXPECT_EQ(RepFormatSettings().DecimalSeparator, ',') << value;
     EXPECT_EQ(RepFormatSettings().ThousandSeparator, '\xA0') << value;
   }
+}
+
+TEST_F(ReportSettingsTest, AliasAZSNamesTheStationDirectoryUnlessTheEnvironmentDoes) {
+  test::ScopedEnv alias("DEZEDAZA_ALIAS_AZS", nullptr);
+  WriteCnf("[Reports]\r\nAliasAZS= D:\\STATION\\DB \r\n");
+  ReadReportSettings();
+  EXPECT_EQ(StationDatabaseDirectory(), "D:\\STATION\\DB\\");
+  {
+    test::ScopedEnv set("DEZEDAZA_ALIAS_AZS", "E:\\Copy");
+    EXPECT_EQ(StationDatabaseDirectory(), "E:\\Copy\\");
+  }
+  WriteCnf("[Reports]\r\nDecL=2\r\n");
+  ReadReportSettings();
+  EXPECT_EQ(StationDatabaseDirectory(), "C:\\ZORI\\DB\\");
 }
 
 TEST_F(ReportSettingsTest, AHostFailureOnParameter9Propagates) {
