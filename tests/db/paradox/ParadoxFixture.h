@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "db/DbFixture.h"
-#include "support/PxlibTable.h"
+#include "support/PxlibWriter.h"
 
 namespace dz::testing {
 

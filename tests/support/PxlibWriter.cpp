@@ -1,4 +1,4 @@
-#include "support/PxlibTable.h"
+#include "support/PxlibWriter.h"
 
 #include <gtest/gtest.h>
 
