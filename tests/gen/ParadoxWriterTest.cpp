@@ -269,6 +269,7 @@ TEST_F(ParadoxWriter, AValueThatDoesNotFitNamesTableColumnAndRow) {
        {"V", PxType::Alpha, 5},
        std::string("漢"),
        "has a character that code page 1251 lacks"},
+      {"zero character in an alpha", {"V", PxType::Alpha, 5}, std::string("a\0b", 3), "a zero character"},
       {"memo outside the code page",
        {"V", PxType::Memo, 20},
        std::string("a😀"),

@@ -248,6 +248,8 @@ class RecordEncoder {
     switch (field_->type) {
       case PxType::Alpha: {
         const std::string text = Text(value);
+        // The field is padded with zero bytes: a zero inside would cut the text short.
+        if (text.find('\0') != std::string::npos) Fail("a text with a zero character in an Alpha field");
         if (text.size() > static_cast<std::size_t>(field_->size))
           Fail("the text of " + std::to_string(text.size()) + " characters is longer than the field's " +
                std::to_string(field_->size));
@@ -314,17 +316,17 @@ class RecordEncoder {
   void PutBlob(char* out, const std::string& data) {
     if (data.empty()) return;  // blank: a Paradox blob of no bytes is no blob
     if (data.size() > 0x7FFFFFFFu) Fail("a value too long for a blob");
-    const std::size_t inline_ = static_cast<std::size_t>(field_->size - kPxBlobLeaderBytes);
-    std::memcpy(out, data.data(), std::min(inline_, data.size()));
+    const std::size_t inlineBytes = static_cast<std::size_t>(field_->size - kPxBlobLeaderBytes);
+    std::memcpy(out, data.data(), std::min(inlineBytes, data.size()));
     std::string leader(kPxBlobLeaderBytes, '\0');
-    if (data.size() > inline_) {
+    if (data.size() > inlineBytes) {
       const std::optional<std::uint32_t> offset = blobs_.Add(data);
       if (!offset) Fail("the blob file would grow beyond 4 GB");
       PutLe32(leader, 0, *offset);
       PutLe16(leader, 8, kMbModification);
     }
     PutLe32(leader, 4, static_cast<std::uint32_t>(data.size()));
-    std::memcpy(out + inline_, leader.data(), leader.size());
+    std::memcpy(out + inlineBytes, leader.data(), leader.size());
   }
 
   std::string_view table_;
