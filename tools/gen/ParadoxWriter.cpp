@@ -385,9 +385,11 @@ std::vector<int> LayBlocks(std::string_view table, std::size_t records, int capa
     blocks.push_back(n);
     left -= static_cast<std::size_t>(n);
   }
-  for (; left > 0; left -= static_cast<std::size_t>(blocks.back()))
+  for (; left > 0; left -= static_cast<std::size_t>(blocks.back())) {
+    if (blocks.size() == 0xFFFF) FailDefinition(table, "too many records for 65535 blocks; choose larger blocks");
     blocks.push_back(static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(capacity))));
-  if (blocks.size() > 0xFFFF) FailDefinition(table, "too many records for 65535 blocks; choose larger blocks");
+  }
+  if (blocks.size() > 0xFFFF) FailDefinition(table, "too many blocks: at most 65535");
   return blocks;
 }
 
