@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ParadoxDatabase.h"
+#include "db/Database.h"
 #include "db/Schema.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -50,6 +52,14 @@ void TestStation::WriteFile(std::string_view libraryPath, std::string_view conte
   const std::size_t slash = path.rfind('\\');
   if (slash != std::string::npos) ForceDirectories(path.substr(0, slash));
   WriteFileBytes(path, std::string(contents));
+}
+
+void TestStation::UseParadox(int blockKb) const {
+  std::vector<std::string> directories;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root() + "/drives"))
+    if (entry.is_regular_file() && entry.path().filename() == kDatabaseFileName)
+      directories.push_back(LibraryPath(entry.path().parent_path().string()));
+  for (const std::string& directory : directories) gen::ConvertToParadox(directory, blockKb);
 }
 
 void TestStation::SetProfile(std::string_view json) { profile_ = json; }

@@ -47,6 +47,12 @@ class TestStation {
   // Writes `contents` (UTF-8 path, bytes as given) to library path `path`, creating directories.
   void WriteFile(std::string_view libraryPath, std::string_view contents) const;
 
+  // Rewrites every database of the drive tree (the station database and the office and goods
+  // databases the test made beside it) as Paradox tables with blocks of `blockKb` KB, as a
+  // station's host keeps them, and removes their SQLite files: the same rows, read the way a
+  // real station's are. Call it once the rows are in; Exec cannot reach them afterwards.
+  void UseParadox(int blockKb = 2) const;
+
   // Replaces the host profile (JSON, see the reference host); DefaultProfile() is the start.
   void SetProfile(std::string_view json);
   static std::string DefaultProfile();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ParadoxDatabase.h"
 #include "Random.h"
 #include "SqliteWriter.h"
 #include "db/IsoDateTime.h"
@@ -963,6 +964,17 @@ GenSummary StationGenerator::Run() {
 
 }  // namespace
 
+namespace {
+
+// The databases are generated in SQLite; in the Paradox format each is then rewritten as
+// Paradox tables.
+void WriteInFormat(const GenOptions& options, const std::vector<std::string>& directories) {
+  if (options.format != DatabaseFormat::Paradox) return;
+  for (const std::string& directory : directories) ConvertToParadox(directory, options.paradoxBlockKb);
+}
+
+}  // namespace
+
 void ValidateOptions(const GenOptions& o) {
   const auto require = [](bool ok, const char* what) {
     if (!ok) throw EConvertError(std::string("Invalid generator option: ") + what);
@@ -981,6 +993,7 @@ void ValidateOptions(const GenOptions& o) {
   require(o.registers >= 1 && o.registers <= 16, "registers must be 1..16");
   require(o.departments >= 0 && o.departments <= 16, "departments must be 0..16");
   require(o.stations >= 0 && o.stations <= 64, "stations must be 0..64");
+  require(o.paradoxBlockKb >= 1 && o.paradoxBlockKb <= 32, "Paradox block size must be 1..32 KB");
   require(
       IsoToDateTime(Number(o.startYear, 4) + "-" + Number(o.startMonth, 2) + "-" + Number(o.startDay, 2)).has_value() &&
           o.startYear >= 1900 && o.startYear <= 9000,
@@ -995,7 +1008,9 @@ void ValidateOptions(const GenOptions& o) {
 GenSummary GenerateStation(const GenOptions& options, const std::string& directory) {
   ValidateOptions(options);
   StationGenerator station(options, options.seed, directory, "АЗС", nullptr, nullptr);
-  return station.Run();
+  const GenSummary summary = station.Run();
+  WriteInFormat(options, {directory});
+  return summary;
 }
 
 GenSummary GenerateAll(const GenOptions& options) {
@@ -1017,6 +1032,8 @@ GenSummary GenerateAll(const GenOptions& options) {
     list += Utf8ToCp1251(dep.name) + "=" + dep.directory + "\r\n";
     departments.push_back(std::move(dep));
   }
+  std::vector<std::string> written = {options.stationDirectory};
+  for (const Department& dep : departments) written.push_back(dep.directory);
   GenSummary summary;
   {
     StationGenerator station(options, seeds.Next(), options.stationDirectory, "АЗС", &departments, nullptr);
@@ -1042,9 +1059,12 @@ GenSummary GenerateAll(const GenOptions& options) {
       stations.Insert();
       StationGenerator station(options, seeds.Next(), directory, name, nullptr, &office.Table("DscCards"));
       station.Run();
+      written.push_back(directory);
     }
     office.Finish();
+    written.push_back(options.officeDirectory);
   }
+  WriteInFormat(options, written);
   return summary;
 }
 

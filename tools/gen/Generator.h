@@ -25,6 +25,10 @@
 
 namespace dz::gen {
 
+// How the databases are written: SQLite ("data.sqlite" in each directory) or Paradox tables
+// (<Table>.DB and <Table>.MB, as a station's host keeps them; no "data.sqlite").
+enum class DatabaseFormat { Sqlite, Paradox };
+
 struct GenOptions {
   std::uint64_t seed = 1;
   int days = 30;
@@ -49,6 +53,8 @@ struct GenOptions {
   std::string goodsDirectory = "C:\\ZORI\\Goods\\";          // departments in Dep1\, Dep2\, ...
   std::string officeDirectory = "C:\\ZORI\\OfficeDB\\";      // stations in AZS1\, AZS2\, ...
   std::string departmentList = "C:\\ZORI\\Departments.txt";  // "name=directory" lines
+  DatabaseFormat format = DatabaseFormat::Sqlite;
+  int paradoxBlockKb = 2;  // data block size of Paradox tables, 1..32 KB
 };
 
 struct GenSummary {

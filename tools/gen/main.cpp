@@ -17,6 +17,9 @@ constexpr const char* kUsage = R"(Usage: dezedaza-gen [options]
 Writes a station database (data.sqlite in its directory), the goods databases of the trade
 departments with their list, and an office database over several stations. Paths are
 station paths ("C:\ZORI\DB\"), mapped to this file system by DEZEDAZA_DRIVES.
+With --format paradox every database is written as Paradox 7 tables instead (<Table>.DB,
+and <Table>.MB for memos and blobs; code page 1251; no index files), as a station's host
+keeps them, and no data.sqlite is left in its directory.
 
   --root DIR            map the drives under DIR (sets DEZEDAZA_DRIVES; C: is DIR/c)
   --seed N              random seed, 0..18446744073709551615 (default 1); the same options
@@ -42,6 +45,8 @@ station paths ("C:\ZORI\DB\"), mapped to this file system by DEZEDAZA_DRIVES.
   --omit A,B,...        leave out optional parts: vdLimits, KA, TovarKKM, KKM2, Pereliv,
                         CarName, CarFact, BasePrice, VidOplat, CheckNum, SubVidOpl, UdVesBegEnd
   --omit-all            leave out every optional part
+  --format F            sqlite (default) or paradox
+  --paradox-block-kb N  data block size of the Paradox tables, 1..32 KB (2)
 )";
 
 int ToInt(const char* option, const char* text) {
@@ -135,6 +140,17 @@ int main(int argc, char** argv) {
       o.goodsDirectory = value;
     else if (arg == "--office")
       o.officeDirectory = value;
+    else if (arg == "--format") {
+      if (std::string_view(value) == "sqlite")
+        o.format = dz::gen::DatabaseFormat::Sqlite;
+      else if (std::string_view(value) == "paradox")
+        o.format = dz::gen::DatabaseFormat::Paradox;
+      else {
+        std::cerr << "dezedaza-gen: --format needs sqlite or paradox, not \"" << value << "\"\n";
+        return 2;
+      }
+    } else if (arg == "--paradox-block-kb")
+      o.paradoxBlockKb = ToInt("--paradox-block-kb", value);
     else if (arg == "--omit") {
       std::string_view rest = value;
       while (!rest.empty()) {
