@@ -96,6 +96,12 @@ TEST_F(AktVozvrReportTest, GoodsRefundsOfTwoDepartmentsJoinTheirPaymentTypes) {
   station_.ExpectReport("aktvozvr", {"goods", 34, Shift3Args("[]", 0).c_str()});
 }
 
+TEST_F(AktVozvrReportTest, ReadsTheStationsAndDepartmentsParadoxTablesAsTheirSqliteDatabases) {
+  AddDepartments(true);
+  station_.UseParadox();
+  station_.ExpectReport("aktvozvr", {"goods", 34, Shift3Args("[]", 0).c_str()});
+}
+
 TEST_F(AktVozvrReportTest, GoodsRefundsStayOutWhenTheSettingIsOff) {
   AddDepartments(false);
   const std::string text = Text(Shift3Args("[]", 0));

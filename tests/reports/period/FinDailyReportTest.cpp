@@ -178,6 +178,30 @@ TEST_F(FinDailyReportTest, OneStationHeadsItsDaysWithItsShifts) {
   tree_->ExpectReport("findaily", {"one-station", 36, Args("1").c_str()});
 }
 
+// The office database and every station's database as the Paradox tables their hosts write.
+class FinDailyFromParadox : public FinDailyReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    FinDailyReportTest::SetUpTestSuite();
+    // A keyed Paradox table holds every key once: the tank numbers, which the report does not
+    // read, tell the rows of a shift and payment kind apart.
+    for (const char* station : {"C:\\ZORI\\OfficeDB\\AZS1\\", "C:\\ZORI\\OfficeDB\\AZS2\\",
+                                "C:\\ZORI\\OfficeDB\\AZS3\\", "C:\\ZORI\\OfficeDB\\AZS6\\"})
+      test::ExecIn(station, "UPDATE SiloVO SET SiloNum = rowid");
+    // Station 5's damaged database is a damaged table file now.
+    DeleteFile("C:\\ZORI\\OfficeDB\\AZS5\\data.sqlite");
+    WriteFileBytes("C:\\ZORI\\OfficeDB\\AZS5\\SmLog.DB", std::string(4096, 'x'));
+    tree_->UseParadox();
+  }
+};
+
+TEST_F(FinDailyFromParadox, GivesTheReportsOfTheSqliteDatabases) {
+  const test::HostRun run = Run(Args("1\\r\\n2\\r\\n3"));
+  ASSERT_EQ(run.status, 0);
+  test::ExpectGolden("findaily/three-stations.html", run.html);
+  tree_->ExpectReport("findaily", {"one-station", 36, Args("1").c_str()});
+}
+
 TEST_F(FinDailyReportTest, OneDayHasTheDayAndTheTotal) {
   const test::HostRun run = Run(R"([{"$date": "2024-03-02T13:00:00"}, {"$date": "2024-03-02T09:00:00"}, "2"])");
   ASSERT_EQ(run.status, 0);

@@ -70,5 +70,20 @@ TEST_F(TrkHistoryReportTest, AnEmptyPeriodHasTheHeaderAndNoRows) {
   ExpectReport("empty", R"(["ТРК-1", -1, {"$date": "2019-01-01T00:00:00"}, {"$date": "2019-01-02T00:00:00"}])");
 }
 
+// The same station as the Paradox tables its host writes.
+class TrkHistoryFromParadox : public TrkHistoryReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    TrkHistoryReportTest::SetUpTestSuite();
+    station_->UseParadox();
+  }
+};
+
+TEST_F(TrkHistoryFromParadox, GivesTheReportsOfTheSqliteDatabase) {
+  ExpectReport("period", R"(["ТРК-1", -1, {"$date": "2024-03-01T00:00:00"}, {"$date": "2024-03-01T12:00:00"}])");
+  ExpectReport("page-20", R"(["ТРК-1", 20])");
+  ExpectReport("events", R"(["ТРК-9", -1, {"$date": "2024-03-01T00:00:00"}, {"$date": "2024-03-01T23:00:00"}])");
+}
+
 }  // namespace
 }  // namespace dz

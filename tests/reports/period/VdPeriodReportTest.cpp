@@ -43,6 +43,11 @@ TEST_F(VdPeriodReportTest, ShowsOneSectionPerStatementTypeWithContractorLimits) 
   station_.ExpectReport(kGolden, {"both-types", 11, Args(", " + std::string(test::kBothStatements)).c_str()});
 }
 
+TEST_F(VdPeriodReportTest, ReadsTheStationsParadoxTablesAsItsSqliteDatabase) {
+  station_.UseParadox();
+  station_.ExpectReport(kGolden, {"both-types", 11, Args(", " + std::string(test::kBothStatements)).c_str()});
+}
+
 TEST_F(VdPeriodReportTest, LimitsOf999999999PrintNothingInVDContractor) {
   const test::HostRun run = station_.Run(11, Args(""));
   ASSERT_EQ(run.status, 0);

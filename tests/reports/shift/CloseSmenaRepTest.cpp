@@ -73,6 +73,20 @@ TEST_F(CloseSmenaRepTest, GoldenReports) {
   for (const test::ReportCase& report : cases) station_->ExpectReport("shift", report);
 }
 
+// The same station as the Paradox tables its host writes.
+class CloseSmenaRepFromParadox : public CloseSmenaRepTest {
+ protected:
+  static void SetUpTestSuite() {
+    CloseSmenaRepTest::SetUpTestSuite();
+    station_->UseParadox();
+  }
+};
+
+TEST_F(CloseSmenaRepFromParadox, GivesTheReportsOfTheSqliteDatabase) {
+  const test::ReportCase cases[] = {{"range", 4, "[1, 2]"}, {"with-templates", 45, kWithTemplates}};
+  for (const test::ReportCase& report : cases) station_->ExpectReport("shift", report);
+}
+
 TEST_F(CloseSmenaRepTest, SectionsFollowTheirOrderNumbers) {
   const std::string text = Text(45, "[1, 2, [2, 1, 0, 3]]");
   const std::size_t footer = text.find("Смену сдал");
