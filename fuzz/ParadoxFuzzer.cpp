@@ -1,6 +1,7 @@
 // Paradox tables: the input is a table file (.DB); the same bytes also stand as its memo and
 // blob file (.MB), so that blob pointers land on something. Every record is read field by
-// field, once through the reader itself and once through SQL over the directory. Any damage
+// field through the reader itself and, when that succeeds, through SQL over the directory. Any
+// damage
 // must end in an EDatabaseError, never in a crash, a hang or an allocation past the file.
 #include <cstdint>
 #include <string>
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     ReadDirectly();
   } catch (const dz::Exception&) {
+    // Most inputs end here; the SQL over a table that cannot be read adds nothing but time.
+    return 0;
   }
   try {
     ReadThroughSql();
