@@ -12,6 +12,7 @@
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(ReportSettingsTest, ASeparatorOfOtherThanOneCharacterGivesTheSystemOne) {
     EXPECT_EQ(RepFormatSettings().DecimalSeparator, ',') << value;
     EXPECT_EQ(RepFormatSettings().ThousandSeparator, '\xA0') << value;
   }
+}
+
+// A cnf.ini that stands there but cannot be read gives the defaults, and the log says why.
+TEST_F(ReportSettingsTest, AnUnreadableCnfIniIsLoggedAndTheDefaultsApply) {
+  CreateLibraryLog();
+  ForceDirectories(GetCnfIniPath());
+  ReadReportSettings();
+  FreeLibraryLog();
+  EXPECT_EQ(DecL, 2);
+  const std::string log = ReadFileBytes(std::string(kLibraryLogFileName));
+  EXPECT_NE(log.find("The settings of \"C:\\WINDOWS\\cnf.INI\" cannot be read, the defaults apply: "
+                     "\"C:\\WINDOWS\\cnf.INI\" is not a regular file"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(ReportSettingsTest, AHostFailureOnParameter9Propagates) {
