@@ -6,6 +6,10 @@
 //   i<int>  l<int64>  f<double>  c<currency, scaled by 10000>  d<date as days>  s<text>
 //   b<0|1>  n (null)  e (empty)  [ (an array starts)  ] (it ends)
 // A line that is none of these is skipped; nesting stops at a few levels.
+//
+// Settings (after a NUL byte): one byte choosing a damage of the station database for this
+// input (kDamages; 0 or past the end: none), made on the station database and undone after the
+// input by writing back its sound bytes, so that the reports meet the damage they must refuse.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "FuzzSupport.h"
 #include "Generator.h"
 #include "dezedaza/dezedaza.h"
 #include "host/HostParams.h"
 #include "host/HostVariant.h"
+#include "platform/Paths.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Variant.h"
@@ -29,6 +36,65 @@ using dz::operator""_cp;
 
 constexpr int kDeepestArgument = 4;
 constexpr int kMostElements = 64;
+
+// Damaged station data, one kind each: a required column dropped, text, NULL and numbers in
+// typed columns, an infinity and an overflow, a duplicate key, a shift missing from the log, a
+// shift ending before it begins.
+constexpr const char* kDamages[] = {
+    "",
+    "ALTER TABLE SmTrk DROP COLUMN TrkEnd",
+    "ALTER TABLE SmLog DROP COLUMN OutKKM",
+    "UPDATE LogTran SET Liter = 'abc' WHERE rowid = 1",
+    "UPDATE Prx SET BegTime = NULL",
+    "UPDATE LogTran SET Data = 45352.5",
+    "UPDATE SmTrk SET TrkEnd = 9e999",
+    "UPDATE SiloVO SET Summa = 1e308",
+    "UPDATE BCheck SET Summa = 'x'",
+    ("CREATE TABLE Copy AS SELECT * FROM SmLog; DROP TABLE SmLog; ALTER TABLE Copy RENAME TO SmLog; "
+     "INSERT INTO SmLog SELECT * FROM SmLog"),
+    "DELETE FROM SmLog WHERE SmNum = 1",
+    "UPDATE SmLog SET BegTime = EndTime, EndTime = BegTime",
+    "UPDATE SmLog SET BegTime = NULL",
+    "DELETE FROM VDContractor",
+};
+
+std::string StationFile() { return dz::NativePath("C:\\ZORI\\DB\\data.sqlite"); }
+
+std::string ReadWhole(const std::string& path) {
+  std::string bytes;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    std::fclose(file);
+  }
+  return bytes;
+}
+
+void WriteWhole(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+  std::fclose(file);
+}
+
+// The sound station database, kept to undo a damage.
+std::string& SoundStation() {
+  static std::string bytes;
+  return bytes;
+}
+
+// Makes damage `index` on the station database; false when there is none to make.
+bool Damage(std::uint8_t index) {
+  if (index == 0 || index >= std::size(kDamages)) return false;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(StationFile().c_str(), &db) != SQLITE_OK) std::abort();
+  char* error = nullptr;
+  if (sqlite3_exec(db, kDamages[index], nullptr, nullptr, &error) != SQLITE_OK) {
+    std::fprintf(stderr, "damage %d failed: %s\n", index, error != nullptr ? error : "");
+    std::abort();
+  }
+  sqlite3_close(db);
+  return true;
+}
 
 std::map<int, dz::Variant>& HostAnswers() {
   static std::map<int, dz::Variant> answers;
@@ -108,6 +174,7 @@ void PrepareStation() {
     std::abort();
   }
   DzStringFree(&error);
+  SoundStation() = ReadWhole(StationFile());
 }
 
 // Builds the argument array from the lines of `text`.
@@ -180,9 +247,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)prepared;
 
-  ArgumentReader reader(std::string_view(reinterpret_cast<const char*>(data), size));
+  const dz::fuzz::FuzzInput input = dz::fuzz::SplitInput(data, size);
+  dz::fuzz::SettingsReader settings(input.settings);
+  ArgumentReader reader(input.text);
   const long code = std::strtol(std::string(reader.NextLine()).c_str(), nullptr, 10);
   if (code < 0 || code > 255) return -1;
+  const bool damaged = Damage(settings.Byte());
 
   dz::HostVariantHolder params;
   dz::ToHostVariant(reader.ReadArray(0), *params.get());
@@ -191,5 +261,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DzStringFree(&report);
   GetReportsInStringEx(55, params.get(), &report);
   DzStringFree(&report);
+  if (damaged) WriteWhole(StationFile(), SoundStation());
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "db/DbVariant.h"
 #include "db/IsoDateTime.h"
+#include "db/StoredValues.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
@@ -110,6 +111,8 @@ double TField::AsFloat() const {
     case CellKind::Integer:
       return static_cast<double>(c.integer);
     case CellKind::Float:
+      if (const std::string why = UnreadableValue(c, TFieldType::ftFloat); !why.empty()) Fail(why);
+      return c.real;
     case CellKind::DateTime:
       return c.real;
     case CellKind::Text: {

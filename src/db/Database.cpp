@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "db/DataSet.h"
+#include "db/StoredValues.h"
 #include "db/paradox/ParadoxModule.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -69,6 +70,12 @@ std::string TDatabase::FailureText(int rc) const {
   if (IsLockFailure(rc))
     return "The " + Describe() + " is locked by another program; gave up after waiting " +
            std::to_string(busyTimeoutMs) + " ms";
+  // A reader that must write: a hot journal left by a writer that crashed, or a WAL database
+  // whose shared memory cannot be made in a directory the library may not write.
+  if ((rc & 0xff) == SQLITE_READONLY)
+    return "The " + Describe() +
+           " needs recovery by the program that writes it (an interrupted write left it unfinished, or its "
+           "directory does not let readers share its write-ahead log); this library only reads";
   if (connection_ == nullptr || sqlite3_errcode(connection_) != rc) return Utf8ToCp1251(sqlite3_errstr(rc));
   const std::string message = Utf8ToCp1251(sqlite3_errmsg(connection_));
   // A Paradox table left out for a damaged header is missing from the SQL: say why.
@@ -107,12 +114,17 @@ void TDatabase::Open() {
   char* error = nullptr;
   const int schemaRc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error);
   if (schemaRc != SQLITE_OK) {
-    const std::string reason = IsLockFailure(schemaRc) ? FailureText(schemaRc)
-                                                       : "Cannot open " + Describe() + ": " +
-                                                             Utf8ToCp1251(error != nullptr ? error : "unknown error");
+    const bool explained = IsLockFailure(schemaRc) || (schemaRc & 0xff) == SQLITE_READONLY;
+    const std::string reason =
+        explained ? FailureText(schemaRc)
+                  : "Cannot open " + Describe() + ": " + Utf8ToCp1251(error != nullptr ? error : "unknown error");
     sqlite3_free(error);
     sqlite3_close(db);
     throw EDatabaseError(reason);
+  }
+  if (const int functionRc = RegisterStoredValueFunctions(db); functionRc != SQLITE_OK) {
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(sqlite3_errstr(functionRc)));
   }
   connection_ = db;
 }
@@ -131,6 +143,10 @@ void TDatabase::OpenParadoxTables() {
     sqlite3_close(db);
     throw EDatabaseError("Cannot open " + Describe() + ": " + e.what());
   }
+  if (const int functionRc = RegisterStoredValueFunctions(db); functionRc != SQLITE_OK) {
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(sqlite3_errstr(functionRc)));
+  }
   connection_ = db;
 }
 
@@ -144,6 +160,7 @@ void TDatabase::Close() noexcept {
     }
   }
   openDataSets_.clear();
+  checked_.clear();
   if (connection_ != nullptr) {
     sqlite3_close_v2(connection_);
     connection_ = nullptr;

@@ -5,6 +5,7 @@
 // are neither written, locked nor created.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,11 @@ class TDatabase {
   // past the busy timeout, a sentence naming the database and the wait; otherwise SQLite's text.
   std::string FailureText(int rc) const;
 
+  // What the stored-value check (StoredValues.h) has found sound on this connection, by key
+  // ("Table" or "Table.Column"); forgotten when the connection closes.
+  bool Checked(const std::string& key) const { return checked_.count(key) != 0; }
+  void MarkChecked(const std::string& key) { checked_.insert(key); }
+
   // Datasets register while they are open so that Close() can close them first.
   void RegisterDataSet(TDataSet* dataSet);
   void UnregisterDataSet(TDataSet* dataSet) noexcept;
@@ -98,6 +104,7 @@ class TDatabase {
   sqlite3* connection_ = nullptr;
   std::vector<paradox::UnreadableTable> unreadableTables_;
   std::vector<TDataSet*> openDataSets_;
+  std::set<std::string> checked_;
 };
 
 }  // namespace dz

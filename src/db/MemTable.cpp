@@ -214,6 +214,10 @@ int TMemTable::LoadFromDataSet(TDataSet& source) {
           row[i] = Convert(static_cast<int>(i), DbDateTime{field.AsDateTime()});
         else
           row[i] = Convert(static_cast<int>(i), Utf8ToCp1251(cell.text));
+      } else if (cell.kind == CellKind::Float && defs_[i].type == TFieldType::ftString) {
+        // A number in a column declared as text stays a number: its text would carry the
+        // decimal separator of the format settings and no longer read as a number.
+        row[i] = Convert(static_cast<int>(i), cell.real);
       } else {
         row[i] = Convert(static_cast<int>(i), field.Value());
       }

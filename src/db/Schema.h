@@ -30,6 +30,10 @@ struct TableSchema {
 // Tags of the optional parts: "vdLimits", "KA", "TovarKKM", "KKM2" (InKKM2, OutKKM2),
 // "Pereliv", "CarName", "CarFact" (CarVolFact, CarUdVesFact, CarTemperFact), "BasePrice",
 // "VidOplat", "CheckNum", "SubVidOpl", "UdVesBegEnd" (UdVesBeg, UdVesEnd).
+// A few more columns carry tags because their readers do without them, though every station
+// writes them: "SiloName", "MaxVolume", "SiloCalcKg" (SiloBegCalcKg, BegCalcRevKg,
+// SiloEndCalcKg, SiloEndCalcRevKg), "CheckType", "SiloVOKg" (SiloVO's Kg), "Prim". Every
+// other column of a table is required: a reader that finds it missing fails (StoredValues.h).
 const std::vector<std::string_view>& OptionalParts();
 
 const std::vector<TableSchema>& StationSchema();

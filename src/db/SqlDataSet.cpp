@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "db/IsoDateTime.h"
+#include "db/StoredValues.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 // Rows kept behind a forward cursor: more than a page of any report moves back over.
 constexpr std::int64_t kWindowRows = 256;
+
+int CollectColumnRead(void* reads, int action, const char* table, const char* column, const char*, const char*) {
+  if (action == SQLITE_READ && table != nullptr && column != nullptr && *column != '\0')
+    static_cast<std::vector<TColumnRead>*>(reads)->push_back({table, column});
+  return SQLITE_OK;
+}
 
 }  // namespace
 
@@ -54,8 +61,12 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
   const std::string utf8 = Cp1251ToUtf8(sql);
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  if (const int rc = sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
-      rc != SQLITE_OK) {
+  // SQLite tells the authorizer every column the statement reads while it compiles it.
+  std::vector<TColumnRead> reads;
+  sqlite3_set_authorizer(db, CollectColumnRead, &reads);
+  const int rc = sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
+  sqlite3_set_authorizer(db, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
     const std::string reason = database_->FailureText(rc);
     sqlite3_finalize(raw);
     Fail("SQL error: " + reason);
@@ -72,7 +83,9 @@ sqlite_detail::Statement TSqlDataSet::Prepare(const std::string& sql) {
     sqlite3_finalize(raw);
     Fail("Only SELECT statements are allowed");
   }
-  return sqlite_detail::Statement(raw);
+  sqlite_detail::Statement statement(raw);
+  CheckStoredValues(*database_, reads);
+  return statement;
 }
 
 void TSqlDataSet::Bind(sqlite3_stmt* statement) {

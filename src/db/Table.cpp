@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "db/Database.h"
+#include "db/StoredValues.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
@@ -53,6 +54,21 @@ void TTable::BeforeOpen() {
   if (rc != SQLITE_DONE) Fail("SQL error: " + Database()->FailureText(rc));
   std::sort(keys.begin(), keys.end());
   for (auto& key : keys) keyFields_.push_back(std::move(key.second));
+}
+
+// A table of the station is read whole by its readers: a required column that is missing
+// would read as 0 in every row.
+std::vector<TFieldDef> TTable::DoOpen() {
+  std::vector<TFieldDef> defs = TSqlDataSet::DoOpen();
+  std::vector<std::string> names;
+  for (const TFieldDef& def : defs) names.push_back(def.name);
+  try {
+    RequireSchemaColumns(names, storedName_, Describe());
+  } catch (...) {
+    TSqlDataSet::DoClose();
+    throw;
+  }
+  return defs;
 }
 
 std::string TTable::OrderClause() const {

@@ -32,6 +32,7 @@ class TTable : public TSqlDataSet {
 
  protected:
   void BeforeOpen() override;
+  std::vector<TFieldDef> DoOpen() override;
   std::string SelectText() override;
   std::string FilteredText(const std::string& select, const std::string& condition) override;
   void BindParameters(sqlite3_stmt*, int) override {}

@@ -5,12 +5,15 @@
 
 #include "db/Database.h"
 #include "host/HostParams.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "runtime/DateTime.h"
+#include "runtime/Exceptions.h"
 #include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
+#include "util/LibraryLog.h"
 #include "util/SafeIniFiles.h"
 
 namespace dz {
@@ -22,6 +25,10 @@ int DecKg2 = 2;
 std::uint8_t RepSmType = 0;
 
 namespace {
+
+constexpr std::uint8_t kWarning = 4;
+// More than any settings file holds: enough to learn that the file can be read.
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
 
 struct CommonField {
   std::string_view name;
@@ -83,11 +90,25 @@ char SeparatorSetting(TSafeIniFile& ini, std::string_view key, char fallback) {
   return value.size() == 1 ? value[0] : fallback;
 }
 
+// A settings file that stands there but cannot be read gives every setting its default, and
+// the reports then differ from what the station set: the log says which file and why.
+void LogUnreadableSettings(const std::string& path) {
+  if (!PathEntryExists(path)) return;
+  try {
+    if (!FileExists(path)) throw EFOpenError("\"" + path + "\" is not a regular file");
+    ReadFileBytes(path, kMostSettingsBytes);
+  } catch (const std::exception& e) {
+    LogLibraryMessage("The settings of \"" + path + "\" cannot be read, the defaults apply: " + ExceptionMessage(e),
+                      kWarning);
+  }
+}
+
 }  // namespace
 
 std::string GetCnfIniPath() { return GetWindowsDirectory() + "\\cnf.INI"; }
 
 void ReadReportSettings() {
+  LogUnreadableSettings(GetCnfIniPath());
   TSafeIniFile ini(GetCnfIniPath());
   DecL = ini.ReadInteger("Reports", "DecL", 2);
   DecKg = ini.ReadInteger("Reports", "DecKg", 2);

@@ -59,6 +59,8 @@ void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
       ReadTradeOfficeList(List);
     else if (FileExists(kDepartmentsFile))
       ReadDepartmentsFile(List);
+    else if (PathEntryExists(kDepartmentsFile))
+      throw EFOpenError("\"" + std::string(kDepartmentsFile) + "\" is not a regular file; no department is read");
 
     for (std::size_t i = List.size(); i-- > 0;)
       if (!IsUsable(List[i])) List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));

@@ -146,6 +146,8 @@ TRepForm LoadRepForm(std::string_view formFileName, std::uint8_t colCount) {
     if (DirectoryExists(formFileName) && !FileExists(formFileName))
       throw EFOpenError("Cannot open file \"" + std::string(formFileName) + "\". Is a directory");
     text = ReadFileBytes(formFileName, kMaxTemplateFileBytes);
+    // A form cut short to nothing (a failed copy) would print an empty report as a success.
+    if (text.empty()) throw EFOpenError("Form \"" + std::string(formFileName) + "\" is empty");
   } catch (const std::exception& e) {
     WrapException("ЗагрузкаФайлаFRM"_cp, e, true);
   }

@@ -40,11 +40,17 @@ class DataSet : public testing::DbFixture {
       prx.Set("SmNum", std::int64_t{n + 3});
       prx.Set("Prihod", n != 4);
       prx.Set("SiloName", std::string("Р") + std::to_string(n));
+      prx.Set("BegTime", DbDateTime{When("2026-03-01 09:00:00") + n});
       prx.Insert();
     }
-    // Wrongly typed values, as a damaged station database might hold them.
+    // Wrongly typed values, as a damaged station database might hold them, in a table of
+    // BCheck's columns that no schema knows: the row reader meets them, not the check of the
+    // station's tables before a statement runs (StoredValuesTest).
+    std::string damaged = CreateTableSql(*FindTableSchema(StationSchema(), "BCheck"), {});
+    for (std::size_t at; (at = damaged.find("BCheck")) != std::string::npos;) damaged.replace(at, 6, "Damaged");
+    writer.Exec(damaged);
     writer.Exec(
-        "INSERT INTO BCheck (Data, Summa, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
+        "INSERT INTO Damaged (Data, Summa, Client, VidOpl, TrkIndex, SmNum, GSM) VALUES "
         "('2026-03-01 09:00:00.000', 'много', 1, 2, 0, 1, 'АИ-92'),"
         "('01.03.2026 10:00', 12.5, 99999999999, 'x', 2.5, 1, 7),"
         "(NULL, NULL, NULL, 1, NULL, NULL, NULL)");
@@ -111,7 +117,7 @@ TEST_F(DataSet, TypedReads) {
 
 TEST_F(DataSet, WronglyTypedValuesRaiseNamedErrors) {
   TDatabase db("azs");
-  TTable table("BCheckTable", db, "BCheck");
+  TTable table("DamagedTable", db, "Damaged");
   table.Open();
   struct Case {
     int row;
@@ -135,7 +141,7 @@ TEST_F(DataSet, WronglyTypedValuesRaiseNamedErrors) {
       ADD_FAILURE() << c.field << " read without error";
     } catch (const EDatabaseError& e) {
       EXPECT_EQ(e.Message(),
-                c.expected + " (field \"" + c.field + "\" of table \"BCheck\" of database \"C:\\ZORI\\DB\\\")");
+                c.expected + " (field \"" + c.field + "\" of table \"Damaged\" of database \"C:\\ZORI\\DB\\\")");
     }
   }
   table.SetRecNo(3);  // nulls read as zero values

@@ -72,6 +72,8 @@ TEST_F(Database, CloseClosesDatasetsAndTheNextOpenReconnects) {
     auto& log = writer.Table("SmLog");
     for (int n = 1; n <= 3; ++n) {
       log.Set("SmNum", std::int64_t{n});
+      log.Set("BegTime", DbDateTime{45000.0 + n});
+      log.Set("EndTime", DbDateTime{45000.5 + n});
       log.Insert();
     }
   }

@@ -33,7 +33,12 @@ class MemTable : public testing::DbFixture {
     auto& log = writer.Table("SmLog");
     log.Set("SmNum", std::int64_t{1});
     log.Set("BegTime", DbDateTime{*IsoToDateTime("2026-05-01 08:00:00")});
+    log.Set("EndTime", DbDateTime{*IsoToDateTime("2026-05-01 20:00:00")});
     log.Insert();
+    auto& prx = writer.Table("Prx");  // an operation under way: no end yet
+    prx.Set("OpNum", std::int64_t{1});
+    prx.Set("BegTime", DbDateTime{*IsoToDateTime("2026-05-01 09:00:00")});
+    prx.Insert();
   }
 };
 
@@ -63,7 +68,13 @@ TEST_F(MemTable, DateTimesBecomeDateTimes) {
   mem.CopyStructure(log);
   mem.LoadFromDataSet(log);
   EXPECT_DOUBLE_EQ(mem.FieldByName("BegTime").AsDateTime(), *IsoToDateTime("2026-05-01 08:00:00"));
-  EXPECT_TRUE(mem.FieldByName("EndTime").IsNull());
+  EXPECT_DOUBLE_EQ(mem.FieldByName("EndTime").AsDateTime(), *IsoToDateTime("2026-05-01 20:00:00"));
+  TTable prx("PrxTable", db, "Prx");
+  TMemTable operations("PrxMem");
+  operations.CopyStructure(prx);
+  operations.LoadFromDataSet(prx);
+  EXPECT_DOUBLE_EQ(operations.FieldByName("BegTime").AsDateTime(), *IsoToDateTime("2026-05-01 09:00:00"));
+  EXPECT_TRUE(operations.FieldByName("EndTime").IsNull());
 }
 
 TEST_F(MemTable, InsertAppendEditAndTypedWrites) {

@@ -13,6 +13,7 @@
 #include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/RepGen.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 namespace {
@@ -82,6 +83,20 @@ TEST_F(ReportSettingsTest, AliasAZSNamesTheStationDirectoryUnlessTheEnvironmentD
   WriteCnf("[Reports]\r\nDecL=2\r\n");
   ReadReportSettings();
   EXPECT_EQ(StationDatabaseDirectory(), "C:\\ZORI\\DB\\");
+}
+
+// A cnf.ini that stands there but cannot be read gives the defaults, and the log says why.
+TEST_F(ReportSettingsTest, AnUnreadableCnfIniIsLoggedAndTheDefaultsApply) {
+  CreateLibraryLog();
+  ForceDirectories(GetCnfIniPath());
+  ReadReportSettings();
+  FreeLibraryLog();
+  EXPECT_EQ(DecL, 2);
+  const std::string log = ReadFileBytes(std::string(kLibraryLogFileName));
+  EXPECT_NE(log.find("The settings of \"C:\\WINDOWS\\cnf.INI\" cannot be read, the defaults apply: "
+                     "\"C:\\WINDOWS\\cnf.INI\" is not a regular file"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(ReportSettingsTest, AHostFailureOnParameter9Propagates) {

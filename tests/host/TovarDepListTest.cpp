@@ -6,6 +6,7 @@
 #include "runtime/Cp1251.h"
 #include "support/FakeHost.h"
 #include "support/TempDirectory.h"
+#include "util/LibraryLog.h"
 
 namespace dz {
 namespace {
@@ -35,6 +36,16 @@ TEST_F(TovarDepListTest, DepartmentsFileKeepsExistingDirectoriesWithoutFinalDeli
 }
 
 TEST_F(TovarDepListTest, NoDepartmentsFileGivesNoDepartments) { EXPECT_TRUE(Fill(false).empty()); }
+
+TEST_F(TovarDepListTest, ADirectoryInPlaceOfTheDepartmentsFileIsLogged) {
+  ForceDirectories("C:\\ZORI\\Departments.txt");
+  CreateLibraryLog();
+  EXPECT_TRUE(Fill(false).empty());
+  FreeLibraryLog();
+  const std::string log = ReadFileBytes(std::string(kLibraryLogFileName));
+  EXPECT_NE(log.find("FillTovarDepList -> \"C:\\ZORI\\Departments.txt\" is not a regular file"), std::string::npos)
+      << log;
+}
 
 TEST_F(TovarDepListTest, TradeOfficeListTakesTheStationSection) {
   host_.Answer(hpAZSName, Variant(Utf8ToCp1251("  АЗС 7 ")));

@@ -211,7 +211,13 @@ TEST_F(RepGenFixture, WriteLineStartsAndEndsPages) {
 }
 
 TEST_F(RepGenFixture, EmptyAndTitleOnlyForms) {
-  EXPECT_EQ(Render({}, [](TRepGen& gen) { gen.PrintRepeat(); }), "");
+  // A form of no bytes is a copy cut short, never a report of nothing.
+  try {
+    Render({}, [](TRepGen& gen) { gen.PrintRepeat(); });
+    ADD_FAILURE() << "an empty form was read";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(e.Message().find("\" is empty"), std::string::npos) << e.Message();
+  }
   EXPECT_EQ(Render({"", "x"}, [](TRepGen& gen) { gen.PrintRepeat(); }), "\r\nx\r\n");
 }
 

@@ -42,6 +42,8 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_column_name) \
   X(sqlite3_column_text) \
   X(sqlite3_column_type) \
+  X(sqlite3_column_value) \
+  X(sqlite3_create_function_v2) \
   X(sqlite3_create_module_v2) \
   X(sqlite3_db_handle) \
   X(sqlite3_declare_vtab) \
@@ -58,11 +60,19 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_result_blob) \
   X(sqlite3_result_double) \
   X(sqlite3_result_error) \
+  X(sqlite3_result_int) \
   X(sqlite3_result_int64) \
   X(sqlite3_result_null) \
   X(sqlite3_result_text) \
+  X(sqlite3_set_authorizer) \
   X(sqlite3_step) \
-  X(sqlite3_stmt_readonly)
+  X(sqlite3_stmt_readonly) \
+  X(sqlite3_value_blob) \
+  X(sqlite3_value_bytes) \
+  X(sqlite3_value_double) \
+  X(sqlite3_value_int64) \
+  X(sqlite3_value_text) \
+  X(sqlite3_value_type)
 // clang-format on
 
 // The DLL and the addresses of its functions, resolved all at once.
@@ -127,6 +137,13 @@ DZ_FORWARD(sqlite3_int64, sqlite3_column_int64, (sqlite3_stmt * s, int i), (s, i
 DZ_FORWARD(const char*, sqlite3_column_name, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(const unsigned char*, sqlite3_column_text, (sqlite3_stmt * s, int i), (s, i))
 DZ_FORWARD(int, sqlite3_column_type, (sqlite3_stmt * s, int i), (s, i))
+DZ_FORWARD(sqlite3_value*, sqlite3_column_value, (sqlite3_stmt * s, int i), (s, i))
+DZ_FORWARD(int, sqlite3_create_function_v2,
+           (sqlite3 * db, const char* name, int n, int encoding, void* data,
+            void (*function)(sqlite3_context*, int, sqlite3_value**),
+            void (*step)(sqlite3_context*, int, sqlite3_value**), void (*final)(sqlite3_context*),
+            void (*destroy)(void*)),
+           (db, name, n, encoding, data, function, step, final, destroy))
 DZ_FORWARD(int, sqlite3_create_module_v2,
            (sqlite3 * db, const char* name, const sqlite3_module* module, void* data, void (*destroy)(void*)),
            (db, name, module, data, destroy))
@@ -146,11 +163,22 @@ DZ_FORWARD(int, sqlite3_reset, (sqlite3_stmt * s), (s))
 DZ_FORWARD(void, sqlite3_result_blob, (sqlite3_context * c, const void* v, int n, void (*d)(void*)), (c, v, n, d))
 DZ_FORWARD(void, sqlite3_result_double, (sqlite3_context * c, double v), (c, v))
 DZ_FORWARD(void, sqlite3_result_error, (sqlite3_context * c, const char* v, int n), (c, v, n))
+DZ_FORWARD(void, sqlite3_result_int, (sqlite3_context * c, int v), (c, v))
 DZ_FORWARD(void, sqlite3_result_int64, (sqlite3_context * c, sqlite3_int64 v), (c, v))
 DZ_FORWARD(void, sqlite3_result_null, (sqlite3_context * c), (c))
 DZ_FORWARD(void, sqlite3_result_text, (sqlite3_context * c, const char* v, int n, void (*d)(void*)), (c, v, n, d))
+DZ_FORWARD(int, sqlite3_set_authorizer,
+           (sqlite3 * db, int (*authorizer)(void*, int, const char*, const char*, const char*, const char*),
+            void* data),
+           (db, authorizer, data))
 DZ_FORWARD(int, sqlite3_step, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_stmt_readonly, (sqlite3_stmt * s), (s))
+DZ_FORWARD(const void*, sqlite3_value_blob, (sqlite3_value * v), (v))
+DZ_FORWARD(int, sqlite3_value_bytes, (sqlite3_value * v), (v))
+DZ_FORWARD(double, sqlite3_value_double, (sqlite3_value * v), (v))
+DZ_FORWARD(sqlite3_int64, sqlite3_value_int64, (sqlite3_value * v), (v))
+DZ_FORWARD(const unsigned char*, sqlite3_value_text, (sqlite3_value * v), (v))
+DZ_FORWARD(int, sqlite3_value_type, (sqlite3_value * v), (v))
 
 // Freeing nothing needs no DLL (the error paths free what may never have been allocated).
 void sqlite3_free(void* block) {

@@ -99,16 +99,14 @@ void BuildCouponReport(const Variant& selection, std::string& text, TDateTime bD
 
 }  // namespace
 
+// A failure reaches the dispatcher, which gives the host the error report and logs it: a bare
+// message as the report text could not be told from a report.
 void CouponReport(const Variant& Selection, std::string& Text, TDateTime BDate, TDateTime EDate) {
-  try {
-    if (BDate == 0) {  // the open shift
-      BDate = ReadHostParam(hpCurSmBegTime).AsDateTime();
-      EDate = Now();
-    }
-    BuildCouponReport(Selection, Text, BDate, EDate);
-  } catch (const std::exception& e) {
-    Text = ExceptionMessage(e);
+  if (BDate == 0) {  // the open shift
+    BDate = ReadHostParam(hpCurSmBegTime).AsDateTime();
+    EDate = Now();
   }
+  BuildCouponReport(Selection, Text, BDate, EDate);
 }
 
 }  // namespace dz

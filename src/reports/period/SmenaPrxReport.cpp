@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/StoredValues.h"
 #include "db/XMDataModule.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
@@ -14,6 +15,7 @@
 #include "platform/UserFeedback.h"
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ShiftLog.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/RepGen.h"
@@ -162,13 +164,13 @@ TShiftRange OpenShiftHeader(TFileRepGen& text) {
   return {begin, Now()};
 }
 
-// The closed shifts first..last from SmLog: false when there is none.
-bool ClosedShiftsHeader(TFileRepGen& text, int first, int last, TShiftRange& range) {
+// The closed shifts first..last from SmLog; a shift of the two that the log lacks fails.
+void ClosedShiftsHeader(TFileRepGen& text, int first, int last, TShiftRange& range) {
   TTable& smLog = XMData->SmLogTable;
   smLog.Open();
   const TFilterScope shifts(smLog, "SmNum >= " + IntToStr(first) + " and " + "SmNum <= " + IntToStr(last));
+  RequireRangeInLog(smLog, first, last);
   smLog.First();
-  if (smLog.IsEmpty()) return false;
 
   text.SetParam("SmNum", first != last ? IntToStr(first) + " - " + IntToStr(last) : IntToStr(first));
   text.SetParam("Operator", smLog.FieldByName("Operator").AsString());
@@ -179,7 +181,6 @@ bool ClosedShiftsHeader(TFileRepGen& text, int first, int last, TShiftRange& ran
   range.End = smLog.FieldByName("EndTime").AsDateTime();
   text.SetParam("BegTime", FormatDateTime(kDateTimeFormat, range.Begin));
   text.SetParam("EndTime", FormatDateTime(kDateTimeFormat, range.End));
-  return true;
 }
 
 TTruckColumns TruckColumns(TQuery& query) {
@@ -199,9 +200,8 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
   TShiftRange range;
   if (FirstShift == -1 || LastShift == -1) {
     range = OpenShiftHeader(text);
-  } else if (!ClosedShiftsHeader(text, FirstShift, LastShift, range)) {
-    Text.clear();
-    return;
+  } else {
+    ClosedShiftsHeader(text, FirstShift, LastShift, range);
   }
 
   TQuery& query = XMData->SmenaPrxQuery;
@@ -209,6 +209,7 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
   query.ParamByName("Time2").SetAsDateTime(range.End);
   query.ParamByName("Prihod").SetAsBoolean(Prihod);
   scope.Open(query);
+  RequireSchemaColumns(query, "Prx");
   const TTruckColumns truck = TruckColumns(query);
 
   TPrxTable table(text);

@@ -65,14 +65,16 @@ struct TCell {
   long double Price() const { return Liter == 0 ? 0 : RoundN(2, Summa / Liter); }
 };
 
-// A contractor's statement sales of one payment type: the first section row of its name
-// (its id and VDContractor limits) and, per grade, the first row of that grade.
+// A contractor's statement sales of one payment type: its name (its ID in words when the
+// contractor table has no row of it), its VDContractor limits and its sales per grade.
 struct TContractorSales {
+  std::string Name;
   DbValue IDCnt;
   std::array<double, 4> Limits{};
   std::map<std::string, TCell, std::less<>> Grades;
 };
-using TSection = std::map<std::string, TContractorSales, std::less<>>;
+// The contractors in the order of their names; two of one name stay apart.
+using TSection = std::vector<TContractorSales>;
 
 TReportLayout PeriodLayout(const std::string& formFile, const std::string& htmlFile, std::size_t columns) {
   TReportLayout layout;
@@ -101,14 +103,16 @@ std::vector<std::string> GradeColumns(TQuery& query, const TReportPeriod& period
   return columns;
 }
 
-// The statement sales of payment type `code` by contractor name and grade.
+// The statement sales of payment type `code` by contractor and grade. A contractor is its ID:
+// two contractors of one name are two rows, and sales of an ID the contractor table lacks are
+// shown under that ID, after the named ones, rather than lost.
 TSection ReadSection(TQuery& query, const TReportPeriod& period, int code) {
   SetStatementSql(query, {"select O.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName as GSM, "
                           "sum(liter) as Liter, SUM(Summa) as Summa, SUM(Liter*Plotn) as Kg, a.IDCnt",
                           "from LogTran a", "LEFT JOIN VDContractor O  ON (a.IDCnt = O.ID)", kStatementPeriod,
                           "and a.VidOpl=:pVidOpl", "",
                           "GROUP BY o.Name, O.LimitDay, O.LimitWeek, O.LimitMonth, O.LimitVolume, A.GSMName, a.IDCnt",
-                          "ORDER BY o.Name, A.GSMName", ""});
+                          "ORDER BY o.Name IS NULL, o.Name, a.IDCnt, A.GSMName", ""});
   BindPeriod(query, period);
   query.ParamByName("pVidOpl").SetAsInteger(code);
   query.Open();
@@ -120,15 +124,15 @@ TSection ReadSection(TQuery& query, const TReportPeriod& period, int code) {
   TField& idCnt = query.FieldByName("IDCnt");
   TSection section;
   for (; !query.Eof(); query.Next()) {
-    // Sales whose contractor is unknown have no name that a contractor of the list could match.
-    if (name.IsNull()) continue;
-    const auto [sales, first] = section.try_emplace(name.AsString());
-    if (first) {
-      sales->second.IDCnt = idCnt.Value();
+    const DbValue id = idCnt.Value();
+    if (section.empty() || section.back().IDCnt != id) {
+      TContractorSales& sales = section.emplace_back();
+      sales.IDCnt = id;
+      sales.Name = !name.IsNull() ? name.AsString() : Format("Контрагент № %s"_cp, {idCnt.AsString()});
       for (std::size_t i = 0; i < kLimitKinds.size(); ++i)
-        sales->second.Limits[i] = query.FieldByName(kLimitKinds[i].Column).AsFloat();
+        sales.Limits[i] = query.FieldByName(kLimitKinds[i].Column).AsFloat();
     }
-    sales->second.Grades.try_emplace(grade.AsString(), TCell{liter.AsFloat(), kg.AsFloat(), summa.AsFloat()});
+    section.back().Grades.try_emplace(grade.AsString(), TCell{liter.AsFloat(), kg.AsFloat(), summa.AsFloat()});
   }
   query.Close();
   return section;
@@ -256,8 +260,7 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
   const std::vector<int> codes = SelectedStatementCodes(Selection);
   const TReportPeriod period = ReadPeriod(Begin, End);
   TQuery& query = XMData->VedQuery;
-  TQuery& contractors = XMData->qrVedOrg;
-  TDataSetScope scope{&query, &contractors};
+  TDataSetScope scope{&query};
 
   const std::vector<std::string> columns = GradeColumns(query, period, codes);
   std::optional<TLimitsQuery> limits;
@@ -274,13 +277,7 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
   for (const int code : codes) {
     for (TItogReport& total : totals) total.Clear();
     frame.SetText("VidOplName", PaymentTypeName(code));
-    const TSection section = ReadSection(query, period, code);
-    contractors.Open();
-    for (TField& name = contractors.FieldByName("Name"); !contractors.Eof(); contractors.Next()) {
-      const auto sales = section.find(name.AsString());
-      if (sales != section.end() && !name.IsNull()) writer.Contractor(sales->first, sales->second);
-    }
-    contractors.Close();
+    for (const TContractorSales& sales : ReadSection(query, period, code)) writer.Contractor(sales.Name, sales);
     writer.Totals();
     frame.Html().ApplyTotals("%.2n");
     frame.Html().SumColumns();

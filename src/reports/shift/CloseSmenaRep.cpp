@@ -1,5 +1,8 @@
 #include "reports/shift/CloseSmenaRep.h"
 
+#include <set>
+
+#include "db/StoredValues.h"
 #include "db/XMDataModule.h"
 #include "host/HostDataSet.h"
 #include "host/HostParams.h"
@@ -9,6 +12,7 @@
 #include "platform/UserFeedback.h"
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ShiftLog.h"
 #include "reports/shift/ModelRows.h"
 #include "reports/shift/SectionSelection.h"
 #include "reports/shift/ShiftSections.h"
@@ -30,9 +34,10 @@ std::string WithoutTrailingDelimiter(std::string path) {
   return path;
 }
 
-// Copies the rows of shifts first..last of a station table into `memory`.
-void CopyRange(TDataSet& table, TMemTable& memory, int first, int last) {
+// Copies the rows of shifts first..last of station table `name` into `memory`.
+void CopyRange(TDataSet& table, std::string_view name, TMemTable& memory, int first, int last) {
   table.Open();
+  RequireSchemaColumns(table, name);
   memory.CopyStructure(table);
   table.SetFilter("SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));
   table.SetFiltered(true);
@@ -118,14 +123,16 @@ void TCloseSmenaRep::FillFromHostDataSets() {
   IsCurrentShift = true;
   const struct {
     TDataSet& station;
+    std::string_view name;
     TMemTable& memory;
     int kind;
-  } tables[] = {{XMData->SmLogTable, SmLogMem, hdsSmLog},
-                {XMData->SmTrkTable, SmTrkMem, hdsSmTrk},
-                {XMData->SmSiloTable, SmSiloMem, hdsSmSilo},
-                {XMData->SiloVOTable, SiloVOMem, hdsSiloVO}};
+  } tables[] = {{XMData->SmLogTable, "SmLog", SmLogMem, hdsSmLog},
+                {XMData->SmTrkTable, "SmTrk", SmTrkMem, hdsSmTrk},
+                {XMData->SmSiloTable, "SmSilo", SmSiloMem, hdsSmSilo},
+                {XMData->SiloVOTable, "SiloVO", SiloVOMem, hdsSiloVO}};
   for (const auto& table : tables) {
     table.station.Open();
+    RequireSchemaColumns(table.station, table.name);
     table.memory.CopyStructure(table.station);
     table.station.Close();
     table.memory.Open();
@@ -136,10 +143,18 @@ void TCloseSmenaRep::FillFromHostDataSets() {
 }
 
 void TCloseSmenaRep::CopyStationRows() {
-  CopyRange(XMData->SmTrkTable, SmTrkMem, SmBeg, SmEnd);
-  CopyRange(XMData->SmSiloTable, SmSiloMem, SmBeg, SmEnd);
-  CopyRange(XMData->SmLogTable, SmLogMem, SmBeg, SmEnd);
-  CopyRange(XMData->SiloVOTable, SiloVOMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmTrkTable, "SmTrk", SmTrkMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmSiloTable, "SmSilo", SmSiloMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmLogTable, "SmLog", SmLogMem, SmBeg, SmEnd);
+  CopyRange(XMData->SiloVOTable, "SiloVO", SiloVOMem, SmBeg, SmEnd);
+  // Figures of a shift the log does not hold would be shown without its period and cash.
+  RequireRangeInLog(SmLogMem, SmBeg, SmEnd);
+  std::set<int> shifts;
+  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SiloVOMem}) {
+    TField& smNum = table->FieldByName("SmNum");
+    for (table->First(); !table->Eof(); table->Next()) shifts.insert(smNum.AsInteger());
+  }
+  for (const int shift : shifts) RequireShiftInLog(SmLogMem, shift);
 }
 
 void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std::string& html, std::string& text) {

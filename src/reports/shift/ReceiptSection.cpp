@@ -4,6 +4,7 @@
 // read ordered by truck and grade and every truck and grade closes with a subtotal row.
 #include <string>
 
+#include "db/StoredValues.h"
 #include "db/XMDataModule.h"
 #include "host/LibraryState.h"
 #include "reports/DataSetScope.h"
@@ -168,6 +169,7 @@ void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName
   if (records->FindField("CarName") != nullptr) {
     XMData->PrxTable.Close();
     records = &scope.Open(XMData->qrPrx);
+    RequireSchemaColumns(*records, "Prx");
   }
   records->SetFilter(std::string(prihod ? "Prihod = True" : "Prihod = False") +
                      " and SmNum >= " + IntToStr(report.SmBeg) + " and SmNum <= " + IntToStr(report.SmEnd));

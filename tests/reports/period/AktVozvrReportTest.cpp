@@ -179,9 +179,9 @@ TEST(AktVozvrReportWithoutCheckNum, LeavesTheChequeNumberOut) {
       "('2024-03-02 09:15:00.000', -130.25, -2.5, 52.10, 1, 0, 1, 3, 'АИ-92');");
   const test::HostRun run = station.Run(34, Shift3Args("[]", 0));
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(
-      Cp1251ToUtf8(run.text).find("|   1 |        |02.03.2024|09:15:00|  2  |АИ-92     |   -2,50|   52,10|    130,25|"),
-      std::string::npos)
+  EXPECT_NE(Cp1251ToUtf8(run.text).find(
+                "|   1 |        |02.03.2024|09:15:00|  2  |АИ-92     |   -2,50|   52,10  |    130,25|"),
+            std::string::npos)
       << Cp1251ToUtf8(run.text);
 }
 

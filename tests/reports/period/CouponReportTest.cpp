@@ -60,11 +60,13 @@ TEST_F(CouponReportTest, APeriodWithoutCouponsSaysSo) {
 }
 
 // The coupon report answers a failure with the failure's message alone, as its report text.
-TEST_F(CouponReportTest, AFailureBecomesTheReportText) {
+// The host tells a failure from a report by the error report's opening words.
+TEST_F(CouponReportTest, AFailureIsTheErrorReport) {
   station_.Exec("DROP TABLE CouponList;");
   const test::HostRun run = station_.Run(46, kShift3);
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.text.find("Ошибка при формировании отчета"_cp), std::string::npos) << Cp1251ToUtf8(run.text);
+  EXPECT_EQ(run.text.rfind("Ошибка при формировании отчета: "_cp, 0), 0u) << Cp1251ToUtf8(run.text);
+  EXPECT_EQ(run.html.rfind("Ошибка при формировании отчета: "_cp, 0), 0u) << Cp1251ToUtf8(run.html);
   EXPECT_NE(run.text.find("CouponList"), std::string::npos) << Cp1251ToUtf8(run.text);
 }
 

@@ -106,10 +106,11 @@ TEST_F(SmenaPrxReportTest, SaysSoWhenAShiftHadNoOperations) {
   EXPECT_NE(pumpOuts.text.find("Откачек топлива не было."_cp), std::string::npos) << pumpOuts.text;
 }
 
-TEST_F(SmenaPrxReportTest, GivesAnEmptyTextForShiftsNotInTheLog) {
+// An empty journal would pass for a shift without deliveries.
+TEST_F(SmenaPrxReportTest, FailsNamingAShiftNotInTheLog) {
   const test::HostRun run = station_->Run(1, "[7, 8]");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.text, "");
+  EXPECT_EQ(run.text, "Ошибка при формировании отчета: Смена 7 отсутствует в журнале смен (таблица SmLog)"_cp);
 }
 
 // A text-only report: the HTML of the request is the dispatcher's "not built" text.

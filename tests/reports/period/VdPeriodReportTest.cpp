@@ -163,5 +163,26 @@ TEST_F(VdPeriodReportTest, NamesLikeMarkupShowAsText) {
   EXPECT_TRUE(Contains(run.text, "<script>alert(1)</script>"));
 }
 
+// A contractor is its ID: two of one name are two rows, sales of an ID the contractor table
+// lacks are shown under that ID, and the rows come in the order of the names.
+TEST_F(VdPeriodReportTest, ContractorsAreKeptApartByIdAndListedByName) {
+  station_.Exec(R"(
+    INSERT INTO VDContractor VALUES (5, 'АвтоТранс', 999999999, 999999999, 999999999, 999999999);
+    INSERT INTO LogTran (Data, GSMName, Pokupatel, PListNum, GSMPrice, Liter, Summa, Plotn, VidOpl, IDCnt, IDCar, IDDrv)
+    VALUES ('2024-03-02 09:00:00.000', 'ДТ', 'Х', 'П-10', 60, 3, 180, 0.84, 4, 5, 0, 0),
+           ('2024-03-02 09:10:00.000', 'ДТ', 'Х', 'П-11', 60, 7, 420, 0.84, 4, 77, 0, 0);)");
+  const test::HostRun run = station_.Run(11, Args(", " + std::string(test::kFirstStatement)));
+  ASSERT_EQ(run.status, 0);
+  const std::string text = Cp1251ToUtf8(run.text);
+  const std::size_t brien = text.find("|O'Brien"), first = text.find("|АвтоТранс"),
+                    second = text.find("|АвтоТранс", first + 1), unknown = text.find("|Контрагент № 77");
+  ASSERT_NE(second, std::string::npos) << text;
+  ASSERT_NE(unknown, std::string::npos) << text;
+  EXPECT_LT(brien, first);
+  EXPECT_LT(second, unknown);
+  // 2738,03 + 2216,65 of the two known contractors, 180 of the second АвтоТранс, 420 of ID 77.
+  EXPECT_NE(text.find("5\u00A0554,68"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace dz

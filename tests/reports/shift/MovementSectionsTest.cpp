@@ -42,8 +42,8 @@ TEST_F(MovementSectionsTest, GoldenReports) {
   const test::ReportCase cases[] = {
       {"receipts", 45, kReceipts},
       {"movement", 45, kMovement},
-      // A range without deliveries: the totals alone, all zero.
-      {"no-receipts", 45, "[5, 5, [0, 0, 0, 0, 0, 1]]"},
+      // A range without deliveries (shift 1 only pumped out): the totals alone, all zero.
+      {"no-receipts", 45, "[1, 1, [0, 0, 0, 0, 0, 1]]"},
   };
   for (const test::ReportCase& report : cases) station_->ExpectReport("shift-money", report);
 }

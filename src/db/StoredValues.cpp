@@ -1,0 +1,409 @@
+#include "db/StoredValues.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "db/DataSet.h"
+#include "db/Database.h"
+#include "db/IsoDateTime.h"
+#include "db/Schema.h"
+#include "runtime/Cp1251.h"
+#include "runtime/DateTime.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/StrUtils.h"
+
+namespace dz {
+namespace {
+
+// The SQL function: dz_unreadable(value, kind) is 1 when the value cannot be read as the kind
+// ('n' number, 'i' integer, 'b' Boolean, 'd' date-time), else 0.
+constexpr const char* kUnreadableFunction = "dz_unreadable";
+
+// A table whose rows each stand for a period: its end may not come before its begin.
+struct TPeriodColumns {
+  std::string_view table, begin, end;
+};
+constexpr TPeriodColumns kPeriods[] = {{"SmLog", "BegTime", "EndTime"}};
+
+// Date-times that may be missing: the end of an operation still under way. Every other
+// date-time is a moment that a period condition or a heading needs.
+struct TColumnName {
+  std::string_view table, column;
+};
+constexpr TColumnName kNullableDates[] = {{"Prx", "EndTime"}};
+
+bool NullableDate(std::string_view table, std::string_view column) {
+  for (const TColumnName& date : kNullableDates)
+    if (SameText(date.table, table) && SameText(date.column, column)) return true;
+  return false;
+}
+
+bool IsNumberType(TFieldType type) {
+  switch (type) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsIntegerType(TFieldType type) {
+  return type == TFieldType::ftSmallint || type == TFieldType::ftInteger || type == TFieldType::ftLargeint;
+}
+
+std::string CellText(const CellView& cell) { return cell.utf8 ? Utf8ToCp1251(cell.text) : std::string(cell.text); }
+
+std::string NumberText(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  return FloatToStr(value);
+}
+
+std::string OutOfRange(double value) {
+  if (!std::isfinite(value)) return "Value " + NumberText(value) + " is not a finite number";
+  return "Value " + NumberText(value) + " is out of the range of amounts";
+}
+
+bool ReadsAsNumber(std::string_view text, bool integer) {
+  text = Trim(text);
+  if (text.empty()) return false;
+  if (integer) {
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+         std::fabs(value) <= kMaxStoredMagnitude;
+}
+
+std::string UnreadableNumber(const CellView& cell, TFieldType type) {
+  switch (cell.kind) {
+    case CellKind::Null:
+    case CellKind::Integer:
+      return {};
+    case CellKind::Float:
+    case CellKind::DateTime:
+      if (std::isfinite(cell.real) && std::fabs(cell.real) <= kMaxStoredMagnitude) return {};
+      return OutOfRange(cell.real);
+    case CellKind::Text:
+      if (ReadsAsNumber(cell.text, IsIntegerType(type))) return {};
+      return "\"" + CellText(cell) + "\" is not a valid " + (IsIntegerType(type) ? "integer" : "floating point") +
+             " value";
+    case CellKind::Blob:
+      break;
+  }
+  return "A blob value cannot be read as a number";
+}
+
+std::string UnreadableBoolean(const CellView& cell) {
+  switch (cell.kind) {
+    case CellKind::Null:
+      return {};
+    case CellKind::Integer:
+      if (cell.integer == 0 || cell.integer == 1) return {};
+      return std::to_string(cell.integer) + " is not a valid Boolean value";
+    case CellKind::Float:
+      if (cell.real == 0 || cell.real == 1) return {};
+      return NumberText(cell.real) + " is not a valid Boolean value";
+    case CellKind::Text: {
+      const std::string_view t = Trim(cell.text);
+      if (SameText(t, "true") || SameText(t, "false") || t == "0" || t == "1") return {};
+      return "\"" + CellText(cell) + "\" is not a valid Boolean value";
+    }
+    default:
+      break;
+  }
+  return "Value cannot be read as a Boolean";
+}
+
+std::string UnreadableDateTime(const CellView& cell) {
+  switch (cell.kind) {
+    case CellKind::Null:
+      return "The date and time is missing";
+    case CellKind::DateTime:
+      return {};
+    case CellKind::Text:
+      if (IsoToDateTime(Trim(cell.text))) return {};
+      return "\"" + CellText(cell) + "\" is not a valid date and time";
+    case CellKind::Integer:
+    case CellKind::Float:
+      return "A number is not a valid date and time";
+    case CellKind::Blob:
+      break;
+  }
+  return "A blob value cannot be read as a date and time";
+}
+
+CellView ValueCell(sqlite3_value* value) {
+  CellView cell;
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      cell.kind = CellKind::Integer;
+      cell.integer = sqlite3_value_int64(value);
+      break;
+    case SQLITE_FLOAT:
+      cell.kind = CellKind::Float;
+      cell.real = sqlite3_value_double(value);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const bool text = sqlite3_value_type(value) == SQLITE_TEXT;
+      const auto* bytes = text ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                               : static_cast<const char*>(sqlite3_value_blob(value));
+      cell.kind = text ? CellKind::Text : CellKind::Blob;
+      cell.text = std::string_view(bytes != nullptr ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
+      cell.utf8 = text;
+      break;
+    }
+    default:
+      break;
+  }
+  return cell;
+}
+
+TFieldType KindType(char kind) {
+  switch (kind) {
+    case 'i':
+      return TFieldType::ftLargeint;
+    case 'b':
+      return TFieldType::ftBoolean;
+    case 'd':
+      return TFieldType::ftDateTime;
+    default:
+      return TFieldType::ftFloat;
+  }
+}
+
+char TypeKind(TFieldType type) {
+  if (type == TFieldType::ftDateTime) return 'd';
+  if (type == TFieldType::ftBoolean) return 'b';
+  return IsIntegerType(type) ? 'i' : 'n';
+}
+
+void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const auto* kind = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+  const TFieldType type = KindType(kind != nullptr ? kind[0] : 'n');
+  sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
+}
+
+std::string QuoteName(std::string_view name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
+
+// The condition (SQL) under which column `name` holds a value unreadable as `type`. Plain SQL
+// sorts out the common cases; the function is asked only where it must parse text.
+std::string DamageCondition(const std::string& name, TFieldType type, bool nullable) {
+  const std::string kind = std::string("'") + TypeKind(type) + "'";
+  const std::string call = std::string(kUnreadableFunction) + "(" + name + ", " + kind + ")";
+  if (type == TFieldType::ftDateTime) {
+    const std::string damaged = "(typeof(" + name + ") <> 'text' OR " + call + ")";
+    return nullable ? "(" + name + " IS NOT NULL AND " + damaged + ")" : damaged;
+  }
+  if (type == TFieldType::ftBoolean) return "(" + name + " IS NOT NULL AND " + call + ")";
+  return "(typeof(" + name + ") IN ('text', 'blob') AND " + call + ") OR (typeof(" + name + ") = 'real' AND NOT (abs(" +
+         name + ") <= " + FloatToStr(kMaxStoredMagnitude) + "))";
+}
+
+struct TStatementCloser {
+  void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+using TStatement = std::unique_ptr<sqlite3_stmt, TStatementCloser>;
+
+TStatement PrepareCheck(TDatabase& database, const std::string& utf8) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(database.Handle(), utf8.c_str(), static_cast<int>(utf8.size()), &raw, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return nullptr;
+  }
+  return TStatement(raw);
+}
+
+// Steps a check; true when it found a row. A failure (a lock past the wait) is raised.
+bool StepCheck(TDatabase& database, sqlite3_stmt* statement, const std::string& table) {
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw EDatabaseError("Cannot check table \"" + Utf8ToCp1251(table) + "\" of " + database.Describe() + ": " +
+                       database.FailureText(rc));
+}
+
+CellView StatementCell(sqlite3_stmt* statement, int index) { return ValueCell(sqlite3_column_value(statement, index)); }
+
+std::string TableText(const TDatabase& database, const std::string& table) {
+  return "table \"" + Utf8ToCp1251(table) + "\" of " + database.Describe();
+}
+
+// "SmNum = 12, TrkIndex = 1" from the row's key columns at `first` in `statement`.
+std::string KeyText(sqlite3_stmt* statement, int first, const std::vector<std::string_view>& key) {
+  std::string text;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const CellView cell = StatementCell(statement, first + static_cast<int>(i));
+    text += (i ? ", " : "") + std::string(key[i]) + " = ";
+    switch (cell.kind) {
+      case CellKind::Null:
+        text += "NULL";
+        break;
+      case CellKind::Integer:
+        text += std::to_string(cell.integer);
+        break;
+      case CellKind::Float:
+        text += NumberText(cell.real);
+        break;
+      default:
+        text += "\"" + CellText(cell) + "\"";
+        break;
+    }
+  }
+  return text;
+}
+
+void CheckColumns(TDatabase& database, const std::string& table, const std::vector<const ColumnSchema*>& columns) {
+  std::string select = "SELECT rowid";
+  std::string where;
+  for (const ColumnSchema* column : columns) {
+    const std::string name = QuoteName(column->name);
+    select += ", " + name;
+    where += (where.empty() ? "" : " OR ") +
+             DamageCondition(name, FieldTypeOfDeclaration(column->type), NullableDate(table, column->name));
+  }
+  const std::string rest = " FROM " + QuoteName(table) + " WHERE " + where + " LIMIT 1";
+  TStatement check = PrepareCheck(database, select + rest);
+  // A table without a rowid (or a source that has none) is checked without naming the row.
+  if (check == nullptr) check = PrepareCheck(database, "SELECT NULL" + select.substr(12) + rest);
+  if (check == nullptr) return;  // a column the statement reads is missing: its own prepare says so
+  if (!StepCheck(database, check.get(), table)) return;
+  const CellView row = StatementCell(check.get(), 0);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const CellView cell = StatementCell(check.get(), static_cast<int>(i) + 1);
+    if (cell.kind == CellKind::Null && NullableDate(table, columns[i]->name)) continue;
+    const std::string why = UnreadableValue(cell, FieldTypeOfDeclaration(columns[i]->type));
+    if (why.empty()) continue;
+    std::string where = "column \"" + std::string(columns[i]->name) + "\"";
+    if (row.kind == CellKind::Integer) where += ", row " + std::to_string(row.integer);
+    throw EDatabaseError(why + " (" + where + " of " + TableText(database, table) + ")");
+  }
+}
+
+void CheckPrimaryKey(TDatabase& database, const std::string& table, const TableSchema& schema) {
+  // Rows with a null in the key are left out, as a unique index leaves them.
+  std::string key, known;
+  for (const std::string_view column : schema.primaryKey) {
+    key += (key.empty() ? "" : ", ") + QuoteName(column);
+    known += (known.empty() ? "" : " AND ") + QuoteName(column) + " IS NOT NULL";
+  }
+  TStatement check = PrepareCheck(database, "SELECT " + key + ", count(*) FROM " + QuoteName(table) + " WHERE " +
+                                                known + " GROUP BY " + key + " HAVING count(*) > 1 LIMIT 1");
+  if (check == nullptr || !StepCheck(database, check.get(), table)) return;
+  const std::int64_t count = sqlite3_column_int64(check.get(), static_cast<int>(schema.primaryKey.size()));
+  throw EDatabaseError("The key " + KeyText(check.get(), 0, schema.primaryKey) + " is held by " +
+                       std::to_string(count) + " rows of " + TableText(database, table) + "; it must name one row");
+}
+
+void CheckPeriod(TDatabase& database, const std::string& table, const TableSchema& schema,
+                 const TPeriodColumns& period) {
+  std::string key;
+  for (const std::string_view column : schema.primaryKey) key += ", " + QuoteName(column);
+  const std::string begin = QuoteName(period.begin), end = QuoteName(period.end);
+  TStatement check =
+      PrepareCheck(database, "SELECT " + begin + ", " + end + key + " FROM " + QuoteName(table) + " WHERE typeof(" +
+                                 begin + ") = 'text' AND typeof(" + end + ") = 'text' AND julianday(" + end +
+                                 ") < julianday(" + begin + ") LIMIT 1");
+  if (check == nullptr || !StepCheck(database, check.get(), table)) return;
+  const auto when = [&](int index) {
+    const auto value = IsoToDateTime(Trim(StatementCell(check.get(), index).text));
+    return value ? DateTimeToStr(*value) : CellText(StatementCell(check.get(), index));
+  };
+  const std::string row = schema.primaryKey.empty() ? std::string() : " " + KeyText(check.get(), 2, schema.primaryKey);
+  throw EDatabaseError("The row" + row + " ends before it begins: " + std::string(period.begin) + " " + when(0) + ", " +
+                       std::string(period.end) + " " + when(1) + " (" + TableText(database, table) + ")");
+}
+
+void CheckTableOnce(TDatabase& database, const std::string& table, const TableSchema& schema) {
+  if (database.Checked(table)) return;
+  if (!schema.primaryKey.empty()) CheckPrimaryKey(database, table, schema);
+  for (const TPeriodColumns& period : kPeriods)
+    if (SameText(period.table, schema.name)) CheckPeriod(database, table, schema, period);
+  database.MarkChecked(table);
+}
+
+}  // namespace
+
+std::string UnreadableValue(const CellView& cell, TFieldType type) {
+  if (IsNumberType(type)) return UnreadableNumber(cell, type);
+  if (type == TFieldType::ftBoolean) return UnreadableBoolean(cell);
+  if (type == TFieldType::ftDateTime) return UnreadableDateTime(cell);
+  return {};
+}
+
+const TableSchema* KnownTableSchema(std::string_view table) {
+  for (const auto* schema : {&StationSchema(), &GoodsSchema(), &OfficeSchema()})
+    if (const TableSchema* found = FindTableSchema(*schema, table)) return found;
+  return nullptr;
+}
+
+TFieldType SchemaColumnType(std::string_view table, std::string_view column) {
+  if (const TableSchema* schema = KnownTableSchema(table))
+    for (const ColumnSchema& known : schema->columns)
+      if (SameText(known.name, column)) return FieldTypeOfDeclaration(known.type);
+  return TFieldType::ftUnknown;
+}
+
+void RequireSchemaColumns(const std::vector<std::string>& names, std::string_view table, const std::string& where) {
+  const TableSchema* schema = KnownTableSchema(table);
+  if (schema == nullptr) return;
+  for (const ColumnSchema& column : schema->columns) {
+    if (!column.optional.empty()) continue;
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& name) { return SameText(name, column.name); }))
+      throw EDatabaseError("Column \"" + std::string(column.name) + "\" of table \"" + std::string(schema->name) +
+                           "\" is missing (" + where + ")");
+  }
+}
+
+void RequireSchemaColumns(TDataSet& rows, std::string_view table) {
+  RequireSchemaColumns(rows.FieldNames(), table, rows.Describe());
+}
+
+int RegisterStoredValueFunctions(sqlite3* connection) {
+  return sqlite3_create_function_v2(connection, kUnreadableFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    UnreadableFunction, nullptr, nullptr, nullptr);
+}
+
+void CheckStoredValues(TDatabase& database, const std::vector<TColumnRead>& reads) {
+  // The columns to check, by table, in the order the statement reads them.
+  std::vector<std::pair<std::string, std::vector<const ColumnSchema*>>> tables;
+  for (const TColumnRead& read : reads) {
+    const TableSchema* schema = KnownTableSchema(read.table);
+    if (schema == nullptr) continue;
+    const ColumnSchema* column = nullptr;
+    for (const ColumnSchema& known : schema->columns)
+      if (SameText(known.name, read.column)) column = &known;
+    if (column == nullptr) continue;
+    const TFieldType type = FieldTypeOfDeclaration(column->type);
+    if (!IsNumberType(type) && type != TFieldType::ftBoolean && type != TFieldType::ftDateTime) continue;
+    if (database.Checked(read.table + "." + std::string(column->name))) continue;
+    auto found = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == read.table; });
+    if (found == tables.end()) found = tables.insert(tables.end(), {read.table, {}});
+    if (std::find(found->second.begin(), found->second.end(), column) == found->second.end())
+      found->second.push_back(column);
+  }
+  // A check that failed is made again by the next statement that reads the column: a section
+  // of the shift report that goes on after another failed must not read the damage silently.
+  for (const auto& [table, columns] : tables) {
+    CheckColumns(database, table, columns);
+    for (const ColumnSchema* column : columns) database.MarkChecked(table + "." + std::string(column->name));
+  }
+  for (const TColumnRead& read : reads)
+    if (const TableSchema* schema = KnownTableSchema(read.table)) CheckTableOnce(database, read.table, *schema);
+}
+
+}  // namespace dz

@@ -1,0 +1,21 @@
+#include "reports/ShiftLog.h"
+
+#include "db/DataSet.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/Variant.h"
+
+namespace dz {
+
+void RequireShiftInLog(TDataSet& smLog, int shift) {
+  if (!smLog.Locate("SmNum", Variant(shift)))
+    throw Exception(Format("Смена %d отсутствует в журнале смен (таблица SmLog)"_cp, {shift}));
+}
+
+void RequireRangeInLog(TDataSet& smLog, int first, int last) {
+  RequireShiftInLog(smLog, first);
+  if (last != first) RequireShiftInLog(smLog, last);
+}
+
+}  // namespace dz

@@ -1,0 +1,137 @@
+// Damaged station data stops a report with an error naming the table, the column and the row,
+// whether the report reads the rows itself or sums them in SQL: a small station is damaged one
+// way per case and the report that reads the damage is run through the reference host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/period/StatementStation.h"
+#include "reports/shift/ShiftStation.h"
+#include "runtime/Cp1251.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* kStatementArgs = R"(["01.03.2024 00:00:00", "03.03.2024 00:00:00"])";
+
+// A table rebuilt without its primary key (as CREATE TABLE ... AS SELECT leaves it).
+std::string WithoutKey(const std::string& table) {
+  return "CREATE TABLE Copy AS SELECT * FROM " + table + "; DROP TABLE " + table + "; ALTER TABLE Copy RENAME TO " +
+         table + ";";
+}
+
+struct DamageCase {
+  const char* name;
+  std::string damage;  // SQL run on the sound station
+  int code;
+  const char* args;
+  std::vector<const char*> named;  // what the error text must name (UTF-8)
+};
+
+const std::vector<DamageCase>& DamageCases() {
+  static const std::vector<DamageCase> cases = {
+      {"RequiredColumnOfTheShiftTables",
+       "ALTER TABLE SmTrk DROP COLUMN TrkEnd",
+       2,
+       "[1]",
+       {"Column \"TrkEnd\" of table \"SmTrk\" is missing"}},
+      {"RequiredColumnOfTheShiftLog", "ALTER TABLE SmLog DROP COLUMN OutKKM", 2, "[1]", {"\"OutKKM\"", "\"SmLog\""}},
+      {"RequiredColumnOfTheTankSales", "ALTER TABLE SiloVO DROP COLUMN Litre", 2, "[1]", {"\"Litre\"", "\"SiloVO\""}},
+      {"TextSummedBySql",
+       "UPDATE LogTran SET Liter = 'abc' WHERE PListNum = 'П-3'",
+       11,
+       kStatementArgs,
+       {"\"abc\" is not a valid floating point value", "column \"Liter\", row 4", "table \"LogTran\""}},
+      {"NullDateInAPeriodCondition",
+       "UPDATE Prx SET BegTime = NULL WHERE OpNum = 10",
+       1,
+       "[2, 2]",
+       {"The date and time is missing", "column \"BegTime\", row 10", "table \"Prx\""}},
+      {"NumberAsADate",
+       "UPDATE LogTran SET Data = 45352.5 WHERE PListNum = 'П-1'",
+       11,
+       kStatementArgs,
+       {"A number is not a valid date and time", "column \"Data\", row 2", "table \"LogTran\""}},
+      {"InfinityInAShiftTable",
+       "UPDATE SmTrk SET TrkEnd = 9e999 WHERE SmNum = 1 AND TrkIndex = 1",
+       2,
+       "[1]",
+       {"Value INF is not a finite number", "column \"TrkEnd\", row 1", "table \"SmTrk\""}},
+      {"AmountBeyondTheRange",
+       "UPDATE SiloVO SET Summa = 1e308 WHERE rowid = 2",
+       2,
+       "[1]",
+       {"is out of the range of amounts", "column \"Summa\", row 2", "table \"SiloVO\""}},
+      {"DuplicateKey",
+       WithoutKey("SmLog") + " INSERT INTO SmLog SELECT * FROM SmLog WHERE SmNum = 1;",
+       2,
+       "[1]",
+       {"The key SmNum = 1 is held by 2 rows", "table \"SmLog\""}},
+      {"ShiftMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 2, "[2]", {"Смена 2", "SmLog"}},
+      {"ShiftInsideARangeMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 4, "[1, 2]", {"Смена 2", "SmLog"}},
+      {"ShiftMissingFromTheLogOfTheReceiptJournal", "DELETE FROM SmLog WHERE SmNum = 2", 1, "[2, 2]", {"Смена 2"}},
+      {"ShiftEndingBeforeItBegins",
+       "UPDATE SmLog SET EndTime = '2024-03-01 07:00:00.000' WHERE SmNum = 1",
+       1,
+       "[1, 1]",
+       {"The row SmNum = 1 ends before it begins", "BegTime 01.03.2024 8:00:00", "EndTime 01.03.2024 7:00:00",
+        "table \"SmLog\""}},
+  };
+  return cases;
+}
+
+class DamagedStation : public ::testing::TestWithParam<DamageCase> {
+ protected:
+  void SetUp() override {
+    test::FillStatementStation(station_);
+    std::string profile = test::StatementProfile();
+    profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
+                    "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
+    station_.SetProfile(profile);
+    station_.Exec(test::kShiftStationRows);
+    station_.Exec(test::kShiftStationDeliveries);
+  }
+  test::TestStation station_;
+};
+
+TEST_P(DamagedStation, StopsTheReportNamingTheDamage) {
+  const DamageCase& damage = GetParam();
+  const test::HostRun sound = station_.Run(damage.code, damage.args);
+  ASSERT_EQ(sound.status, 0);
+  ASSERT_EQ(sound.text.find(Utf8ToCp1251("Ошибка")), std::string::npos) << Cp1251ToUtf8(sound.text);
+
+  station_.Exec(damage.damage);
+  const test::HostRun run = station_.Run(damage.code, damage.args);
+  ASSERT_EQ(run.status, 0);
+  const std::string text = Cp1251ToUtf8(run.text);
+  EXPECT_EQ(text.rfind("Ошибка при формировании отчета: ", 0), 0u) << text;
+  for (const char* part : damage.named) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneDamageEach, DamagedStation, ::testing::ValuesIn(DamageCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A table rebuilt by CREATE TABLE ... AS SELECT declares its money columns NUM and its dates
+// NUM or TEXT: the values are the same, and so is the report.
+TEST(RebuiltStation, ReadsNumbersByTheirStoredValueWhateverTheDeclaredType) {
+  test::TestStation station;
+  station.SetProfile(test::ShiftProfile());
+  station.Exec(test::kShiftStationRows);
+  station.Exec("UPDATE SmLog SET InKKM = 24841.92 WHERE SmNum = 1");
+  const test::HostRun sound = station.Run(2, "[1]");
+  ASSERT_EQ(sound.text.find(Utf8ToCp1251("Ошибка")), std::string::npos) << Cp1251ToUtf8(sound.text);
+  station.Exec(WithoutKey("SmTrk") + WithoutKey("SmSilo") + WithoutKey("SiloVO") + R"(
+    CREATE TABLE Typed (SmNum INTEGER, BegTime DATETIME, EndTime DATETIME, Operator VARCHAR(30),
+                        Operator2 VARCHAR(30), Operator3 VARCHAR(30), InKKM NUMBER(15,2), OutKKM NUMBER(15,2),
+                        SummaTovary NUM, InKKM2 NUMBER(15,2), OutKKM2 NUMBER(15,2), TovarKKM BOOLEAN);
+    INSERT INTO Typed SELECT SmNum, BegTime, EndTime, Operator, Operator2, Operator3, InKKM, OutKKM, SummaTovary,
+                             InKKM2, OutKKM2, TovarKKM FROM SmLog;
+    DROP TABLE SmLog;
+    ALTER TABLE Typed RENAME TO SmLog;)");
+  const test::HostRun rebuilt = station.Run(2, "[1]");
+  EXPECT_EQ(Cp1251ToUtf8(rebuilt.text), Cp1251ToUtf8(sound.text));
+}
+
+}  // namespace
+}  // namespace dz
