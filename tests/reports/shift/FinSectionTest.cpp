@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SqliteWriter.h"
 #include "db/Schema.h"
@@ -157,16 +159,43 @@ TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesO
   WriteDepartments(*station_);
 }
 
-// An older station: no second cash register, no goods register flag; all goods count for the
-// first register.
-TEST(FinSectionOlderStationTest, WithoutTheOptionalShiftLogColumns) {
-  test::TestStation station({"KKM2", "TovarKKM"});
-  station.Exec(kFinShiftRows);
-  station.SetProfile(TwoRegistersProfile());
-  station.ExpectReport("shift-money", {"fin-older-station", 45, kFinSection});
-  const std::string text = test::Readable(station.Run(45, kFinSection).text);
-  EXPECT_NE(text.find("Передано по смене:                  4 000,00 р.    вторая касса 0,00 р."), std::string::npos)
-      << text;
+// The second cash register counts only when the station keeps the goods register flag, the host
+// sells goods through the registers and the shift's goods went through the second one; otherwise
+// all goods count for the first register and the second register shows nothing.
+TEST(FinSectionRegistersTest, ASecondRegisterCountsOnlyWhenTheShiftsGoodsWentThroughIt) {
+  constexpr const char* kFirstOnly = "Передано по смене:                  4 000,00 р.    вторая касса 0,00 р.";
+  const struct {
+    const char* name;
+    std::set<std::string, std::less<>> omit;
+    const char* tovarKKM;  // the shift's goods register flag
+    bool goodsViaKKM;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"fin-older-station", {"KKM2", "TovarKKM"}, nullptr, true, {kFirstOnly}},
+      {"goods through the first register",
+       {},
+       "0",
+       true,
+       {"Принято в кассу:                    1 500,00 р.        вторая касса 0,00 р.",
+        "Сдано из кассы:                     30 000,00 р.       вторая касса 0,00 р.", kFirstOnly}},
+      {"goods not through the registers", {}, "1", false, {kFirstOnly}},
+      {"goods through the second register",
+       {},
+       "1",
+       true,
+       {"Передано по смене:                  1 500,00 р.    вторая касса 2 600,00 р."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestStation station(c.omit);
+    station.Exec(kFinShiftRows);
+    if (c.tovarKKM != nullptr)
+      station.Exec(std::string("UPDATE SmLog SET InKKM2 = 200, OutKKM2 = 100, TovarKKM = ") + c.tovarKKM + ";");
+    station.SetProfile(test::ShiftProfile(c.goodsViaKKM));
+    if (c.omit.count("TovarKKM") != 0) station.ExpectReport("shift-money", {c.name, 45, kFinSection});
+    const std::string text = test::Readable(station.Run(45, kFinSection).text);
+    for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 }  // namespace
