@@ -134,12 +134,33 @@ TEST_F(FinSectionTest, HandWorkedSums) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// The goods of shift 7 closed, and of shift 7 still open: the host's log row has no end, and the
+// present moment, before the next day's sale, ends its period.
 TEST_F(FinSectionTest, GoodsOfTheDepartmentsJoinTheTotals) {
   station_->WriteFile("C:\\WINDOWS\\cnf.INI", Utf8ToCp1251(kGoodsSettings));
-  const std::string text = Text(kFinSection);
-  EXPECT_NE(text.find("Товары безналичные, руб.:               5 100,00   всего безналичные 29 100,00"),
-            std::string::npos)
-      << text;
+  std::string openShift = TwoRegistersProfile();
+  openShift.replace(openShift.find("\"hpCurSmNum\": 4"), 15, "\"hpCurSmNum\": 7");
+  openShift.replace(openShift.rfind('}'), 1,
+                    R"(, "datasets": {"1": [{"SmNum": 7, "BegTime": {"$date": "2024-03-05T08:00:00"}}]}})");
+  const struct {
+    const char* name;
+    std::string profile;
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"closed", TwoRegistersProfile(), kFinSection,
+       "Товары безналичные, руб.:               5 100,00   всего безналичные 29 100,00"},
+      {"open", openShift, R"([-1, -1, ["Финансы", 4, "", "Финансы", 4, ""]])",
+       "Товары безналичные, руб.:               5 100,00   всего безналичные 5 100,00"},
+  };
+  station_->SetNow("2024-03-05 20:00:00");
+  for (const auto& c : cases) {
+    station_->SetProfile(c.profile);
+    const std::string text = Text(c.args);
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.name << "\n" << text;
+  }
+  station_->SetProfile(TwoRegistersProfile());
+  station_->SetNow(test::TestStation::kDefaultNow);
 }
 
 TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesOn) {
