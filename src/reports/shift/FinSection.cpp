@@ -75,6 +75,7 @@ class TFinSection {
   }
 
   void Build() {
+    PaymentNames();
     CounterOverrun();
     for (const auto& [name, grade] : report_.GsmList()) GradeRow(name, *grade);
     if (report_.PutTovarSalesToFinReport) GoodsRows();
@@ -86,6 +87,13 @@ class TFinSection {
   }
 
  private:
+  // VidOplName<code>: the host's name of each payment kind, for the captions of a form or template
+  // that shows kinds by code.
+  void PaymentNames() {
+    for (const TPaymentEntry& payment : payments_)
+      frame_.SetText(IndexedField("VidOplName", payment.Code), payment.Name);
+  }
+
   // Ov1 and Ov2: the money of the counters' overrun, without and with the spill-back.
   void CounterOverrun() {
     TMemTable& trk = report_.SmTrkMem;
