@@ -18,8 +18,6 @@ std::string LikePattern(std::string_view line) {
       case '?':
         pattern += '_';
         break;
-      case '%':
-      case '_':
       case '\\':
         pattern += '\\';
         pattern += c;

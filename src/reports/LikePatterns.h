@@ -1,9 +1,9 @@
 // Lists of user patterns, one per line, as conditions of a query with bound parameters.
 //
-// A user writes "*" for any run of characters and "?" for any one character. Every other
-// character of a line, "%", "_" and the escape character "\" included, stands for itself: a
-// line reaches the query only as a parameter value, escaped for LIKE ... ESCAPE '\', so no
-// text of a line ever becomes SQL text.
+// A user writes "%" or "*" for any run of characters and "_" or "?" for any one character (the
+// LIKE wildcards as typed, and their familiar spellings). Every other character of a line, the
+// escape character "\" included, stands for itself: a line reaches the query only as a
+// parameter value, escaped for LIKE ... ESCAPE '\', so no text of a line ever becomes SQL text.
 #pragma once
 
 #include <string>
@@ -24,8 +24,8 @@ struct TPatternCondition {
 // Whether `line` is a pattern rather than one exact value: it holds any of "?", "_", "*", "%".
 bool IsPatternLine(std::string_view line);
 
-// The LIKE form of a pattern line for ESCAPE '\': "*" -> "%", "?" -> "_", and "%", "_", "\"
-// escaped by "\".
+// The LIKE form of a pattern line for ESCAPE '\': "*" -> "%", "?" -> "_", "%" and "_" as they
+// are, and "\" escaped by "\".
 std::string LikePattern(std::string_view line);
 
 // The condition over `column` for the lines of `lines` (split at CR LF, LF or CR): every row

@@ -4,6 +4,7 @@
 
 #include "db/Query.h"
 #include "host/PaymentTypes.h"
+#include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 
@@ -11,29 +12,28 @@ namespace dz {
 namespace {
 
 constexpr int kDefaultSelectedRow = 4;
-constexpr std::string_view kStatementKindText = "4";
+constexpr int kStatementKind = 4;
 
 std::string CodeParamName(std::size_t index) { return "pVidOpl" + std::to_string(index); }
 
 // The selection an unassigned one stands for: one element per table row, row 4 alone set.
-Variant DefaultSelection() {
-  Variant selection = Variant::Array(0, VidOplCount - 1);
-  for (int i = 0; i < VidOplCount; ++i) selection[i] = Variant(i == kDefaultSelectedRow ? 1 : 0);
+Variant DefaultSelection(int rows) {
+  Variant selection = Variant::Array(0, rows - 1);
+  for (int i = 0; i < rows; ++i) selection[i] = Variant(i == kDefaultSelectedRow ? 1 : 0);
   return selection;
 }
 
 }  // namespace
 
 std::vector<int> SelectedStatementCodes(const Variant& Selection) {
-  const Variant selection = Selection.IsEmpty() ? DefaultSelection() : Selection;
+  // Only the rows the table holds count: names the host's payment list gives no code have none.
+  const int rows = VidOplRowCount();
+  const Variant selection = Selection.IsEmpty() || Selection.IsNull() ? DefaultSelection(rows) : Selection;
   std::vector<int> codes;
-  if (VidOplCount == 0) return codes;
-  const int last = std::min(VarArrayHighBound(selection, 1), VidOplCount - 1);
-  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row) {
-    const Variant& tableRow = VidOplTable[row];
-    if (tableRow[2].AsString() != kStatementKindText || !(selection[row] == 1)) continue;
-    codes.push_back(StrToInt(tableRow[1].AsString()));
-  }
+  if (rows == 0) return codes;
+  const int last = std::min(VarArrayHighBound(selection, 1), rows - 1);
+  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row)
+    if (VidOplRowIsKind(row, kStatementKind) && selection[row] == 1) codes.push_back(VidOplRowCode(row));
   return codes;
 }
 

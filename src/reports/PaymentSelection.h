@@ -18,7 +18,8 @@ class TQuery;
 
 // The codes of the rows that take part, in table order: rows 0 up to the smaller of the
 // selection's upper bound and the table's last row whose class is the statement kind and
-// whose element equals 1. An unassigned selection selects row 4 alone. Throws EVariantError
+// whose element equals 1. An unassigned or Null selection selects row 4 alone; a table that is
+// not built (the host's payment list failed) has no rows. Throws EVariantError
 // for a selection that is neither unassigned nor an array, EConvertError for a code that is
 // not a number.
 std::vector<int> SelectedStatementCodes(const Variant& Selection);

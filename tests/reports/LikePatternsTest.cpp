@@ -8,10 +8,10 @@
 namespace dz {
 namespace {
 
-TEST(LikePatterns, StarAndQuestionMarkAreTheWildcardsEverythingElseIsLiteral) {
+TEST(LikePatterns, WildcardsAsTypedOrSpelledStarAndQuestionMarkEverythingElseIsLiteral) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"1001", "1001"},   {"10*", "10%"},     {"1?01", "1_01"},   {"50%1", "50\\%1"},
-      {"7_77", "7\\_77"}, {"9\\9", "9\\\\9"}, {"12'34", "12'34"}, {"*?%_", "%_\\%\\_"},
+      {"1001", "1001"}, {"10*", "10%"},     {"1?01", "1_01"},   {"50%1", "50%1"},
+      {"7_77", "7_77"}, {"9\\9", "9\\\\9"}, {"12'34", "12'34"}, {"*?%_", "%_%_"},
   };
   for (const auto& [line, pattern] : cases) EXPECT_EQ(LikePattern(line), pattern) << line;
 }

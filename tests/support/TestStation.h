@@ -57,7 +57,8 @@ class TestStation {
   void SetProfile(std::string_view json);
   static std::string DefaultProfile();
 
-  // The present moment of the runs ("YYYY-MM-DD HH:MM:SS").
+  // The present moment of the runs ("YYYY-MM-DD HH:MM:SS"); kDefaultNow until set.
+  static constexpr const char* kDefaultNow = "2024-03-02 21:30:00";
   void SetNow(std::string now) { now_ = std::move(now); }
 
   // Runs the reference host for `code` with `argsJson` and collects text and HTML.
@@ -70,7 +71,7 @@ class TestStation {
   TempDirectory root_;
   ScopedEnv drives_;
   std::string profile_;
-  std::string now_ = "2024-03-02 21:30:00";
+  std::string now_ = kDefaultNow;
 };
 
 }  // namespace dz::test

@@ -17,6 +17,7 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
@@ -217,10 +218,11 @@ void TBonusReport::ReadOpenShift() {
 }
 
 void TBonusReport::PaymentTypes(const Variant& selection) {
-  const int last = std::min(VarArrayHighBound(selection, 1), VidOplCount - 1);
+  // Names without a row of the table (the host's payment list gave them no code) are left out.
+  const int last = std::min(VarArrayHighBound(selection, 1), VidOplRowCount() - 1);
   for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row) {
     if (!(selection[row].AsDouble() > 0)) continue;
-    PaymentType(row, StrToInt(VidOplTable[row][1].AsString()));
+    PaymentType(row, VidOplRowCode(row));
   }
 }
 
@@ -366,9 +368,9 @@ void TBonusReport::ReportTotals() {
   frame_.SetNum("ALitre", "%10n", "%.2n", report_.Sold + report_.Bonus);
 }
 
-// Every row of the payment-kind name list when the host selected nothing.
+// Every row of the payment-kind name list when the host selected nothing (unassigned or Null).
 Variant CompleteSelection(const Variant& selection) {
-  if (!selection.IsEmpty()) return selection;
+  if (!selection.IsEmpty() && !selection.IsNull()) return selection;
   Variant all = Variant::Array(0, VidOplCount - 1);
   for (int i = 0; i < VidOplCount; ++i) all[i] = Variant(1);
   return all;

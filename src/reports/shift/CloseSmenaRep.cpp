@@ -96,6 +96,12 @@ void TCloseSmenaRep::LoadRange() {
 
   BegTime = SmLogMem.Locate("SmNum", Variant(SmBeg)) ? SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
   EndTime = SmLogMem.Locate("SmNum", Variant(SmEnd)) ? SmLogMem.FieldByName("EndTime").AsDateTime() : 0;
+  // The open shift's log row has no end yet: its period runs to the present moment, and without
+  // the host's row it begins when the host says it began.
+  if (IsCurrentShift) {
+    if (BegTime == 0) BegTime = ReadHostParam(hpCurSmBegTime).AsDateTime();
+    EndTime = Now();
+  }
 }
 
 // The open shift is asked for by -1, or by its number while the shift log has no row of it.

@@ -75,6 +75,7 @@ class TFinSection {
   }
 
   void Build() {
+    PaymentNames();
     CounterOverrun();
     for (const auto& [name, grade] : report_.GsmList()) GradeRow(name, *grade);
     if (report_.PutTovarSalesToFinReport) GoodsRows();
@@ -86,6 +87,13 @@ class TFinSection {
   }
 
  private:
+  // VidOplName<code>: the host's name of each payment kind, for the captions of a form or template
+  // that shows kinds by code.
+  void PaymentNames() {
+    for (const TPaymentEntry& payment : payments_)
+      frame_.SetText(IndexedField("VidOplName", payment.Code), payment.Name);
+  }
+
   // Ov1 and Ov2: the money of the counters' overrun, without and with the spill-back.
   void CounterOverrun() {
     TMemTable& trk = report_.SmTrkMem;
@@ -242,16 +250,18 @@ class TFinSection {
     if (!log.Active()) log.Open();
     const TColumn in(log, "InKKM"), out(log, "OutKKM"), in2(log, "InKKM2"), out2(log, "OutKKM2"),
         goods(log, "SummaTovary"), goodsKKM(log, "TovarKKM");
-    const bool twoRegisters = goodsKKM.Exists() && ReadHostParam(hpGoodsViaKKM).AsBoolean();
+    const bool goodsViaKKM = goodsKKM.Exists() && ReadHostParam(hpGoodsViaKKM).AsBoolean();
     Currency In, Out, In2, Out2, G1, G2;
     ForEachRow(log, [&] {
       In += Currency::FromExtended(in.Float());
       Out += Currency::FromExtended(out.Float());
       const Currency tovary = Currency::FromExtended(goods.Float());
-      if (twoRegisters) {
+      // A shift has a second register of its own only when its goods went through that register;
+      // otherwise its goods and the second register's columns belong to no one but the first.
+      if (goodsViaKKM && goodsKKM.Int() != 0) {
         In2 += Currency::FromExtended(in2.Float());
         Out2 += Currency::FromExtended(out2.Float());
-        (goodsKKM.Int() != 0 ? G2 : G1) += tovary;
+        G2 += tovary;
       } else {
         G1 += tovary;
       }

@@ -1,5 +1,4 @@
 // The header (section 0) and the footer (section 1) of the shift report.
-#include "host/HostParams.h"
 #include "host/ReportSettings.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
@@ -9,15 +8,13 @@
 namespace dz {
 namespace {
 
+// The station's requisites (AZS and OrgName among them) stand in both sections; the cash register
+// fields only when the report is about one register.
 void RangeSection(TCloseSmenaRep& report, const std::string& formName, std::string_view defaultForm,
-                  const std::string& htmlName, bool header, std::string& sectionText) {
+                  const std::string& htmlName, std::string& sectionText) {
   TReportFrame frame(SectionLayout(formName, defaultForm, htmlName), report.TempFile());
   SetShiftFields(report, &frame.Text(), &frame.Html());
-  if (header) {
-    frame.SetText("AZS", ReadHostParam(hpAZSName).AsString());
-    frame.SetText("OrgName", ReadHostParam(hpOrgName).AsString());
-  }
-  if (report.KKMNum > 0) SetCommonFields(&frame.Text(), &frame.Html(), report.KKMNum);
+  SetCommonFields(&frame.Text(), &frame.Html(), report.KKMNum > 0 ? report.KKMNum : -1);
   frame.Html().EndTable();
   FinishSection(frame, report, sectionText);
 }
@@ -26,12 +23,12 @@ void RangeSection(TCloseSmenaRep& report, const std::string& formName, std::stri
 
 void HeaderSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                    std::string& sectionText) {
-  RangeSection(report, formName, "SmenaBeg.FRM", htmlName, true, sectionText);
+  RangeSection(report, formName, "SmenaBeg.FRM", htmlName, sectionText);
 }
 
 void FooterSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                    std::string& sectionText) {
-  RangeSection(report, formName, "SmenaEnd.FRM", htmlName, false, sectionText);
+  RangeSection(report, formName, "SmenaEnd.FRM", htmlName, sectionText);
 }
 
 }  // namespace dz

@@ -106,7 +106,7 @@ class TKassaSection {
     ForEachRow(log, [&] {
       checks.Close();
       checks.ParamByName("BegTime").SetAsDateTime(begTime.Float());
-      checks.ParamByName("EndTime").SetAsDateTime(endTime.Float());
+      checks.ParamByName("EndTime").SetAsDateTime(report_.IsCurrentShift ? report_.EndTime : endTime.Float());
       checks.ParamByName("Client").SetAsInteger(kkm);
       checks.Open();
       const TColumn vidOpl(checks, "VidOpl"), summa(checks, "Summa");

@@ -52,8 +52,10 @@ std::vector<TSectionRequest> ByPairedTriples(const Variant& selection, int high)
   return requests;
 }
 
-// A form name of a triple: the report directory for a bare name, drive C: for drive S:.
+// A form name of a triple: the report directory for a bare name, drive C: for drive S:; no name
+// stays empty, which is the section's default form.
 std::string TripleFormPath(const std::string& name) {
+  if (name.empty()) return name;
   if (name.find_first_of("\\:") == std::string::npos) return TextFormPath(name);
   std::string path = name;
   const std::size_t drive = AnsiUpperCase(path).find("S:\\");

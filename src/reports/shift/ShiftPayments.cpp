@@ -10,7 +10,7 @@ std::vector<TPaymentEntry> PaymentEntries() {
   if (!VidOplTable.IsArray()) return entries;
   for (int row = VidOplTable.LowBound(); row <= VidOplTable.HighBound(); ++row) {
     const Variant& line = VidOplTable[row];
-    entries.push_back({StrToInt(line[1].AsString()), StrToInt(line[2].AsString())});
+    entries.push_back({StrToInt(line[1].AsString()), StrToInt(line[2].AsString()), line[0].AsString()});
   }
   return entries;
 }

@@ -90,24 +90,19 @@ void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, co
 
 void GoodsFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
                      std::string& sectionText) {
-  const TDateTime begin =
-      report.SmLogMem.Locate("SmNum", Variant(report.SmBeg)) ? report.SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
-  TDateTime end = 0;
-  if (report.IsCurrentShift)
-    end = Now();
-  else if (report.SmLogMem.Locate("SmNum", Variant(report.SmEnd)))
-    end = report.SmLogMem.FieldByName("EndTime").AsDateTime();
   SetReportsAlias(report.GoodsPath);
-  sectionText = HostReport(kGoodsFinReport,
-                           Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant::FromDate(begin),
-                                             Variant::FromDate(end), Variant(formName)}));
+  sectionText = HostReport(kGoodsFinReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd),
+                                                              Variant::FromDate(report.BegTime),
+                                                              Variant::FromDate(report.EndTime), Variant(formName)}));
   report.HtmlResult += HostReport(kGoodsFinHtmlReport, Variant::Array(0, -1));
 }
 
 void BackCardSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                      std::string& sectionText) {
-  ReportBuilders().BackCardReport(report.SmBeg, 1, report.RangeOperator(), report.BegTime, report.EndTime, report.SmEnd,
-                                  formName, htmlName, sectionText);
+  // The open shift's refunds run to the present moment, and its end reads "Не закрыта".
+  const int closed = report.IsCurrentShift ? 0 : 1;
+  ReportBuilders().BackCardReport(report.SmBeg, closed, report.RangeOperator(), report.BegTime, report.EndTime,
+                                  report.SmEnd, formName, htmlName, sectionText);
   report.HtmlResult += LastHTMLReport;
 }
 

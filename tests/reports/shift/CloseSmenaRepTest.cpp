@@ -36,11 +36,29 @@ constexpr const char* kOpenShiftProfile = R"(,
               "89": "Товары: 3 позиции\r\n", "255": "<p>Товары</p>"}
 })";
 
+// What happened in the open shift outside its log rows: checks of register 1, a refund the
+// terminal did not perform and a statement fuelling; the open shift's log row has no end.
+constexpr const char* kOpenShiftRows = R"(
+INSERT INTO BCheck (Data, Summa, Client, VidOpl) VALUES ('2024-03-02 09:00:00.000', 5200, 1, 0);
+INSERT INTO BackCard (Data, TipCard, NumberCard, GSM, Liters, Summa, Trk) VALUES
+  ('2024-03-02 10:00:00.000', 'VISA', '4000001234567899', 'АИ-95', 2, 104, 1);
+INSERT INTO VDContractor VALUES (1, 'АвтоТранс', 999999999, 999999999, 999999999, 999999999);
+INSERT INTO LogTran (Data, GSMName, Pokupatel, GSMPrice, Liter, Summa, Plotn, VidOpl, IDCnt) VALUES
+  ('2024-03-02 11:00:00.000', 'АИ-95', 'А001АА', 52, 20, 1040, 0.75, 4, 1);
+)";
+
+// The sections that read the open shift's period: registers, refunds, statements.
+constexpr const char* kOpenShiftPeriods = R"([-1, -1, [
+  "Кассы", 13, "", "Кассы", 13, "C:\\ZORI\\FORMS\\WEBREP\\Финансовый отчет по кассам.html",
+  "Возвраты", 14, "", "Возвраты", 14, "",
+  "Ведомости", 15, "", "Ведомости", 15, ""]])";
+
 class CloseSmenaRepTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     station_ = std::make_unique<test::TestStation>();
     station_->Exec(test::kShiftStationRows);
+    station_->Exec(kOpenShiftRows);
     std::string profile = test::TestStation::DefaultProfile();
     profile.replace(profile.find("\"hpGoodsAccountKind\""), 0,
                     "\"hpOfficeReports\": false, \"hpGoodsViaKKM\": false, ");
@@ -67,6 +85,7 @@ TEST_F(CloseSmenaRepTest, GoldenReports) {
       {"one-shift", 2, "[1]"},
       {"with-templates", 45, kWithTemplates},
       {"open-shift", 3, "[]"},
+      {"open-shift-periods", 45, kOpenShiftPeriods},
       // Tanks with two decimals, sorted by grade and number; the dispensers as before.
       {"precise-sorted", 45, "[1, 2, [0, 0, 2, 1], -1, 1, \"\", false, null, 1]"},
   };

@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SqliteWriter.h"
 #include "db/Schema.h"
@@ -132,12 +134,33 @@ TEST_F(FinSectionTest, HandWorkedSums) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// The goods of shift 7 closed, and of shift 7 still open: the host's log row has no end, and the
+// present moment, before the next day's sale, ends its period.
 TEST_F(FinSectionTest, GoodsOfTheDepartmentsJoinTheTotals) {
   station_->WriteFile("C:\\WINDOWS\\cnf.INI", Utf8ToCp1251(kGoodsSettings));
-  const std::string text = Text(kFinSection);
-  EXPECT_NE(text.find("Товары безналичные, руб.:               5 100,00   всего безналичные 29 100,00"),
-            std::string::npos)
-      << text;
+  std::string openShift = TwoRegistersProfile();
+  openShift.replace(openShift.find("\"hpCurSmNum\": 4"), 15, "\"hpCurSmNum\": 7");
+  openShift.replace(openShift.rfind('}'), 1,
+                    R"(, "datasets": {"1": [{"SmNum": 7, "BegTime": {"$date": "2024-03-05T08:00:00"}}]}})");
+  const struct {
+    const char* name;
+    std::string profile;
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"closed", TwoRegistersProfile(), kFinSection,
+       "Товары безналичные, руб.:               5 100,00   всего безналичные 29 100,00"},
+      {"open", openShift, R"([-1, -1, ["Финансы", 4, "", "Финансы", 4, ""]])",
+       "Товары безналичные, руб.:               5 100,00   всего безналичные 5 100,00"},
+  };
+  station_->SetNow("2024-03-05 20:00:00");
+  for (const auto& c : cases) {
+    station_->SetProfile(c.profile);
+    const std::string text = Text(c.args);
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.name << "\n" << text;
+  }
+  station_->SetProfile(TwoRegistersProfile());
+  station_->SetNow(test::TestStation::kDefaultNow);
 }
 
 TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesOn) {
@@ -157,16 +180,43 @@ TEST_F(FinSectionTest, AnUnreadableDepartmentLeavesTheErrorLineAndTheReportGoesO
   WriteDepartments(*station_);
 }
 
-// An older station: no second cash register, no goods register flag; all goods count for the
-// first register.
-TEST(FinSectionOlderStationTest, WithoutTheOptionalShiftLogColumns) {
-  test::TestStation station({"KKM2", "TovarKKM"});
-  station.Exec(kFinShiftRows);
-  station.SetProfile(TwoRegistersProfile());
-  station.ExpectReport("shift-money", {"fin-older-station", 45, kFinSection});
-  const std::string text = test::Readable(station.Run(45, kFinSection).text);
-  EXPECT_NE(text.find("Передано по смене:                  4 000,00 р.    вторая касса 0,00 р."), std::string::npos)
-      << text;
+// The second cash register counts only when the station keeps the goods register flag, the host
+// sells goods through the registers and the shift's goods went through the second one; otherwise
+// all goods count for the first register and the second register shows nothing.
+TEST(FinSectionRegistersTest, ASecondRegisterCountsOnlyWhenTheShiftsGoodsWentThroughIt) {
+  constexpr const char* kFirstOnly = "Передано по смене:                  4 000,00 р.    вторая касса 0,00 р.";
+  const struct {
+    const char* name;
+    std::set<std::string, std::less<>> omit;
+    const char* tovarKKM;  // the shift's goods register flag
+    bool goodsViaKKM;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"fin-older-station", {"KKM2", "TovarKKM"}, nullptr, true, {kFirstOnly}},
+      {"goods through the first register",
+       {},
+       "0",
+       true,
+       {"Принято в кассу:                    1 500,00 р.        вторая касса 0,00 р.",
+        "Сдано из кассы:                     30 000,00 р.       вторая касса 0,00 р.", kFirstOnly}},
+      {"goods not through the registers", {}, "1", false, {kFirstOnly}},
+      {"goods through the second register",
+       {},
+       "1",
+       true,
+       {"Передано по смене:                  1 500,00 р.    вторая касса 2 600,00 р."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestStation station(c.omit);
+    station.Exec(kFinShiftRows);
+    if (c.tovarKKM != nullptr)
+      station.Exec(std::string("UPDATE SmLog SET InKKM2 = 200, OutKKM2 = 100, TovarKKM = ") + c.tovarKKM + ";");
+    station.SetProfile(test::ShiftProfile(c.goodsViaKKM));
+    if (c.omit.count("TovarKKM") != 0) station.ExpectReport("shift-money", {c.name, 45, kFinSection});
+    const std::string text = test::Readable(station.Run(45, kFinSection).text);
+    for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 }  // namespace

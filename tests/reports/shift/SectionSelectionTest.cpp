@@ -55,16 +55,17 @@ TEST(ReadSectionSelection, PairedTriplesNameFormAndTemplate) {
 }
 
 TEST(ReadSectionSelection, TriplesResolveTheirForms) {
-  const Variant selection =
-      Variant::ArrayOf({Variant("a"), Variant(3), Variant("Smena2.FRM"), Variant("b"), Variant(1),
-                        Variant("s:\\Forms\\End.frm"), Variant("c"), Variant(20), Variant("D:\\X\\s:\\y.frm")});
+  const Variant selection = Variant::ArrayOf({Variant("a"), Variant(3), Variant("Smena2.FRM"), Variant("b"), Variant(1),
+                                              Variant("s:\\Forms\\End.frm"), Variant("c"), Variant(20),
+                                              Variant("D:\\X\\s:\\y.frm"), Variant("d"), Variant(0), Variant("")});
   const std::vector<TSectionRequest> requests = ReadSectionSelection(selection);
-  ASSERT_EQ(requests.size(), 3u);
+  ASSERT_EQ(requests.size(), 4u);
   EXPECT_EQ(requests[0].Number, 3);
   EXPECT_EQ(requests[0].Form, "C:\\ZORI\\FORMS\\REPORT\\Smena2.FRM");
   EXPECT_EQ(requests[1].Form, "C:\\Forms\\End.frm");
   EXPECT_EQ(requests[2].Number, 20);
   EXPECT_EQ(requests[2].Form, "D:\\X\\C:\\y.frm");
+  EXPECT_EQ(requests[3].Form, "");  // no name: the section's default form
   for (const TSectionRequest& request : requests) EXPECT_TRUE(request.Html.empty());
 }
 
