@@ -79,10 +79,10 @@ TEST_F(ParadoxTables, AnEmptyTableHasNoRows) {
 }
 
 TEST_F(ParadoxTables, TheKeyOfAKeyedTableServesKeyLookups) {
-  WriteTable("SmTrk.db", {{"SmNum", 0x04, 4}, {"TrkIndex", 0x03, 2}, {"Pistolet", 0x04, 4}, {"TrkEnd", 0x06, 8}},
+  WriteTable("Nozzles.db", {{"SmNum", 0x04, 4}, {"TrkIndex", 0x03, 2}, {"Pistolet", 0x04, 4}, {"TrkEnd", 0x06, 8}},
              {{1LL, 1LL, 1LL, 10.5}, {1LL, 1LL, 2LL, 20.5}, {2LL, 1LL, 1LL, 30.5}}, PxOptions().Key(3));
   TDatabase db("azs");
-  TTable table("t", db, "SMTRK.DB");
+  TTable table("t", db, "NOZZLES.DB");
   table.Open();
   EXPECT_EQ(table.KeyFields(), (std::vector<std::string>{"SmNum", "TrkIndex", "Pistolet"}));
   ASSERT_TRUE(table.FindKey({std::int64_t{1}, std::int64_t{1}, std::int64_t{2}}));
