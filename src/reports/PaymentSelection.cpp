@@ -26,7 +26,7 @@ Variant DefaultSelection(int rows) {
 }  // namespace
 
 std::vector<int> SelectedStatementCodes(const Variant& Selection) {
-  // Only the rows the table holds count: names the host's payment list gives no code have none.
+  // The table's rows only: a name to which the host's payment list gave no code has no row.
   const int rows = VidOplRowCount();
   const Variant selection = Selection.IsEmpty() || Selection.IsNull() ? DefaultSelection(rows) : Selection;
   std::vector<int> codes;

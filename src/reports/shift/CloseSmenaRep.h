@@ -33,8 +33,8 @@ class TCloseSmenaRep {
   // The request and the range, as the sections read them.
   int SmBeg;
   int SmEnd;
-  TDateTime BegTime = 0;
-  TDateTime EndTime = 0;
+  TDateTime BegTime = 0;  // of shift SmBeg
+  TDateTime EndTime = 0;  // of shift SmEnd; for the open shift the present moment
   Variant SectionSelection;
   Variant ExtraArgument;
   int KKMNum;
