@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "db/FieldTypes.h"
 #include "db/IsoDateTime.h"
 #include "db/Schema.h"
+#include "db/paradox/ParadoxConditions.h"
 #include "db/paradox/ParadoxTable.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
@@ -105,7 +107,15 @@ struct Vtab : sqlite3_vtab {
 
 struct Cursor : sqlite3_vtab_cursor {
   std::optional<TParadoxTable::Scan> scan;
+  std::vector<Condition> conditions;
   bool eof = true;
+
+  // Moves to the next record that may satisfy the conditions.
+  void Advance(const Header& header) {
+    do {
+      eof = !scan->Next();
+    } while (!eof && !MayMatch(conditions, header, scan->Record()));
+  }
 };
 
 Vtab& TableOf(sqlite3_vtab_cursor* cursor) { return *static_cast<Vtab*>(cursor->pVtab); }
@@ -181,11 +191,62 @@ int Disconnect(sqlite3_vtab* vtab) {
   return SQLITE_OK;
 }
 
+// Whether the scan may test column `index` itself: the column must reach SQL as the field's
+// own kind of value (numbers as numbers, Alpha text as text).
+bool ScanTestsColumn(const Vtab& vtab, int index) {
+  const FieldCode code = vtab.table->header().fields[static_cast<std::size_t>(index)].code;
+  const bool text = vtab.types[static_cast<std::size_t>(index)] == TFieldType::ftString;
+  return code == FieldCode::Alpha ? text : !text;
+}
+
+// The plan handed from BestIndex to Filter: for each argument, "<field> <comparison>;".
+std::string PlanText(const std::vector<std::pair<int, Comparison>>& plan) {
+  std::string text;
+  for (const auto& [field, comparison] : plan)
+    text += std::to_string(field) + " " + std::to_string(static_cast<int>(comparison)) + ";";
+  return text;
+}
+
+std::vector<std::pair<int, Comparison>> ParsePlan(const char* text) {
+  std::vector<std::pair<int, Comparison>> plan;
+  for (const char* p = text; p != nullptr && *p != '\0';) {
+    char* end = nullptr;
+    const long field = std::strtol(p, &end, 10);
+    const long comparison = std::strtol(end, &end, 10);
+    plan.emplace_back(static_cast<int>(field), static_cast<Comparison>(comparison));
+    p = *end == ';' ? end + 1 : end;
+  }
+  return plan;
+}
+
 int BestIndex(sqlite3_vtab* base, sqlite3_index_info* info) {
   const Vtab& vtab = *static_cast<Vtab*>(base);
   const Header& header = vtab.table->header();
-  info->estimatedCost = static_cast<double>(header.recordCount) + 1;
-  info->estimatedRows = static_cast<sqlite3_int64>(header.recordCount) + 1;
+  // Conditions the scan tests itself; SQLite still checks them (omit stays 0).
+  std::vector<std::pair<int, Comparison>> plan;
+  for (int i = 0; i < info->nConstraint; ++i) {
+    const auto& constraint = info->aConstraint[i];
+    if (!constraint.usable || constraint.iColumn < 0 || !ScanTestsColumn(vtab, constraint.iColumn)) continue;
+    // Text is tested byte for byte: a comparison under another collation is SQLite's alone.
+    const char* collation = sqlite3_vtab_collation(info, i);
+    if (collation != nullptr && !SameText(collation, "BINARY")) continue;
+    const std::optional<Comparison> comparison =
+        TestableComparison(header.fields[static_cast<std::size_t>(constraint.iColumn)].code, constraint.op);
+    if (!comparison) continue;
+    plan.emplace_back(constraint.iColumn, *comparison);
+    info->aConstraintUsage[i].argvIndex = static_cast<int>(plan.size());
+  }
+  const double rows = static_cast<double>(header.recordCount) + 1;
+  info->estimatedCost = plan.empty() ? rows : rows / 2;
+  info->estimatedRows = static_cast<sqlite3_int64>(plan.empty() ? rows : rows / 10 + 1);
+  if (!plan.empty()) {
+    const std::string text = PlanText(plan);
+    auto* copy = static_cast<char*>(sqlite3_malloc(static_cast<int>(text.size() + 1)));
+    if (copy == nullptr) return SQLITE_NOMEM;
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    info->idxStr = copy;
+    info->needToFreeIdxStr = 1;
+  }
   // A keyed table's chain is in key order: an ascending ORDER BY on a prefix of a key that
   // sorts as stored needs no sorting.
   if (header.fileType == 0 && info->nOrderBy > 0 && info->nOrderBy <= header.keyFields) {
@@ -209,12 +270,20 @@ int Close(sqlite3_vtab_cursor* cursor) {
   return SQLITE_OK;
 }
 
-int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
+int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_value** argv) {
   auto& cursor = *static_cast<Cursor*>(base);
   try {
+    const Header& header = TableOf(base).table->header();
+    cursor.conditions.clear();
+    const auto steps = ParsePlan(plan);
+    for (std::size_t i = 0; i < steps.size() && static_cast<int>(i) < argc; ++i) {
+      const auto& [field, comparison] = steps[i];
+      if (auto condition = MakeCondition(header.fields[static_cast<std::size_t>(field)], field, comparison, argv[i]))
+        cursor.conditions.push_back(std::move(*condition));
+    }
     cursor.scan.reset();
     cursor.scan.emplace(*TableOf(base).table);
-    cursor.eof = !cursor.scan->Next();
+    cursor.Advance(header);
     return SQLITE_OK;
   } catch (const std::exception& e) {
     cursor.eof = true;
@@ -225,7 +294,7 @@ int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
 int Next(sqlite3_vtab_cursor* base) {
   auto& cursor = *static_cast<Cursor*>(base);
   try {
-    cursor.eof = !cursor.scan->Next();
+    cursor.Advance(TableOf(base).table->header());
     return SQLITE_OK;
   } catch (const std::exception& e) {
     cursor.eof = true;

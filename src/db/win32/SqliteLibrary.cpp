@@ -72,7 +72,8 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_value_double) \
   X(sqlite3_value_int64) \
   X(sqlite3_value_text) \
-  X(sqlite3_value_type)
+  X(sqlite3_value_type) \
+  X(sqlite3_vtab_collation)
 // clang-format on
 
 // The DLL and the addresses of its functions, resolved all at once.
@@ -179,6 +180,7 @@ DZ_FORWARD(double, sqlite3_value_double, (sqlite3_value * v), (v))
 DZ_FORWARD(sqlite3_int64, sqlite3_value_int64, (sqlite3_value * v), (v))
 DZ_FORWARD(const unsigned char*, sqlite3_value_text, (sqlite3_value * v), (v))
 DZ_FORWARD(int, sqlite3_value_type, (sqlite3_value * v), (v))
+DZ_FORWARD(const char*, sqlite3_vtab_collation, (sqlite3_index_info * info, int i), (info, i))
 
 // Freeing nothing needs no DLL (the error paths free what may never have been allocated).
 void sqlite3_free(void* block) {

@@ -53,8 +53,8 @@ void ParadoxFixture::WriteTable(const std::string& file, const std::vector<test:
   test::WritePxTable(StationFile(file), fields, rows, options);
 }
 
-std::vector<std::string> ParadoxFixture::Rows(const std::string& sql) {
-  TDatabase db("azs");
+std::vector<std::string> ParadoxFixture::RowsIn(const std::string& database, const std::string& sql) {
+  TDatabase db(database);
   TQuery query("q", db);
   query.SQL().Add(Utf8ToCp1251(sql));
   query.Open();

@@ -21,7 +21,9 @@ class ParadoxFixture : public DbFixture {
 
   // Every row of `sql` on the station database, each cell as "NULL", "i:<integer>",
   // "f:<double, 17 digits>", "t:<text as UTF-8>" or "b:<hex bytes>", cells joined by " | ".
-  static std::vector<std::string> Rows(const std::string& sql);
+  static std::vector<std::string> Rows(const std::string& sql) { return RowsIn("azs", sql); }
+  // The same on the database of another directory (library path).
+  static std::vector<std::string> RowsIn(const std::string& database, const std::string& sql);
   // The message of the error that running `sql` raises, or "no error".
   static std::string Error(const std::string& sql);
 };

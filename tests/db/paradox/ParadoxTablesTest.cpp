@@ -11,6 +11,7 @@
 #include "db/Table.h"
 #include "db/paradox/ParadoxFixture.h"
 #include "runtime/Cp1251.h"
+#include "support/TestOffice.h"
 
 namespace dz {
 namespace {
@@ -88,6 +89,61 @@ TEST_F(ParadoxTables, TheKeyOfAKeyedTableServesKeyLookups) {
   ASSERT_TRUE(table.FindKey({std::int64_t{1}, std::int64_t{1}, std::int64_t{2}}));
   EXPECT_EQ(table.FieldByName("TrkEnd").AsFloat(), 20.5);
   EXPECT_FALSE(table.FindKey({std::int64_t{3}, std::int64_t{1}, std::int64_t{1}}));
+}
+
+// The scan skips the records a query's condition excludes: every condition selects exactly the
+// rows it selects on a SQLite table of the same rows, which the reports read before.
+TEST_F(ParadoxTables, ConditionsTestedInTheScanSelectWhatSqliteSelects) {
+  constexpr double kMsPerDay = 86400000.0;
+  constexpr double kDay20240302 = 738947;
+  WriteTable("events.db",
+             {{"Num", 0x04, 4}, {"Trk", 0x01, 10}, {"Time", 0x15, 8}, {"Liters", 0x06, 8}, {"Paid", 0x09, 1}},
+             {{1LL, Utf8ToCp1251("ТРК-1"), kDay20240302 * kMsPerDay, 10.5, 1LL},
+              {2LL, Utf8ToCp1251("ТРК-2"), kDay20240302 * kMsPerDay + 1, -3.0, 0LL},
+              {3LL, Utf8ToCp1251("ТРК-1"), kDay20240302 * kMsPerDay + 43200000, PxValue{}, PxValue{}},
+              {4LL, PxValue{}, PxValue{}, 0.0, 1LL},
+              {5LL, Utf8ToCp1251("трк-1"), 692866 * kMsPerDay + 21600000, 7.0, 0LL},
+              {PxValue{}, Utf8ToCp1251("ТРК-1"), (kDay20240302 + 1) * kMsPerDay, 1e9, 1LL}});
+  std::filesystem::create_directories(OnDriveC("ZORI/Copy"));
+  test::ExecIn("C:\\ZORI\\Copy\\", R"(
+    CREATE TABLE events (Num INTEGER, Trk VARCHAR(10), Time DATETIME, Liters REAL, Paid BOOLEAN);
+    INSERT INTO events VALUES
+      (1, 'ТРК-1', '2024-03-02 00:00:00.000', 10.5, 1),
+      (2, 'ТРК-2', '2024-03-02 00:00:00.001', -3.0, 0),
+      (3, 'ТРК-1', '2024-03-02 12:00:00.000', NULL, NULL),
+      (4, NULL, NULL, 0.0, 1),
+      (5, 'трк-1', '1898-01-01 06:00:00.000', 7.0, 0),
+      (NULL, 'ТРК-1', '2024-03-03 00:00:00.000', 1e9, 1);)");
+  const char* conditions[] = {
+      "Num = 3",
+      "Num >= 2 AND Num < 5",
+      "Num > 2.5",
+      "Num = '3'",
+      "Num IS NULL",
+      "Trk = 'ТРК-1'",
+      "Trk = 'трк-1'",
+      "Trk = 'ТРК-1 '",
+      "Trk = 5",
+      "Time = '2024-03-02 00:00:00.000'",
+      "Time = '2024-03-02 00:00:00.001'",
+      "Time BETWEEN '2024-03-02 00:00:00.000' AND '2024-03-02 12:00:00.000'",
+      "Time > '2024-03-02 00:00:00.000'",
+      "Time < '1900-01-01'",
+      "Time >= '1898-01-01 06:00:00.000'",
+      "Time > 45000",
+      "Liters <= 0",
+      "Liters > 7",
+      "Paid = 1",
+      "Paid = 0 AND Trk = 'ТРК-2'",
+      "Trk = 'ТРК-1' AND Time BETWEEN '2024-03-01' AND '2024-03-03' ORDER BY Time DESC",
+  };
+  for (const char* condition : conditions) {
+    SCOPED_TRACE(condition);
+    const std::string sql = std::string("SELECT Num FROM events WHERE ") + condition;
+    EXPECT_EQ(Rows(sql), RowsIn("C:\\ZORI\\Copy\\", sql));
+  }
+  EXPECT_EQ(Rows("SELECT Num FROM events WHERE Trk = 'ТРК-1' ORDER BY Num"),
+            (std::vector<std::string>{"NULL", "i:1", "i:3"}));
 }
 
 TEST_F(ParadoxTables, TextOfACp866TableReadsAsTheLibrarysText) {
