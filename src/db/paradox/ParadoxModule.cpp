@@ -77,7 +77,11 @@ std::string Declaration(const TableSchema* known, const Field& field) {
     for (const ColumnSchema& column : known->columns)
       if (AnsiSameText(column.name, field.name)) return std::string(column.type);
   std::string declared(NativeDeclaration(field.code));
-  if (field.code == FieldCode::Alpha) declared += "(" + std::to_string(field.size) + ")";
+  if (field.code == FieldCode::Alpha) {
+    declared += '(';
+    declared += std::to_string(field.size);
+    declared += ')';
+  }
   return declared;
 }
 
@@ -168,7 +172,10 @@ int Connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string declared = Declaration(known, header.fields[i]);
     vtab->types.push_back(FieldTypeOfDeclaration(declared));
-    create += (i ? ", " : "") + QuoteIdentifier(header.fields[i].name) + " " + declared;
+    if (i > 0) create += ", ";
+    create += QuoteIdentifier(header.fields[i].name);
+    create += ' ';
+    create += declared;
   }
   if (header.fileType == 0 && header.keyFields > 0) {
     create += ", PRIMARY KEY(";
@@ -391,7 +398,12 @@ const sqlite3_module kModule = MakeModule();
 
 bool IsTableFile(std::string_view name) { return name.size() > 3 && SameText(name.substr(name.size() - 3), ".db"); }
 
-std::string QuoteLiteral(std::string_view text) { return "'" + ReplaceAll(text, "'", "''") + "'"; }
+std::string QuoteLiteral(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted += ReplaceAll(text, "'", "''");
+  quoted += '\'';
+  return quoted;
+}
 
 }  // namespace
 
@@ -413,8 +425,13 @@ std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& direct
     bool seen = false;
     for (const std::string& other : attached) seen = seen || AnsiSameText(other, table);
     if (seen) continue;
-    const std::string sql = "CREATE VIRTUAL TABLE " + QuoteIdentifier(table) + " USING " + kModuleName + "(" +
-                            QuoteLiteral(directory + file) + ")";
+    std::string sql = "CREATE VIRTUAL TABLE ";
+    sql += QuoteIdentifier(table);
+    sql += " USING ";
+    sql += kModuleName;
+    sql += '(';
+    sql += QuoteLiteral(directory + file);
+    sql += ')';
     char* error = nullptr;
     const int rc = sqlite3_exec(db, Cp1251ToUtf8(sql).c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK)
