@@ -105,9 +105,11 @@ double BcdToDouble(std::string_view bytes) {
     digits += static_cast<char>('0' + std::min(b >> 4, 9));
     digits += static_cast<char>('0' + std::min(b & 0x0F, 9));
   }
-  const int whole = static_cast<int>(digits.size()) - std::min(decimals, static_cast<int>(digits.size()));
-  std::string number = (negative ? "-" : "") + digits.substr(0, whole) + "e0";
-  number.insert(number.size() - 2, "." + digits.substr(whole));
+  const std::size_t whole = digits.size() - std::min<std::size_t>(static_cast<std::size_t>(decimals), digits.size());
+  std::string number(negative ? "-" : "");
+  number.append(digits, 0, whole);
+  number += '.';
+  number.append(digits, whole);
   // strtod reads the decimal point of the C locale, which the library never changes.
   return std::strtod(number.c_str(), nullptr);
 }
