@@ -74,7 +74,7 @@ TEST_F(ParadoxWriter, EveryFieldTypeReadsBackItsValue) {
       {"long largest", {"V", PxType::Long}, std::int64_t{2147483647}, "2147483647"},
       {"long smallest", {"V", PxType::Long}, std::int64_t{-2147483647}, "-2147483647"},
       {"long 256", {"V", PxType::Long}, std::int64_t{256}, "256"},
-      {"autoincrement", {"V", PxType::AutoInc}, std::int64_t{41}, "41"},
+      {"autoincrement", {"V", PxType::AutoIncrement}, std::int64_t{41}, "41"},
       {"number zero", {"V", PxType::Number}, 0.0, "0"},
       {"number negative", {"V", PxType::Number}, -2.5, "-2.5"},
       {"number fraction", {"V", PxType::Number}, 123456789.125, "123456789.125"},
@@ -132,8 +132,10 @@ TEST_F(ParadoxWriter, EveryFieldTypeReadsBackItsValue) {
 }
 
 TEST_F(ParadoxWriter, HeaderDescribesTheTable) {
-  const std::vector<PxField> fields = {
-      {"Номер", PxType::AutoInc}, {"Имя", PxType::Alpha, 30}, {"Сумма", PxType::Currency}, {"Текст", PxType::Memo, 50}};
+  const std::vector<PxField> fields = {{"Номер", PxType::AutoIncrement},
+                                       {"Имя", PxType::Alpha, 30},
+                                       {"Сумма", PxType::Currency},
+                                       {"Текст", PxType::Memo, 50}};
   const std::vector<PxRow> rows = {{std::int64_t{3}, std::string("а"), 1.5, std::string("м")},
                                    {std::int64_t{9}, std::string("б"), 2.5, std::monostate{}}};
   WriteParadoxTable(dir_.path(), "Таблица", fields, rows, {4, 1, {}});
@@ -278,7 +280,7 @@ TEST_F(ParadoxWriter, AValueThatDoesNotFitNamesTableColumnAndRow) {
       {"short lowest reads blank", {"V", PxType::Short}, std::int64_t{-32768}, "-32768 is outside the range"},
       {"long above", {"V", PxType::Long}, std::int64_t{2147483648LL}, "outside the range of a Long field"},
       {"long lowest reads blank", {"V", PxType::Long}, std::int64_t{-2147483648LL}, "outside the range"},
-      {"autoincrement above", {"V", PxType::AutoInc}, std::int64_t{1LL << 40}, "outside the range"},
+      {"autoincrement above", {"V", PxType::AutoIncrement}, std::int64_t{1LL << 40}, "outside the range"},
       {"number not finite", {"V", PxType::Number}, std::nan(""), "not finite"},
       {"integer beyond a double", {"V", PxType::Number}, std::int64_t{(1LL << 53) + 1}, "more digits"},
       {"logical 2", {"V", PxType::Logical}, std::int64_t{2}, "2 is not a logical value"},

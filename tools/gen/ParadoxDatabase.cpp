@@ -166,7 +166,7 @@ class SourceDatabase {
         return fail("\"" + rows.Text(column) + "\" is not a number");
       case PxType::Short:
       case PxType::Long:
-      case PxType::AutoInc:
+      case PxType::AutoIncrement:
       case PxType::Logical: {
         if (kind == SQLITE_INTEGER) return sqlite3_column_int64(st, column);
         const double real = sqlite3_column_double(st, column);
@@ -174,6 +174,8 @@ class SourceDatabase {
           return static_cast<std::int64_t>(real);
         return fail("\"" + rows.Text(column) + "\" is not an integer");
       }
+      default:
+        return fail("a field type the writer does not write");
     }
     return std::monostate{};
   }

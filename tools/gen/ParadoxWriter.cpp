@@ -115,8 +115,10 @@ const char* TypeName(PxType type) {
       return "Blob";
     case PxType::Timestamp:
       return "Timestamp";
-    case PxType::AutoInc:
+    case PxType::AutoIncrement:
       return "Autoincrement";
+    default:
+      break;
   }
   return "unknown";
 }
@@ -262,7 +264,7 @@ class RecordEncoder {
       case PxType::Long:
         PutInteger(out, 4, Integer(value, 2147483647));
         break;
-      case PxType::AutoInc: {
+      case PxType::AutoIncrement: {
         const std::int64_t i = Integer(value, 2147483647);
         maxAutoInc_ = std::max(maxAutoInc_, i);
         PutInteger(out, 4, i);
@@ -308,6 +310,8 @@ class RecordEncoder {
         PutBlob(out, data);
         break;
       }
+      default:
+        Fail("a field type the writer does not write");
     }
   }
 
@@ -358,6 +362,8 @@ std::vector<std::string> CheckDefinition(std::string_view table, const std::vect
     for (const std::string& other : names)
       if (SameText(other, *name)) FailDefinition(table, "two fields are named \"" + field.name + "\"");
     names.push_back(*std::move(name));
+    if (PxFieldBytes(field) == 0 && !IsBlobType(field.type) && field.type != PxType::Alpha)
+      FailDefinition(table, "the field \"" + field.name + "\" has a type the writer does not write");
     const bool sized = field.type == PxType::Alpha || IsBlobType(field.type);
     if (field.type == PxType::Alpha && (field.size < 1 || field.size > 255))
       FailDefinition(table, "the Alpha field \"" + field.name + "\" must have 1..255 characters");
@@ -421,7 +427,7 @@ std::string Header(const std::string& tableName, const std::vector<PxField>& fie
   PutLe16(h, kUnknown3EAt, kUnknown3E);
   // The next value an autoincrement field takes; 0 for a table without one.
   const bool autoInc =
-      std::any_of(fields.begin(), fields.end(), [](const PxField& f) { return f.type == PxType::AutoInc; });
+      std::any_of(fields.begin(), fields.end(), [](const PxField& f) { return f.type == PxType::AutoIncrement; });
   PutLe32(h, kAutoIncAt, autoInc ? static_cast<std::uint32_t>(maxAutoInc + 1) : 0);
   PutLe16(h, kFileVersion2At, 0x0100 | kVersion7);
   PutLe16(h, kFileVersion3At, 0x0100 | kVersion7);
@@ -459,14 +465,15 @@ int PxFieldBytes(const PxField& field) {
       return 2;
     case PxType::Date:
     case PxType::Long:
-    case PxType::AutoInc:
+    case PxType::AutoIncrement:
       return 4;
     case PxType::Currency:
     case PxType::Number:
     case PxType::Timestamp:
       return 8;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 void WriteParadoxTable(std::string_view directory, std::string_view name, const std::vector<PxField>& fields,

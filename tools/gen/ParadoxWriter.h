@@ -19,23 +19,13 @@
 #include <vector>
 
 #include "db/FieldTypes.h"
+#include "db/paradox/ParadoxFormat.h"
 
 namespace dz::gen {
 
-// The field types written, by their Paradox codes.
-enum class PxType : std::uint8_t {
-  Alpha = 0x01,
-  Date = 0x02,
-  Short = 0x03,
-  Long = 0x04,
-  Currency = 0x05,
-  Number = 0x06,
-  Logical = 0x09,
-  Memo = 0x0C,
-  Blob = 0x0D,
-  Timestamp = 0x15,
-  AutoInc = 0x16,
-};
+// The field types, by the codes the library's reader knows them by (the writer writes Alpha,
+// Date, Short, Long, Currency, Number, Logical, Memo, Blob, Timestamp and AutoIncrement).
+using PxType = paradox::FieldCode;
 
 // The bytes a memo or blob field keeps in the record beyond its inline data: the offset of
 // the data in the .MB file, its length and a modification number.
