@@ -77,6 +77,7 @@ const std::vector<DamageCase>& DamageCases() {
       {"ShiftMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 2, "[2]", {"Смена 2", "SmLog"}},
       {"ShiftInsideARangeMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 4, "[1, 2]", {"Смена 2", "SmLog"}},
       {"ShiftMissingFromTheLogOfTheReceiptJournal", "DELETE FROM SmLog WHERE SmNum = 2", 1, "[2, 2]", {"Смена 2"}},
+      {"ShiftMissingFromTheLogOfTheBonusReport", "DELETE FROM SmLog WHERE SmNum = 2", 9, "[2, [], false]", {"Смена 2"}},
       {"ShiftEndingBeforeItBegins",
        "UPDATE SmLog SET EndTime = '2024-03-01 07:00:00.000' WHERE SmNum = 1",
        1,
