@@ -277,9 +277,11 @@ bool Dispatch(std::uint8_t code, const Variant& params, std::string& report) {
   return true;
 }
 
-// Closes the station database after a request; a failure there must not hide the report.
+// Closes the station database after a request; a failure there must not hide the report. The
+// next report waits again for a database this one found locked.
 void CloseStationDatabase() noexcept {
   if (XMData && XMData->Database2.Connected()) XMData->Database2.Close();
+  ForgetLockedDatabases();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "db/DataSet.h"
 #include "db/StoredValues.h"
@@ -20,6 +21,12 @@ namespace {
 int busyTimeoutMs = kDefaultBusyTimeoutMs;
 std::string stationDatabaseSetting;
 
+// The directories of the databases found locked since the last ForgetLockedDatabases.
+std::set<std::string>& LockedDatabases() {
+  static std::set<std::string> directories;
+  return directories;
+}
+
 bool IsLockFailure(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -30,6 +37,8 @@ bool IsLockFailure(int rc) {
 void SetDatabaseBusyTimeout(int ms) { busyTimeoutMs = ms < 0 ? kDefaultBusyTimeoutMs : ms; }
 
 int DatabaseBusyTimeout() { return busyTimeoutMs; }
+
+void ForgetLockedDatabases() { LockedDatabases().clear(); }
 
 std::string StationDatabaseDirectory() {
   const char* alias = std::getenv("DEZEDAZA_ALIAS_AZS");
@@ -67,9 +76,15 @@ TDatabase::~TDatabase() { Close(); }
 std::string TDatabase::Describe() const { return "database \"" + directory_ + "\""; }
 
 std::string TDatabase::FailureText(int rc) const {
-  if (IsLockFailure(rc))
+  if (IsLockFailure(rc)) {
+    LockedDatabases().insert(directory_);
+    if (busyTimeoutMs_ == 0 && busyTimeoutMs != 0)
+      return "The " + Describe() +
+             " is locked by another program; found locked before in this report, it is not "
+             "waited for again";
     return "The " + Describe() + " is locked by another program; gave up after waiting " +
-           std::to_string(busyTimeoutMs) + " ms";
+           std::to_string(busyTimeoutMs_) + " ms";
+  }
   // A reader that must write: a hot journal left by a writer that crashed, or a WAL database
   // whose shared memory cannot be made in a directory the library may not write.
   if ((rc & 0xff) == SQLITE_READONLY)
@@ -108,7 +123,8 @@ void TDatabase::Open() {
     sqlite3_close(db);
     throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(reason));
   }
-  sqlite3_busy_timeout(db, busyTimeoutMs);
+  busyTimeoutMs_ = LockedDatabases().count(directory_) != 0 ? 0 : busyTimeoutMs;
+  sqlite3_busy_timeout(db, busyTimeoutMs_);
   // Opening is lazy in SQLite: read the schema now so that a file that is not a database
   // fails here, with the directory in the message, rather than in the first query.
   char* error = nullptr;

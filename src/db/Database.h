@@ -29,6 +29,11 @@ inline constexpr int kDefaultBusyTimeoutMs = 5000;
 void SetDatabaseBusyTimeout(int ms);
 int DatabaseBusyTimeout();
 
+// A database found locked past the wait is not waited for again by the connections opened
+// until this is called (by the dispatcher, after every report): a report that reads it from
+// several sections waits once, not once per section.
+void ForgetLockedDatabases();
+
 // The directory (library form, with a trailing "\") of the station database alias "azs":
 // $DEZEDAZA_ALIAS_AZS when set, else the station's setting (cnf.ini [Reports] AliasAZS) when
 // given, else "C:\ZORI\DB\".
@@ -84,7 +89,8 @@ class TDatabase {
   // "database "C:\ZORI\DB\"", for messages.
   std::string Describe() const;
   // The message of a failed SQLite call on this database: for a lock held by another program
-  // past the busy timeout, a sentence naming the database and the wait; otherwise SQLite's text.
+  // past the busy timeout, a sentence naming the database and the wait (and the database is
+  // remembered as locked, see ForgetLockedDatabases); otherwise SQLite's text.
   std::string FailureText(int rc) const;
 
   // What the stored-value check (StoredValues.h) has found sound on this connection, by key
@@ -103,6 +109,7 @@ class TDatabase {
   std::string directory_;
   sqlite3* connection_ = nullptr;
   std::vector<paradox::UnreadableTable> unreadableTables_;
+  int busyTimeoutMs_ = 0;  // the wait of the open connection
   std::vector<TDataSet*> openDataSets_;
   std::set<std::string> checked_;
 };

@@ -199,18 +199,27 @@ void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments
 
 std::string QuoteName(std::string_view name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
 
-// The condition (SQL) under which column `name` holds a value unreadable as `type`. Plain SQL
-// sorts out the common cases; the function is asked only where it must parse text.
+// The condition (SQL) under which column `name` holds a value unreadable as `type`. The checks
+// scan whole tables, so plain comparisons sort out the sound values and the function is asked
+// only about the few suspects: in SQLite's order text and blobs come after every number, so a
+// number column's suspects lie outside the range of amounts; a date-time's suspects are those
+// that SQLite's own date functions do not take for the day they spell.
 std::string DamageCondition(const std::string& name, TFieldType type, bool nullable) {
   const std::string kind = std::string("'") + TypeKind(type) + "'";
   const std::string call = std::string(kUnreadableFunction) + "(" + name + ", " + kind + ")";
   if (type == TFieldType::ftDateTime) {
-    const std::string damaged = "(typeof(" + name + ") <> 'text' OR " + call + ")";
+    // A text that does not look like a date from its fifth character on, and a day past the
+    // 28th that SQLite's calendar moves (31 February), are asked about.
+    const std::string suspect = "julianday(" + name + ") IS NULL OR substr(" + name + ", 5, 1) <> '-' OR (substr(" +
+                                name + ", 9, 2) > '28' AND date(julianday(" + name + ")) <> substr(" + name +
+                                ", 1, 10))";
+    const std::string damaged = "(typeof(" + name + ") <> 'text' OR ((" + suspect + ") AND " + call + "))";
     return nullable ? "(" + name + " IS NOT NULL AND " + damaged + ")" : damaged;
   }
   if (type == TFieldType::ftBoolean) return "(" + name + " IS NOT NULL AND " + call + ")";
-  return "(typeof(" + name + ") IN ('text', 'blob') AND " + call + ") OR (typeof(" + name + ") = 'real' AND NOT (abs(" +
-         name + ") <= " + FloatToStr(kMaxStoredMagnitude) + "))";
+  const std::string bound = "922337203685477.0";  // kMaxStoredMagnitude
+  return "((" + name + " > " + bound + " OR " + name + " < -" + bound + ") AND (typeof(" + name + ") <> 'text' OR " +
+         call + "))";
 }
 
 struct TStatementCloser {

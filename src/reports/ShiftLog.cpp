@@ -8,9 +8,12 @@
 
 namespace dz {
 
+void FailShiftNotInLog(int shift) {
+  throw Exception(Format("Смена %d отсутствует в журнале смен (таблица SmLog)"_cp, {shift}));
+}
+
 void RequireShiftInLog(TDataSet& smLog, int shift) {
-  if (!smLog.Locate("SmNum", Variant(shift)))
-    throw Exception(Format("Смена %d отсутствует в журнале смен (таблица SmLog)"_cp, {shift}));
+  if (!smLog.Locate("SmNum", Variant(shift))) FailShiftNotInLog(shift);
 }
 
 void RequireRangeInLog(TDataSet& smLog, int first, int last) {

@@ -6,6 +6,9 @@ namespace dz {
 
 class TDataSet;
 
+// Raises Exception saying that the shift log has no row of `shift`.
+[[noreturn]] void FailShiftNotInLog(int shift);
+
 // Raises Exception naming `shift` when the open shift log `smLog` (SmLog's columns, with any
 // filter that keeps the shift) has no row of it.
 void RequireShiftInLog(TDataSet& smLog, int shift);

@@ -1,10 +1,12 @@
 #include "templates/RepGen.h"
 
+#include <cerrno>
 #include <typeinfo>
 
 #include "platform/Files.h"
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "templates/AlternativeForms.h"
@@ -89,7 +91,7 @@ void TRepGen::WriteLine(std::string_view Line) {
 
 void TRepGen::PutLine(std::string_view bytes) {
   Output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!Output) throw EStreamError("Stream write error");
+  if (!Output) throw EStreamError(WriteFailureText(errno));
   ++LineNo;
   const auto footerLines = static_cast<std::int64_t>(SectionSize(Sections, TFormSection::PageFooter));
   if (PageLength != 0 && !InPageFrame && PageLength - footerLines < LineNo) EndPage();
@@ -139,7 +141,15 @@ void TRepGen::EndReport() {
   PrintSection(TFormSection::Summary);
   EndPage();
   Output.flush();
-  if (!Output) throw EStreamError("Stream write error");
+  if (!Output) throw EStreamError(WriteFailureText(errno));
+}
+
+std::string TRepGen::WriteFailureText(int) const { return "Stream write error"; }
+
+std::string TFileRepGen::WriteFailureText(int errnoValue) const {
+  const int error = WinErrorFromErrno(errnoValue != 0 ? errnoValue : EIO);
+  return "Cannot write the report file \"" + OutFileName_ + "\" in directory \"" + ExtractFilePath(OutFileName_) +
+         "\": " + (error == kErrorDiskFull ? std::string("the disk is full") : SysErrorMessage(error));
 }
 
 namespace repgen_detail {

@@ -60,12 +60,14 @@ class TRepGen {
 
  protected:
   // Writes one line and CR LF, starting a page before it or ending the page after it as due.
-  // Throws EStreamError "Stream write error" when the output fails.
+  // Throws EStreamError (WriteFailureText, by default "Stream write error") when the output fails.
   void WriteLine(std::string_view Line);
   // Starts a page: the title (first page only) and the page header.
   void NewPage();
   // Ends a page: the page footer; the next line starts a new page.
   void EndPage();
+  // The message of EStreamError for a failed write, given the system's error (errno) of it.
+  virtual std::string WriteFailureText(int errnoValue) const;
 
  private:
   void PrintSection(TFormSection section);
@@ -123,6 +125,10 @@ class TFileRepGen : private repgen_detail::TRepGenOutput, public TRepGen {
   // The form file actually used and the output file name.
   const std::string& FormFileName() const { return FormFileName_; }
   const std::string& OutFileName() const { return OutFileName_; }
+
+ protected:
+  // Names the output file and its directory, and says when the disk is full.
+  std::string WriteFailureText(int errnoValue) const override;
 };
 
 }  // namespace dz

@@ -48,6 +48,7 @@ class DatabaseBusy : public testing::DbFixture {
   }
   void TearDown() override {
     SetDatabaseBusyTimeout(-1);
+    ForgetLockedDatabases();
     DbFixture::TearDown();
   }
 
@@ -90,6 +91,28 @@ TEST_F(DatabaseBusy, ALockHeldPastTheTimeoutFailsNamingTheDatabase) {
       << message;
   // Once the writer is done the same query reads its row.
   EXPECT_EQ(CountShifts(), "1");
+}
+
+// A report reading one locked database from several sections waits once: the connections
+// opened after the first wait ran out fail at once, saying why, until the report is over.
+TEST_F(DatabaseBusy, ADatabaseFoundLockedIsNotWaitedForAgainInTheSameReport) {
+  SetDatabaseBusyTimeout(200);
+  test::SignalPipe locked;
+  test::SignalPipe release;
+  test::ChildProcess writer = HoldDatabaseLocked(file_, locked, 0, &release);
+  ASSERT_EQ(locked.Receive(), 'x');
+  const std::string first = CountShifts();
+  const std::string second = CountShifts();
+  ForgetLockedDatabases();  // the next report
+  const std::string next = CountShifts();
+  release.Send();
+  EXPECT_EQ(writer.Wait(), 0);
+  EXPECT_NE(first.find("gave up after waiting 200 ms"), std::string::npos) << first;
+  EXPECT_NE(second.find("is locked by another program; found locked before in this report, it is not waited for "
+                        "again"),
+            std::string::npos)
+      << second;
+  EXPECT_NE(next.find("gave up after waiting 200 ms"), std::string::npos) << next;
 }
 
 // Through the reference host and the shared library, with the default timeout: the report

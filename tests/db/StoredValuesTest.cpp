@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "DbFixture.h"
+#include "SqliteWriter.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/Schema.h"
 #include "reports/period/StatementStation.h"
 #include "reports/shift/ShiftStation.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Exceptions.h"
 
 namespace dz {
 namespace {
@@ -71,6 +77,7 @@ const std::vector<DamageCase>& DamageCases() {
       {"ShiftMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 2, "[2]", {"Смена 2", "SmLog"}},
       {"ShiftInsideARangeMissingFromTheLog", "DELETE FROM SmLog WHERE SmNum = 2", 4, "[1, 2]", {"Смена 2", "SmLog"}},
       {"ShiftMissingFromTheLogOfTheReceiptJournal", "DELETE FROM SmLog WHERE SmNum = 2", 1, "[2, 2]", {"Смена 2"}},
+      {"ShiftMissingFromTheLogOfTheBonusReport", "DELETE FROM SmLog WHERE SmNum = 2", 9, "[2, [], false]", {"Смена 2"}},
       {"ShiftEndingBeforeItBegins",
        "UPDATE SmLog SET EndTime = '2024-03-01 07:00:00.000' WHERE SmNum = 1",
        1,
@@ -111,6 +118,56 @@ TEST_P(DamagedStation, StopsTheReportNamingTheDamage) {
 
 INSTANTIATE_TEST_SUITE_P(OneDamageEach, DamagedStation, ::testing::ValuesIn(DamageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The check's verdict on single stored values, as a query that sums or filters them meets them:
+// what the row reader reads is taken, what it refuses is refused.
+struct StoredValueCase {
+  const char* column;
+  const char* value;  // SQL literal
+  bool refused;
+};
+
+class StoredValue : public testing::DbFixture, public ::testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
+  const StoredValueCase& c = GetParam();
+  {
+    gen::TDbWriter writer("C:\\ZORI\\DB", StationSchema());
+    writer.Exec("INSERT INTO LogTran (Data, Liter, VidOpl) VALUES ('2026-03-01 10:00:00.000', 1, 4)");
+    writer.Exec(std::string("INSERT INTO LogTran (Data, Liter, VidOpl) VALUES ('2026-03-01 11:00:00.000', 2, 4)"));
+    writer.Exec(std::string("UPDATE LogTran SET ") + c.column + " = " + c.value + " WHERE rowid = 2");
+  }
+  TDatabase db("azs");
+  TQuery query("q", db);
+  query.SQL().Add("SELECT Sum(Liter) AS Liter FROM LogTran WHERE Data > '2026' AND VidOpl = 4");
+  if (!c.refused) {
+    EXPECT_NO_THROW(query.Open());
+    return;
+  }
+  try {
+    query.Open();
+    ADD_FAILURE() << c.value << " was not refused";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find(std::string("column \"") + c.column + "\", row 2 of table \"LogTran\""),
+              std::string::npos)
+        << e.Message();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValue,
+    ::testing::Values(StoredValueCase{"Liter", "'12.5'", false}, StoredValueCase{"Liter", "' 7 '", false},
+                      StoredValueCase{"Liter", "-922337203685477", false}, StoredValueCase{"Liter", "'12,5'", true},
+                      StoredValueCase{"Liter", "''", true}, StoredValueCase{"Liter", "-9e999", true},
+                      StoredValueCase{"Liter", "-1e16", true}, StoredValueCase{"Liter", "x'00'", true},
+                      StoredValueCase{"VidOpl", "'4x'", true}, StoredValueCase{"VidOpl", "4.0", false},
+                      StoredValueCase{"Data", "'2026-03-01'", false},
+                      StoredValueCase{"Data", "'2026-03-31 10:00'", false},
+                      StoredValueCase{"Data", "' 2026-03-01 10:00 '", false},
+                      StoredValueCase{"Data", "'2026-02-31 10:00:00'", true},
+                      StoredValueCase{"Data", "'2026-13-01 10:00:00'", true}, StoredValueCase{"Data", "'now'", true},
+                      StoredValueCase{"Data", "'2461100.5'", true}, StoredValueCase{"Data", "'01.03.2026'", true},
+                      StoredValueCase{"Data", "NULL", true}, StoredValueCase{"Data", "46082", true}));
 
 // A table rebuilt by CREATE TABLE ... AS SELECT declares its money columns NUM and its dates
 // NUM or TEXT: the values are the same, and so is the report.

@@ -454,6 +454,20 @@ TEST_F(RepGenFixture, TheFileEngineCreatesTruncatesOrAppends) {
   EXPECT_EQ(ReadNative(out), "c\r\n");
 }
 
+// A full disk under the report file (/dev/full stands for it) is named as such, with the file.
+TEST_F(RepGenFixture, AFullDiskNamesTheFileAndItsDirectory) {
+  DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to /dev");
+  const std::string form = WriteForm({"title"});
+  test::ScopedEnv dev{"DEZEDAZA_DRIVE_X", "/dev"};
+  TFileRepGen gen(form, "X:\\full", true, 0, 1);
+  try {
+    gen.EndReport();
+    ADD_FAILURE() << "the write succeeded";
+  } catch (const EStreamError& e) {
+    EXPECT_EQ(e.Message(), "Cannot write the report file \"X:\\full\" in directory \"X:\\\": the disk is full");
+  }
+}
+
 TEST_F(RepGenFixture, TheOutputFileIsOpenedBeforeTheFormIsRead) {
   DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   const auto out = root_ / "drives" / "c" / "out.txt";

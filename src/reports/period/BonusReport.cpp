@@ -17,6 +17,7 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/ShiftLog.h"
 #include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
@@ -155,7 +156,11 @@ void TBonusReport::Header(int first, int last) {
   } else {
     frame_.SetText("SmNum", Format("%3.0d", {first}) + " - " + Format("%3.0d", {last}));
   }
-  if (!ReadShiftRecords(first, last) && first == ReadHostParam(hpCurSmNum).AsInteger()) ReadOpenShift();
+  // A closed shift the log lacks would give an empty report as a success.
+  if (!ReadShiftRecords(first, last)) {
+    if (first != ReadHostParam(hpCurSmNum).AsInteger()) FailShiftNotInLog(first);
+    ReadOpenShift();
+  }
   rows_ = ReadRows(bonuses_);
   grades_ = DistinctValues(rows_, &TBonusRow::Gsm);
   // A table without sub-kinds has the one empty sub-kind.

@@ -102,6 +102,15 @@ TEST_F(AktVozvrReportTest, ReadsTheStationsAndDepartmentsParadoxTablesAsTheirSql
   station_.ExpectReport("aktvozvr", {"goods", 34, Shift3Args("[]", 0).c_str()});
 }
 
+// A goods price of four digits stays in its column: the sum keeps its own.
+TEST_F(AktVozvrReportTest, AFourDigitGoodsPriceStaysInItsColumn) {
+  CreateGoodsDatabase("C:\\ZORI\\Goods\\Dep1", "Шины", "Шина R15", 1, 1, 2450.71);
+  station_.WriteFile("C:\\ZORI\\Departments.txt", "Магазин=C:\\ZORI\\Goods\\Dep1\r\n"_cp);
+  station_.WriteFile("C:\\WINDOWS\\cnf.INI", "[REPORTS]\r\nPutTovarBackSalesToAkt=1\r\n");
+  const std::string text = Text(Shift3Args("[]", 0));
+  EXPECT_NE(text.find("|Товар|Товар     |    1,00| 2\u00a0450,71 |  2\u00a0450,71|"), std::string::npos) << text;
+}
+
 TEST_F(AktVozvrReportTest, GoodsRefundsStayOutWhenTheSettingIsOff) {
   AddDepartments(false);
   const std::string text = Text(Shift3Args("[]", 0));
