@@ -197,7 +197,12 @@ void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments
   sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
 }
 
-std::string QuoteName(std::string_view name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
+std::string QuoteName(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(name, "\"", "\"\"");
+  quoted += '"';
+  return quoted;
+}
 
 // The condition (SQL) under which column `name` holds a value unreadable as `type`. The checks
 // scan whole tables, so plain comparisons sort out the sound values and the function is asked
@@ -269,7 +274,9 @@ std::string KeyText(sqlite3_stmt* statement, int first, const std::vector<std::s
         text += NumberText(cell.real);
         break;
       default:
-        text += "\"" + CellText(cell) + "\"";
+        text += '"';
+        text += CellText(cell);
+        text += '"';
         break;
     }
   }
