@@ -59,6 +59,8 @@ std::string Profile() {
   const std::string statement = test::StatementProfile();
   const auto names = [](const std::string& p) { return p.substr(p.find("\"hpVidOplNames\"")); };
   profile.replace(profile.find("\"hpVidOplNames\""), std::string::npos, names(statement));
+  // The bonus report of a station whose table has the office column asks this.
+  profile.replace(profile.find("\"params\": {") + 11, 0, "\"hpOfficeReports\": false, ");
   return profile;
 }
 
@@ -66,6 +68,11 @@ class PaymentSelectionCodesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FillStatementStation(station_);
+    // The shifts the bonus report (code 9) is asked for stand in the shift log.
+    station_.Exec(
+        "INSERT INTO SmLog (SmNum, BegTime, EndTime, Operator) VALUES "
+        "(1, '2024-03-01 08:00:00.000', '2024-03-01 20:00:00.000', 'Оператор'), "
+        "(2, '2024-03-01 20:00:00.000', '2024-03-02 08:00:00.000', 'Оператор')");
     station_.SetProfile(Profile());
   }
   test::TestStation station_;
