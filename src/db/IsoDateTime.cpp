@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "runtime/Exceptions.h"
 
@@ -54,6 +53,12 @@ bool ReadDigits(std::string_view text, std::size_t& pos, int count, int& out) {
   return true;
 }
 
+// Writes `value` (0 <= value < 10^width) as `width` decimal digits at `at`.
+void PutDigits(std::string& text, std::size_t at, int width, int value) {
+  for (int i = width - 1; i >= 0; --i, value /= 10)
+    text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+}
+
 bool Expect(std::string_view text, std::size_t& pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   ++pos;
@@ -77,10 +82,16 @@ std::string DateTimeToIso(double value) {
   }
   int y = 0, m = 0, d = 0;
   CivilFromDays(day - kUnixEpochInDelphi, y, m, d);
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, d, static_cast<int>(ms / 3600000),
-                static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
-  return buffer;
+  // Laid out digit by digit: a scan of a large table makes one of these per row.
+  std::string iso = "0000-00-00 00:00:00.000";
+  PutDigits(iso, 0, 4, y);
+  PutDigits(iso, 5, 2, m);
+  PutDigits(iso, 8, 2, d);
+  PutDigits(iso, 11, 2, static_cast<int>(ms / 3600000));
+  PutDigits(iso, 14, 2, static_cast<int>(ms / 60000 % 60));
+  PutDigits(iso, 17, 2, static_cast<int>(ms / 1000 % 60));
+  PutDigits(iso, 20, 3, static_cast<int>(ms % 1000));
+  return iso;
 }
 
 std::optional<double> IsoToDateTime(std::string_view text) {
