@@ -49,6 +49,13 @@ std::string StationDatabaseDirectory() {
 
 void SetStationDatabaseSetting(std::string directory) { stationDatabaseSetting = std::string(Trim(directory)); }
 
+std::string QuoteIdentifier(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(name, "\"", "\"\"");
+  quoted += '"';
+  return quoted;
+}
+
 TableFileRef SplitTableFile(std::string_view path) {
   TableFileRef ref{IncludeTrailingPathDelimiter(ExtractFilePath(path)), ExtractFileName(path)};
   const std::size_t dot = ref.table.rfind('.');

@@ -41,6 +41,9 @@ std::string StationDatabaseDirectory();
 // The station's setting of the alias directory; empty for none. Not synchronised.
 void SetStationDatabaseSetting(std::string directory);
 
+// `name` as a quoted SQL identifier ("Name", with any quote doubled).
+std::string QuoteIdentifier(std::string_view name);
+
 // A table file path of the station software ("C:\ZORI\OfficeDB\Office.DB", "...\SmLog.db")
 // stands for a table of the database in its directory.
 struct TableFileRef {

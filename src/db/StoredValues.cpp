@@ -197,13 +197,6 @@ void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments
   sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
 }
 
-std::string QuoteName(std::string_view name) {
-  std::string quoted(1, '"');
-  quoted += ReplaceAll(name, "\"", "\"\"");
-  quoted += '"';
-  return quoted;
-}
-
 // The condition (SQL) under which column `name` holds a value unreadable as `type`. The checks
 // scan whole tables, so plain comparisons sort out the sound values and the function is asked
 // only about the few suspects: in SQLite's order text and blobs come after every number, so a
@@ -287,12 +280,12 @@ void CheckColumns(TDatabase& database, const std::string& table, const std::vect
   std::string select = "SELECT rowid";
   std::string where;
   for (const ColumnSchema* column : columns) {
-    const std::string name = QuoteName(column->name);
+    const std::string name = QuoteIdentifier(column->name);
     select += ", " + name;
     where += (where.empty() ? "" : " OR ") +
              DamageCondition(name, FieldTypeOfDeclaration(column->type), NullableDate(table, column->name));
   }
-  const std::string rest = " FROM " + QuoteName(table) + " WHERE " + where + " LIMIT 1";
+  const std::string rest = " FROM " + QuoteIdentifier(table) + " WHERE " + where + " LIMIT 1";
   TStatement check = PrepareCheck(database, select + rest);
   // A table without a rowid (or a source that has none) is checked without naming the row.
   if (check == nullptr) check = PrepareCheck(database, "SELECT NULL" + select.substr(12) + rest);
@@ -314,10 +307,10 @@ void CheckPrimaryKey(TDatabase& database, const std::string& table, const TableS
   // Rows with a null in the key are left out, as a unique index leaves them.
   std::string key, known;
   for (const std::string_view column : schema.primaryKey) {
-    key += (key.empty() ? "" : ", ") + QuoteName(column);
-    known += (known.empty() ? "" : " AND ") + QuoteName(column) + " IS NOT NULL";
+    key += (key.empty() ? "" : ", ") + QuoteIdentifier(column);
+    known += (known.empty() ? "" : " AND ") + QuoteIdentifier(column) + " IS NOT NULL";
   }
-  TStatement check = PrepareCheck(database, "SELECT " + key + ", count(*) FROM " + QuoteName(table) + " WHERE " +
+  TStatement check = PrepareCheck(database, "SELECT " + key + ", count(*) FROM " + QuoteIdentifier(table) + " WHERE " +
                                                 known + " GROUP BY " + key + " HAVING count(*) > 1 LIMIT 1");
   if (check == nullptr || !StepCheck(database, check.get(), table)) return;
   const std::int64_t count = sqlite3_column_int64(check.get(), static_cast<int>(schema.primaryKey.size()));
@@ -328,12 +321,12 @@ void CheckPrimaryKey(TDatabase& database, const std::string& table, const TableS
 void CheckPeriod(TDatabase& database, const std::string& table, const TableSchema& schema,
                  const TPeriodColumns& period) {
   std::string key;
-  for (const std::string_view column : schema.primaryKey) key += ", " + QuoteName(column);
-  const std::string begin = QuoteName(period.begin), end = QuoteName(period.end);
+  for (const std::string_view column : schema.primaryKey) key += ", " + QuoteIdentifier(column);
+  const std::string begin = QuoteIdentifier(period.begin), end = QuoteIdentifier(period.end);
   TStatement check =
-      PrepareCheck(database, "SELECT " + begin + ", " + end + key + " FROM " + QuoteName(table) + " WHERE typeof(" +
-                                 begin + ") = 'text' AND typeof(" + end + ") = 'text' AND julianday(" + end +
-                                 ") < julianday(" + begin + ") LIMIT 1");
+      PrepareCheck(database, "SELECT " + begin + ", " + end + key + " FROM " + QuoteIdentifier(table) +
+                                 " WHERE typeof(" + begin + ") = 'text' AND typeof(" + end +
+                                 ") = 'text' AND julianday(" + end + ") < julianday(" + begin + ") LIMIT 1");
   if (check == nullptr || !StepCheck(database, check.get(), table)) return;
   const auto when = [&](int index) {
     const auto value = IsoToDateTime(Trim(StatementCell(check.get(), index).text));

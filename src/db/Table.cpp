@@ -12,16 +12,6 @@
 #include "runtime/StrUtils.h"
 
 namespace dz {
-namespace {
-
-std::string Quote(std::string_view name) {
-  std::string quoted(1, '"');
-  quoted += ReplaceAll(name, "\"", "\"\"");
-  quoted += '"';
-  return quoted;
-}
-
-}  // namespace
 
 TTable::TTable(std::string name, TDatabase& database, std::string tableName)
     : TSqlDataSet(std::move(name), &database), tableName_(std::move(tableName)) {}
@@ -43,7 +33,8 @@ void TTable::BeforeOpen() {
   if (storedName_.empty()) Fail("Table does not exist");
   // Primary key columns in key order, from the table's declaration.
   keyFields_.clear();
-  sqlite_detail::Statement info = Prepare("SELECT name, pk FROM pragma_table_info(" + Quote(storedName_) + ")");
+  sqlite_detail::Statement info =
+      Prepare("SELECT name, pk FROM pragma_table_info(" + QuoteIdentifier(storedName_) + ")");
   std::vector<std::pair<int, std::string>> keys;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
@@ -74,14 +65,14 @@ std::vector<TFieldDef> TTable::DoOpen() {
 std::string TTable::OrderClause() const {
   if (keyFields_.empty()) return " ORDER BY rowid";
   std::string order = " ORDER BY ";
-  for (std::size_t i = 0; i < keyFields_.size(); ++i) order += (i ? ", " : "") + Quote(keyFields_[i]);
+  for (std::size_t i = 0; i < keyFields_.size(); ++i) order += (i ? ", " : "") + QuoteIdentifier(keyFields_[i]);
   return order;
 }
 
-std::string TTable::SelectText() { return "SELECT * FROM " + Quote(storedName_) + OrderClause(); }
+std::string TTable::SelectText() { return "SELECT * FROM " + QuoteIdentifier(storedName_) + OrderClause(); }
 
 std::string TTable::FilteredText(const std::string&, const std::string& condition) {
-  return "SELECT * FROM " + Quote(storedName_) + " WHERE " + condition + OrderClause();
+  return "SELECT * FROM " + QuoteIdentifier(storedName_) + " WHERE " + condition + OrderClause();
 }
 
 bool TTable::FindKey(const std::vector<DbValue>& values) {

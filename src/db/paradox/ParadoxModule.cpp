@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "db/Database.h"
 #include "db/FieldTypes.h"
 #include "db/IsoDateTime.h"
 #include "db/Schema.h"
@@ -22,13 +23,6 @@ namespace dz::paradox {
 namespace {
 
 constexpr const char* kModuleName = "paradox";
-
-std::string QuoteIdentifier(std::string_view name) {
-  std::string quoted(1, '"');
-  quoted += ReplaceAll(name, "\"", "\"\"");
-  quoted += '"';
-  return quoted;
-}
 
 // The declaration of a field with no column of that name in the library's schemas.
 std::string_view NativeDeclaration(FieldCode code) {
