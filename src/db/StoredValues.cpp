@@ -192,8 +192,8 @@ char TypeKind(TFieldType type) {
 }
 
 void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
-  const auto* kind = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
-  const TFieldType type = KindType(kind != nullptr ? kind[0] : 'n');
+  // The kind is a character code the library writes into its own check, never outside text.
+  const TFieldType type = KindType(static_cast<char>(sqlite3_value_int64(arguments[1])));
   sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
 }
 
@@ -203,7 +203,7 @@ void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments
 // number column's suspects lie outside the range of amounts; a date-time's suspects are those
 // that SQLite's own date functions do not take for the day they spell.
 std::string DamageCondition(const std::string& name, TFieldType type, bool nullable) {
-  const std::string kind = std::string("'") + TypeKind(type) + "'";
+  const std::string kind = std::to_string(static_cast<int>(TypeKind(type)));
   const std::string call = std::string(kUnreadableFunction) + "(" + name + ", " + kind + ")";
   if (type == TFieldType::ftDateTime) {
     // A text that does not look like a date from its fifth character on, and a day past the
