@@ -117,10 +117,11 @@ void TDatabase::Open() {
   if (!DirectoryExists(directory_)) throw EDatabaseError("Database directory \"" + directory_ + "\" does not exist");
   const std::string file = directory_ + std::string(kDatabaseFileName);
   if (!FileExists(file)) {
-    if (paradox::TableFiles(directory_).empty())
+    const std::vector<std::string> tables = paradox::TableFiles(directory_);
+    if (tables.empty())
       throw EDatabaseError("No database file \"" + std::string(kDatabaseFileName) +
                            "\" nor Paradox tables (*.DB) in directory \"" + directory_ + "\"");
-    OpenParadoxTables();
+    OpenParadoxTables(tables);
     return;
   }
   sqlite3* db = nullptr;
@@ -152,7 +153,7 @@ void TDatabase::Open() {
   connection_ = db;
 }
 
-void TDatabase::OpenParadoxTables() {
+void TDatabase::OpenParadoxTables(const std::vector<std::string>& tables) {
   // The tables stay in their files: the connection holds nothing but their declarations.
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -161,7 +162,7 @@ void TDatabase::OpenParadoxTables() {
     throw EDatabaseError("Cannot open " + Describe() + ": " + Utf8ToCp1251(sqlite3_errstr(rc)));
   }
   try {
-    unreadableTables_ = paradox::AttachTables(db, directory_);
+    unreadableTables_ = paradox::AttachTables(db, directory_, tables);
   } catch (const std::exception& e) {
     sqlite3_close(db);
     throw EDatabaseError("Cannot open " + Describe() + ": " + e.what());

@@ -106,7 +106,7 @@ class TDatabase {
   void UnregisterDataSet(TDataSet* dataSet) noexcept;
 
  private:
-  void OpenParadoxTables();
+  void OpenParadoxTables(const std::vector<std::string>& tables);
 
   std::string name_;
   std::string directory_;

@@ -328,6 +328,12 @@ const TableSchema* FindTableSchema(const std::vector<TableSchema>& schema, std::
   return nullptr;
 }
 
+const TableSchema* KnownTableSchema(std::string_view name) {
+  for (const auto* schema : {&StationSchema(), &GoodsSchema(), &OfficeSchema()})
+    if (const TableSchema* found = FindTableSchema(*schema, name)) return found;
+  return nullptr;
+}
+
 std::vector<ColumnSchema> IncludedColumns(const TableSchema& table, const std::set<std::string, std::less<>>& omit) {
   std::vector<ColumnSchema> columns;
   for (const ColumnSchema& column : table.columns)

@@ -43,6 +43,9 @@ const std::vector<TableSchema>& OfficeSchema();
 // The table of that name (without regard to case), or nullptr.
 const TableSchema* FindTableSchema(const std::vector<TableSchema>& schema, std::string_view name);
 
+// The table of that name among the station, goods and office schemas, or nullptr.
+const TableSchema* KnownTableSchema(std::string_view name);
+
 // Whether a table or column with optional tag `tag` is kept when `omit` is left out.
 inline bool IsIncluded(std::string_view tag, const std::set<std::string, std::less<>>& omit) {
   return tag.empty() || omit.find(tag) == omit.end();

@@ -354,12 +354,6 @@ std::string UnreadableValue(const CellView& cell, TFieldType type) {
   return {};
 }
 
-const TableSchema* KnownTableSchema(std::string_view table) {
-  for (const auto* schema : {&StationSchema(), &GoodsSchema(), &OfficeSchema()})
-    if (const TableSchema* found = FindTableSchema(*schema, table)) return found;
-  return nullptr;
-}
-
 TFieldType SchemaColumnType(std::string_view table, std::string_view column) {
   if (const TableSchema* schema = KnownTableSchema(table))
     for (const ColumnSchema& known : schema->columns)

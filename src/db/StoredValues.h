@@ -33,10 +33,6 @@ std::string UnreadableValue(const CellView& cell, TFieldType type);
 // compared without regard to case), ftUnknown for a column of no known table.
 TFieldType SchemaColumnType(std::string_view table, std::string_view column);
 
-// The schema of table `table` (without regard to case) among the station, goods and office
-// schemas, or nullptr.
-const TableSchema* KnownTableSchema(std::string_view table);
-
 // Raises EDatabaseError naming the first column of table `table` of the known schemas that
 // `rows` lacks, of those no reader does without (the columns without an optional tag);
 // nothing for a table of no known schema. For datasets that read every column of a table.

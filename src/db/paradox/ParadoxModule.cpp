@@ -60,12 +60,6 @@ std::string_view NativeDeclaration(FieldCode code) {
   return "BLOB";
 }
 
-const TableSchema* KnownTable(std::string_view name) {
-  for (const auto* schema : {&StationSchema(), &GoodsSchema(), &OfficeSchema()})
-    if (const TableSchema* table = FindTableSchema(*schema, name)) return table;
-  return nullptr;
-}
-
 std::string Declaration(const TableSchema* known, const Field& field) {
   if (known != nullptr)
     for (const ColumnSchema& column : known->columns)
@@ -161,7 +155,7 @@ int Connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
     return SQLITE_ERROR;
   }
   const Header& header = vtab->table->header();
-  const TableSchema* known = KnownTable(Utf8ToCp1251(argv[2]));
+  const TableSchema* known = KnownTableSchema(Utf8ToCp1251(argv[2]));
   std::string create = "CREATE TABLE x(";
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string declared = Declaration(known, header.fields[i]);
@@ -408,12 +402,13 @@ std::vector<std::string> TableFiles(std::string_view directory) {
   return files;
 }
 
-std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& directory) {
+std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& directory,
+                                          const std::vector<std::string>& files) {
   if (const int rc = sqlite3_create_module_v2(db, kModuleName, &kModule, nullptr, nullptr); rc != SQLITE_OK)
     throw EDatabaseError(std::string("Cannot register the Paradox reader: ") + sqlite3_errstr(rc));
   std::vector<std::string> attached;
   std::vector<UnreadableTable> unreadable;
-  for (const std::string& file : TableFiles(directory)) {
+  for (const std::string& file : files) {
     const std::string table = file.substr(0, file.size() - 3);
     // Two files differing only in letter case are one table on the station's system.
     bool seen = false;

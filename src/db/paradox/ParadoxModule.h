@@ -21,10 +21,11 @@ struct UnreadableTable {
   std::string reason;
 };
 
-// Creates a virtual table on `db` for every table file of `directory`, typed as the known
+// Creates a virtual table on `db` for each of the table `files` of `directory`, typed as the known
 // schemas of the library declare their columns (the Paradox field types elsewhere), with the
 // table's key as its primary key. A file whose header cannot be read is left out and returned,
 // so that the other tables still serve the reports that do not need it.
-std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& directory);
+std::vector<UnreadableTable> AttachTables(sqlite3* db, const std::string& directory,
+                                          const std::vector<std::string>& files);
 
 }  // namespace dz::paradox
