@@ -30,6 +30,11 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 std::string FloatText(double value) { return FloatToStr(value); }
 
+bool NumberColumn(TFieldType type) {
+  return type == TFieldType::ftSmallint || type == TFieldType::ftInteger || type == TFieldType::ftLargeint ||
+         type == TFieldType::ftFloat || type == TFieldType::ftCurrency;
+}
+
 // Rounds half to even, as Delphi's Round.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
@@ -109,6 +114,7 @@ double TField::AsFloat() const {
     case CellKind::Null:
       return 0;
     case CellKind::Integer:
+      if (const std::string why = UnreadableValue(c, TFieldType::ftFloat); !why.empty()) Fail(why);
       return static_cast<double>(c.integer);
     case CellKind::Float:
       if (const std::string why = UnreadableValue(c, TFieldType::ftFloat); !why.empty()) Fail(why);
@@ -190,6 +196,8 @@ std::string TField::AsString() const {
       return {};
     case CellKind::Integer:
       if (type_ == TFieldType::ftBoolean && (c.integer == 0 || c.integer == 1)) return c.integer ? "True" : "False";
+      if (NumberColumn(type_))
+        if (const std::string why = UnreadableValue(c, type_); !why.empty()) Fail(why);
       return std::to_string(c.integer);
     case CellKind::Float:
       return FloatText(c.real);

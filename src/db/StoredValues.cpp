@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "db/DataSet.h"
@@ -68,36 +70,63 @@ std::string NumberText(double value) {
   return FloatToStr(value);
 }
 
-std::string OutOfRange(double value) {
+// The values a column of `type` can hold: a Short or a Long column 16 or 32 bits, a large
+// integer any, an amount the range of Currency.
+struct TValueRange {
+  double low, high;
+  bool Holds(double value) const { return value >= low && value <= high; }
+};
+
+TValueRange ValueRange(TFieldType type) {
+  switch (type) {
+    case TFieldType::ftSmallint:
+      return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+    case TFieldType::ftInteger:
+      return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    case TFieldType::ftLargeint:
+      return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    default:
+      return {-kMaxStoredMagnitude, kMaxStoredMagnitude};
+  }
+}
+
+std::string OutOfRange(double value, TFieldType type) {
   if (!std::isfinite(value)) return "Value " + NumberText(value) + " is not a finite number";
+  if (IsIntegerType(type)) return "Value " + NumberText(value) + " is out of the column's integer range";
   return "Value " + NumberText(value) + " is out of the range of amounts";
 }
 
-bool ReadsAsNumber(std::string_view text, bool integer) {
+std::string OutOfRange(std::int64_t value, TFieldType type) {
+  if (IsIntegerType(type)) return "Value " + std::to_string(value) + " is out of the column's integer range";
+  return "Value " + std::to_string(value) + " is out of the range of amounts";
+}
+
+bool ReadsAsNumber(std::string_view text, TFieldType type) {
   text = Trim(text);
   if (text.empty()) return false;
-  if (integer) {
+  if (IsIntegerType(type)) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && ValueRange(type).Holds(static_cast<double>(value));
   }
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-         std::fabs(value) <= kMaxStoredMagnitude;
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && ValueRange(type).Holds(value);
 }
 
 std::string UnreadableNumber(const CellView& cell, TFieldType type) {
   switch (cell.kind) {
     case CellKind::Null:
-    case CellKind::Integer:
       return {};
+    case CellKind::Integer:
+      if (ValueRange(type).Holds(static_cast<double>(cell.integer))) return {};
+      return OutOfRange(cell.integer, type);
     case CellKind::Float:
     case CellKind::DateTime:
-      if (std::isfinite(cell.real) && std::fabs(cell.real) <= kMaxStoredMagnitude) return {};
-      return OutOfRange(cell.real);
+      if (std::isfinite(cell.real) && ValueRange(type).Holds(cell.real)) return {};
+      return OutOfRange(cell.real, type);
     case CellKind::Text:
-      if (ReadsAsNumber(cell.text, IsIntegerType(type))) return {};
+      if (ReadsAsNumber(cell.text, type)) return {};
       return "\"" + CellText(cell) + "\" is not a valid " + (IsIntegerType(type) ? "integer" : "floating point") +
              " value";
     case CellKind::Blob:
@@ -197,10 +226,13 @@ void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments
   sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
 }
 
+// A bound of a value range (a whole number) as an SQL literal.
+std::string SqlNumber(double bound) { return std::to_string(static_cast<std::int64_t>(bound)); }
+
 // The condition (SQL) under which column `name` holds a value unreadable as `type`. The checks
 // scan whole tables, so plain comparisons sort out the sound values and the function is asked
 // only about the few suspects: in SQLite's order text and blobs come after every number, so a
-// number column's suspects lie outside the range of amounts; a date-time's suspects are those
+// number column's suspects lie outside the column's value range; a date-time's suspects are those
 // that SQLite's own date functions do not take for the day they spell.
 std::string DamageCondition(const std::string& name, TFieldType type, bool nullable) {
   const std::string kind = std::to_string(static_cast<int>(TypeKind(type)));
@@ -215,9 +247,12 @@ std::string DamageCondition(const std::string& name, TFieldType type, bool nulla
     return nullable ? "(" + name + " IS NOT NULL AND " + damaged + ")" : damaged;
   }
   if (type == TFieldType::ftBoolean) return "(" + name + " IS NOT NULL AND " + call + ")";
-  const std::string bound = "922337203685477.0";  // kMaxStoredMagnitude
-  return "((" + name + " > " + bound + " OR " + name + " < -" + bound + ") AND (typeof(" + name + ") <> 'text' OR " +
-         call + "))";
+  // A large integer column holds any integer: only a text or a real needs asking about.
+  const TValueRange range = ValueRange(type);
+  const std::string outside = type == TFieldType::ftLargeint
+                                  ? "typeof(" + name + ") NOT IN ('integer', 'null')"
+                                  : name + " > " + SqlNumber(range.high) + " OR " + name + " < " + SqlNumber(range.low);
+  return "((" + outside + ") AND (typeof(" + name + ") <> 'text' OR " + call + "))";
 }
 
 struct TStatementCloser {

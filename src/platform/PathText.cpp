@@ -10,10 +10,16 @@ using path_chars::HasDrive;
 using path_chars::IsSeparator;
 
 // A native absolute path, a rooted path ("\x") and a network path ("\\server\x") all begin
-// with a separator.
-bool IsWindowsPath(std::string_view path) { return path.empty() || HasDrive(path) || !IsSeparator(path[0]); }
+// with a separator. A NUL cannot stand in a file name: the system would read the path only up
+// to it.
+bool IsWindowsPath(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) return false;
+  return path.empty() || HasDrive(path) || !IsSeparator(path[0]);
+}
 
 void CheckWindowsPath(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos)
+    throw EInOutError("\"" + std::string(path) + "\" holds a NUL character and names no file");
   if (!IsWindowsPath(path))
     throw EInOutError("\"" + std::string(path) +
                       "\" is not a Windows path: a station path begins with a drive letter (\"C:\\...\")");

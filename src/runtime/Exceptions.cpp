@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "runtime/StrUtils.h"
+
 namespace dz {
 
 const char* ExceptionClassName(const std::exception& e) noexcept {
@@ -11,7 +13,13 @@ const char* ExceptionClassName(const std::exception& e) noexcept {
 }
 
 std::string ExceptionMessage(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
+  if (const auto* own = dynamic_cast<const Exception*>(&e)) {
+    // A message names outside texts (paths, values); a NUL among them would end the message
+    // for every C reader of it, so it is shown as "\0".
+    const std::string& message = own->Message();
+    if (message.find('\0') == std::string::npos) return message;
+    return ReplaceAll(message, std::string_view("\0", 1), "\\0");
+  }
   if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
   return e.what();
 }

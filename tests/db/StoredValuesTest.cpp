@@ -69,6 +69,11 @@ const std::vector<DamageCase>& DamageCases() {
        2,
        "[1]",
        {"is out of the range of amounts", "column \"Summa\", row 2", "table \"SiloVO\""}},
+      {"IntegerBeyondItsColumn",
+       "UPDATE SmTrk SET SiloNum = 9223372036854775807 WHERE SmNum = 1 AND TrkIndex = 1",
+       2,
+       "[1]",
+       {"Value 9223372036854775807 is out of the column's integer range", "column \"SiloNum\"", "table \"SmTrk\""}},
       {"DuplicateKey",
        WithoutKey("SmLog") + " INSERT INTO SmLog SELECT * FROM SmLog WHERE SmNum = 1;",
        2,
@@ -156,18 +161,21 @@ TEST_P(StoredValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredValue,
-    ::testing::Values(StoredValueCase{"Liter", "'12.5'", false}, StoredValueCase{"Liter", "' 7 '", false},
-                      StoredValueCase{"Liter", "-922337203685477", false}, StoredValueCase{"Liter", "'12,5'", true},
-                      StoredValueCase{"Liter", "''", true}, StoredValueCase{"Liter", "-9e999", true},
-                      StoredValueCase{"Liter", "-1e16", true}, StoredValueCase{"Liter", "x'00'", true},
-                      StoredValueCase{"VidOpl", "'4x'", true}, StoredValueCase{"VidOpl", "4.0", false},
-                      StoredValueCase{"Data", "'2026-03-01'", false},
-                      StoredValueCase{"Data", "'2026-03-31 10:00'", false},
-                      StoredValueCase{"Data", "' 2026-03-01 10:00 '", false},
-                      StoredValueCase{"Data", "'2026-02-31 10:00:00'", true},
-                      StoredValueCase{"Data", "'2026-13-01 10:00:00'", true}, StoredValueCase{"Data", "'now'", true},
-                      StoredValueCase{"Data", "'2461100.5'", true}, StoredValueCase{"Data", "'01.03.2026'", true},
-                      StoredValueCase{"Data", "NULL", true}, StoredValueCase{"Data", "46082", true}));
+    ::testing::Values(
+        StoredValueCase{"Liter", "'12.5'", false}, StoredValueCase{"Liter", "' 7 '", false},
+        StoredValueCase{"Liter", "-922337203685477", false}, StoredValueCase{"Liter", "'12,5'", true},
+        StoredValueCase{"Liter", "''", true}, StoredValueCase{"Liter", "-9e999", true},
+        StoredValueCase{"Liter", "-1e16", true}, StoredValueCase{"Liter", "x'00'", true},
+        StoredValueCase{"Liter", "922337203685477", false}, StoredValueCase{"Liter", "9223372036854775807", true},
+        StoredValueCase{"VidOpl", "'4x'", true}, StoredValueCase{"VidOpl", "4.0", false},
+        StoredValueCase{"VidOpl", "2147483647", false}, StoredValueCase{"VidOpl", "-2147483648", false},
+        StoredValueCase{"VidOpl", "2147483648", true}, StoredValueCase{"VidOpl", "'9223372036854775807'", true},
+        StoredValueCase{"VidOpl", "9223372036854775807", true}, StoredValueCase{"Data", "'2026-03-01'", false},
+        StoredValueCase{"Data", "'2026-03-31 10:00'", false}, StoredValueCase{"Data", "' 2026-03-01 10:00 '", false},
+        StoredValueCase{"Data", "'2026-02-31 10:00:00'", true}, StoredValueCase{"Data", "'2026-13-01 10:00:00'", true},
+        StoredValueCase{"Data", "'now'", true}, StoredValueCase{"Data", "'2461100.5'", true},
+        StoredValueCase{"Data", "'01.03.2026'", true}, StoredValueCase{"Data", "NULL", true},
+        StoredValueCase{"Data", "46082", true}));
 
 // A table rebuilt by CREATE TABLE ... AS SELECT declares its money columns NUM and its dates
 // NUM or TEXT: the values are the same, and so is the report.

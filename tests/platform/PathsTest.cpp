@@ -80,6 +80,23 @@ TEST(NativePath, RefusesWhatIsNotAWindowsPath) {
   for (const char* path : {"C:\\x", "c:", "x\\y", "x.html", ""}) EXPECT_TRUE(IsWindowsPath(path)) << path;
 }
 
+// A NUL would end the path for the system, which would then open another file: the path is
+// refused, and the message shows the whole path, the NUL as "\0".
+TEST(NativePath, RefusesAPathHoldingANul) {
+  test::TempDirectory root;
+  test::ScopedEnv drives("DEZEDAZA_DRIVES", root.path());
+  constexpr char kRaw[] = "C:\\ZORI\\DB\0\\..\\cnf.ini";
+  const std::string path(kRaw, sizeof kRaw - 1);
+  EXPECT_FALSE(IsWindowsPath(path));
+  EXPECT_FALSE(FileExists(path));
+  try {
+    NativePath(path);
+    ADD_FAILURE() << "accepted a path holding a NUL";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(ExceptionMessage(e), "\"C:\\ZORI\\DB\\0\\..\\cnf.ini\" holds a NUL character and names no file");
+  }
+}
+
 TEST(NativePath, FindsExistingComponentsWithoutRegardToCase) {
   DZ_SKIP_ON_WINDOWS("drive letters are the system's own on Windows: nothing maps them to a test directory");
   test::TempDirectory root;

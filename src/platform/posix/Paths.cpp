@@ -85,6 +85,7 @@ std::string DriveDirectory(char letter) {
 }
 
 std::string NativePath(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) CheckWindowsPath(path);
   const std::string utf8 = Cp1251ToUtf8(path);
   std::string_view rest = utf8;
   fs::path resolved;
