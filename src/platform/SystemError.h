@@ -18,6 +18,9 @@ inline constexpr int kErrorDiskFull = 112;
 inline constexpr int kErrorInvalidName = 123;
 inline constexpr int kErrorNotOwner = 288;
 
+// Codes from this base on stand for an errno value without a Windows counterpart.
+inline constexpr int kErrnoErrorBase = 0x20000000;
+
 // The Windows code of an errno value (ENOENT -> 2, ENOSPC -> 112, ...); codes without a
 // counterpart become 0x20000000 + errno, which SysErrorMessage still describes.
 int WinErrorFromErrno(int errnoValue);

@@ -32,24 +32,29 @@ class TDataSetScope {
   std::vector<TDataSet*> dataSets_;
 };
 
-// A filter on a shared dataset for the length of a scope: set and applied at construction,
-// removed again on every path, so the next report reads the dataset unfiltered.
+// A filter on a shared dataset for the length of a scope, removed again on every path: the
+// dataset is closed first, so that removing the filter does not read it again, and the next
+// report finds it closed and unfiltered, also when this one failed.
 class TFilterScope {
  public:
-  TFilterScope(TDataSet& dataSet, std::string_view filter) : dataSet_(dataSet) {
-    dataSet_.SetFilter(filter);
-    dataSet_.SetFiltered(true);
-  }
+  explicit TFilterScope(TDataSet& dataSet) : dataSet_(dataSet) {}
+  TFilterScope(TDataSet& dataSet, std::string_view filter) : dataSet_(dataSet) { Apply(filter); }
   ~TFilterScope() {
+    dataSet_.Close();
     try {
       dataSet_.SetFiltered(false);
       dataSet_.SetFilter("");
-    } catch (...) {
-      // Reopening an open dataset unfiltered failed: it is closed with its own scope anyway.
+    } catch (...) {  // a closed dataset has nothing to reopen; nothing else can fail here
     }
   }
   TFilterScope(const TFilterScope&) = delete;
   TFilterScope& operator=(const TFilterScope&) = delete;
+
+  // Filters the dataset (reopening it on its first row when it is open).
+  void Apply(std::string_view filter) {
+    dataSet_.SetFilter(filter);
+    dataSet_.SetFiltered(true);
+  }
 
  private:
   TDataSet& dataSet_;

@@ -29,8 +29,8 @@ TPeriodHeading PeriodHeading(int mode, std::string_view begin, std::string_view 
 void SetPeriodHeading(TReportFrame& frame, const TPeriodHeading& heading, std::string_view textName,
                       std::string_view htmlName, std::string_view operatorName) {
   if (heading.Mode <= 2) {
-    frame.Text().SetParam(textName, heading.Text);
-    frame.Html().SetDateParam(htmlName, HtmlText(heading.Text), -1);
+    frame.SetFormText(textName, heading.Text);
+    frame.SetHtmlDate(htmlName, HtmlText(heading.Text), -1);
   }
   if (heading.Mode > 0) frame.SetText("Operator", operatorName);
 }

@@ -6,98 +6,280 @@
 #include "host/ReportSettings.h"
 #include "runtime/Format.h"
 #include "runtime/FormatSettings.h"
+#include "templates/RepFormatSettings.h"
 
 namespace dz {
+namespace {
 
-TReportFrame::TReportFrame(const TReportLayout& layout)
-    : ownFile_(std::in_place, CreateTempFile("XM")),
-      outFile_(ownFile_->path()),
-      text_(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount),
-      html_(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount) {
-  html_.Prepare();
+// The template's numbers are formatted with the report's separators, the form's with the
+// system's: one text serves both only where the two agree.
+bool SameNumberSettings() {
+  const TFormatSettings& system = SystemFormatSettings();
+  const TFormatSettings& report = RepFormatSettings();
+  return system.DecimalSeparator == report.DecimalSeparator && system.ThousandSeparator == report.ThousandSeparator &&
+         system.CurrencyString == report.CurrencyString;
 }
 
-TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile)
-    : outFile_(outFile),
-      text_(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount),
-      html_(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount) {
-  html_.Prepare();
+}  // namespace
+
+TReportFrame::TReportFrame(const TReportLayout& layout) {
+  if (layout.Renderings != TRenderings::HtmlOnly) {
+    ownFile_.emplace(CreateTempFile("XM"));
+    outFile_ = ownFile_->path();
+    text_.emplace(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount);
+  }
+  if (layout.Renderings != TRenderings::TextOnly) {
+    html_.emplace(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount);
+    html_->Prepare();
+  }
 }
+
+TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile) : outFile_(outFile) {
+  if (layout.Renderings != TRenderings::HtmlOnly)
+    text_.emplace(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount);
+  if (layout.Renderings != TRenderings::TextOnly) {
+    html_.emplace(layout.TemplateFile, outFile_, layout.HtmlColRepeat, layout.HtmlColCount);
+    html_->Prepare();
+  }
+}
+
+TReportField TReportFrame::Field(std::string_view name) {
+  TReportField field;
+  field.name_ = name;
+  if (text_) field.form_ = text_->FieldSlot(name);
+  if (html_) field.html_ = html_->Variable(name);
+  return field;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Both renderings
 
 void TReportFrame::SetText(std::string_view name, std::string_view value) {
-  text_.SetParam(name, value);
+  SetFormText(name, value);
   SetHtmlText(name, value);
 }
 
+void TReportFrame::SetText(const TReportField& field, std::string_view value) {
+  SetFormText(field, value);
+  SetHtmlText(field, value);
+}
+
 void TReportFrame::SetNoBrText(std::string_view name, std::string_view value) {
-  text_.SetParam(name, value);
+  SetFormText(name, value);
   SetHtmlNoBrText(name, value);
+}
+
+void TReportFrame::SetNoBrText(const TReportField& field, std::string_view value) {
+  SetFormText(field, value);
+  if (html_) html_->SetParam(field.html_, THTML_Jet::NoBr(HtmlText(value)));
 }
 
 void TReportFrame::SetNum(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
                           double value) {
-  text_.SetParam(name, Format(textFormat, {value}));
-  html_.SetNumParam(name, htmlFormat, value);
+  SetFormNum(name, textFormat, value);
+  SetHtmlNum(name, htmlFormat, value);
+}
+
+void TReportFrame::SetNum(const TReportField& field, std::string_view textFormat, std::string_view htmlFormat,
+                          double value) {
+  if (!text_) return SetHtmlNum(field, htmlFormat, value);
+  const std::string text = Format(textFormat, {value});
+  text_->SetParam(field.form_, text);
+  if (!html_) return;
+  const bool shared = textFormat == htmlFormat && SameNumberSettings();
+  html_->SetNumParam(field.html_, htmlFormat, value, shared ? &text : nullptr);
 }
 
 void TReportFrame::SetDate(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
                            TDateTime value) {
-  text_.SetParam(name, FormatDateTime(textFormat, value));
-  html_.SetDateParam(name, htmlFormat, value);
+  SetFormDate(name, textFormat, value);
+  SetHtmlDate(name, htmlFormat, value);
+}
+
+void TReportFrame::SetDate(const TReportField& field, std::string_view textFormat, std::string_view htmlFormat,
+                           TDateTime value) {
+  std::string text;
+  if (text_) {
+    text = FormatDateTime(textFormat, value);
+    text_->SetParam(field.form_, text);
+  }
+  if (html_) html_->SetDateParam(field.html_, htmlFormat, value, text_ && textFormat == htmlFormat ? &text : nullptr);
 }
 
 void TReportFrame::SetLiteral(std::string_view name, std::string_view value) {
-  text_.SetParam(name, value);
-  html_.SetDateParam(name, HtmlText(value), -1);
+  SetFormText(name, value);
+  if (html_) html_->SetDateParam(name, HtmlText(value), -1);
 }
 
-void TReportFrame::SetHtmlText(std::string_view name, std::string_view value) { html_.SetParam(name, HtmlText(value)); }
+void TReportFrame::SetTotal(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,
+                            double value) {
+  SetFormNum(name, textFormat, value);
+  SetHtmlTotal(name, htmlFormat, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The form
+
+void TReportFrame::SetFormText(std::string_view name, std::string_view value) {
+  if (text_) text_->SetParam(name, value);
+}
+
+void TReportFrame::SetFormText(const TReportField& field, std::string_view value) {
+  if (text_) text_->SetParam(field.form_, value);
+}
+
+void TReportFrame::SetFormNum(std::string_view name, std::string_view format, double value) {
+  if (text_) text_->SetParam(name, Format(format, {value}));
+}
+
+void TReportFrame::SetFormNum(const TReportField& field, std::string_view format, double value) {
+  if (text_) text_->SetParam(field.form_, Format(format, {value}));
+}
+
+void TReportFrame::SetFormDate(std::string_view name, std::string_view format, TDateTime value) {
+  if (text_) text_->SetParam(name, FormatDateTime(format, value));
+}
+
+void TReportFrame::ClearFormValues() {
+  if (text_) text_->ClearParams();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The template
+
+void TReportFrame::SetHtmlText(std::string_view name, std::string_view value) {
+  if (html_) html_->SetParam(name, HtmlText(value));
+}
+
+void TReportFrame::SetHtmlText(const TReportField& field, std::string_view value) {
+  if (html_) html_->SetParam(field.html_, HtmlText(value));
+}
 
 void TReportFrame::SetHtmlNoBrText(std::string_view name, std::string_view value) {
-  html_.SetParam(name, THTML_Jet::NoBr(HtmlText(value)));
+  if (html_) html_->SetParam(name, THTML_Jet::NoBr(HtmlText(value)));
 }
 
 void TReportFrame::SetHtmlTextList(std::string_view name, const std::vector<std::string>& values) {
+  if (!html_) return;
   std::vector<std::string> escaped;
   escaped.reserve(values.size());
   for (const std::string& value : values) escaped.push_back(HtmlText(value));
-  html_.SetListParam(name, escaped);
+  html_->SetListParam(name, escaped);
 }
 
-void TReportFrame::SetHtmlMarkup(std::string_view name, std::string_view markup) { html_.SetParam(name, markup); }
+void TReportFrame::SetHtmlMarkup(std::string_view name, std::string_view markup) {
+  if (html_) html_->SetParam(name, markup);
+}
+
+void TReportFrame::SetHtmlMarkup(const TReportField& field, std::string_view markup) {
+  if (html_) html_->SetParam(field.html_, markup);
+}
 
 void TReportFrame::SetHtmlMarkupList(std::string_view name, const std::vector<std::string>& markup) {
-  html_.SetListParam(name, markup);
+  if (html_) html_->SetListParam(name, markup);
+}
+
+void TReportFrame::SetHtmlNum(std::string_view name, std::string_view format, double value) {
+  if (html_) html_->SetNumParam(name, format, value);
+}
+
+void TReportFrame::SetHtmlNum(const TReportField& field, std::string_view format, double value) {
+  if (html_) html_->SetNumParam(field.html_, format, value);
+}
+
+void TReportFrame::SetHtmlInt(std::string_view name, double value) {
+  if (html_) html_->SetIntParam(name, value);
+}
+
+void TReportFrame::SetHtmlDate(std::string_view name, std::string_view format, TDateTime value) {
+  if (html_) html_->SetDateParam(name, format, value);
+}
+
+void TReportFrame::SetHtmlAllItogNum(std::string_view name, std::string_view format, double value) {
+  if (html_) html_->SetAllItogNumParam(name, format, value);
+}
+
+void TReportFrame::SetHtmlTotal(std::string_view name, std::string_view format, double value) {
+  SetHtmlNum(name, format, value);
+  SetHtmlAllItogNum(name, format, value);
+}
+
+void TReportFrame::SetHtmlItog(std::string_view name, std::string_view value) {
+  if (html_) html_->SetItogParam(name, value);
+}
+
+void TReportFrame::SetHtmlAllItog(std::string_view name, std::string_view value) {
+  if (html_) html_->SetAllItogParam(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header, rows, groups, end
+
+void TReportFrame::SetCommonFields(int kkmIndex) {
+  dz::SetCommonFields(text_ ? &*text_ : nullptr, html_ ? &*html_ : nullptr, kkmIndex);
 }
 
 void TReportFrame::SetHeaderFields(bool withTime) {
-  SetCommonFields(&text_, &html_, -1);
+  SetCommonFields();
   SetText("AZS", ReadHostParam(hpAZSName).AsString());
   const TDateTime now = Now();
   const TFormatSettings& system = SystemFormatSettings();
-  text_.SetParam("Data", FormatDateTime(system.ShortDateFormat, now));
-  if (withTime) text_.SetParam("Time", FormatDateTime(system.LongTimeFormat, now));
-  html_.SetDateParam("CurDate", "dd.mm.yyyy", now);
-  html_.SetDateParam("CurTime", "hh:nn:ss", now);
+  SetFormDate("Data", system.ShortDateFormat, now);
+  if (withTime) SetFormDate("Time", system.LongTimeFormat, now);
+  SetHtmlDate("CurDate", "dd.mm.yyyy", now);
+  SetHtmlDate("CurTime", "hh:nn:ss", now);
 }
 
 void TReportFrame::AddRow() {
-  text_.PrintRepeat();
-  html_.AddRow();
+  AddFormRow();
+  AddHtmlRow();
+}
+
+void TReportFrame::AddFormRow() {
+  if (text_) text_->PrintRepeat();
+}
+
+void TReportFrame::AddFormRowAndClear() {
+  AddFormRow();
+  ClearFormValues();
+}
+
+void TReportFrame::AddHtmlRow() {
+  if (html_) html_->AddRow();
 }
 
 void TReportFrame::EndGroup() {
-  text_.EndGroup();
-  html_.EndGroup();
+  EndFormGroup();
+  EndHtmlGroup();
+}
+
+void TReportFrame::EndFormGroup() {
+  if (text_) text_->EndGroup();
+}
+
+void TReportFrame::EndHtmlGroup() {
+  if (html_) html_->EndGroup();
+}
+
+void TReportFrame::FillHtmlTotals() {
+  if (!html_) return;
+  html_->ApplyTotals("%.2n");
+  html_->SumColumns();
+}
+
+void TReportFrame::EndHtmlTable() {
+  if (html_) html_->EndTable();
 }
 
 void TReportFrame::Finish(std::string& text) { Finish(text, LastHTMLReport); }
 
 void TReportFrame::Finish(std::string& text, std::string& html) {
-  text_.EndReport();
-  html_.Finish();
-  html = html_.TakeResult();
-  LoadTextFile(outFile_, text);
+  if (text_) text_->EndReport();
+  if (html_) {
+    html_->Finish();
+    html = html_->TakeResult();
+  }
+  if (text_) LoadTextFile(outFile_, text);
 }
 
 }  // namespace dz

@@ -45,6 +45,20 @@ class THTML_Jet {
   void Prepare();
   void SetTemplateText(std::string text) { templateText_ = std::move(text); }
 
+  // A variable named once: the setters that take it skip looking the name up. Valid for the
+  // engine's life, across Prepare.
+  class TVariable {
+   public:
+    TVariable() = default;
+    std::string_view Name() const { return pinned_ != nullptr ? std::string_view(pinned_->name) : std::string_view(); }
+
+   private:
+    friend class THTML_Jet;
+    explicit TVariable(THTMLNameIndex::Pinned* pinned) : pinned_(pinned) {}
+    THTMLNameIndex::Pinned* pinned_ = nullptr;
+  };
+  TVariable Variable(std::string_view name) { return TVariable(&names_.Pin(name)); }
+
   // Value operations. Names are matched without regard to case.
   // SetParam: every "&lt;#Name&gt;" of the main parts becomes Value ("&nbsp;" when empty).
   void SetParam(std::string_view name, std::string_view value);
@@ -54,9 +68,15 @@ class THTML_Jet {
   // An invalid `format` raises EConvertError when a plain token is present.
   void SetNumParam(std::string_view name, std::string_view format, double value);
   void SetIntParam(std::string_view name, double value);
+  // The same by variable; `rendered`, when given, is Format(format, value) already made.
+  void SetParam(TVariable variable, std::string_view value);
+  void SetNumParam(TVariable variable, std::string_view format, double value, const std::string* rendered = nullptr);
   // Date: formatted with `format` when value >= 0, `format` itself when value < 0, empty text
   // when `format` is empty; "&lt;#Name(fmt)&gt;" uses its own format.
   void SetDateParam(std::string_view name, std::string_view format, TDateTime value);
+  // `rendered`, when given, is FormatDateTime(format, value) already made.
+  void SetDateParam(TVariable variable, std::string_view format, TDateTime value,
+                    const std::string* rendered = nullptr);
   // Number substitution into the grand total rows only; no sum.
   void SetAllItogNumParam(std::string_view name, std::string_view format, double value);
   // Replaces the first "&lt;#Name&gt;" of the group (grand) total rows by Value as it is, when
@@ -137,9 +157,18 @@ class THTML_Jet {
   // when that text is known to hold no piece of a directive); a part the index cannot serve
   // (plain text, a function slot of the name, a text or format that may form a directive) goes
   // through substitute().
+  // The index entry of `name`: its pinned one when given, else looked up.
+  const THTMLNameIndex::Entry& EntryOf(std::string_view name, THTMLNameIndex::Pinned* pinned,
+                                       std::span<THTMLPart* const, THTMLNameIndex::kParts> parts);
+  // `pinned`, when given, is the name's own entry.
   template <class Render, class Substitute>
-  void SetIndexed(std::string_view name, bool formatMayHoldDirective, bool renderedInert, const Render& render,
-                  const Substitute& substitute);
+  void SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned, bool formatMayHoldDirective,
+                  bool renderedInert, const Render& render, const Substitute& substitute);
+  void SetParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view value);
+  void SetNumParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format, double value,
+                     const std::string* rendered);
+  void SetDateParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format, TDateTime value,
+                      const std::string* rendered);
   void AddToSum(std::string_view name, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 

@@ -25,7 +25,16 @@ const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::
     found = &*hit;
     recent = {name.data(), found};
   }
-  Entry& entry = found->second;
+  return Refresh(found->second, parts);
+}
+
+THTMLNameIndex::Pinned& THTMLNameIndex::Pin(std::string_view name) {
+  Pinned& pinned = pinned_.emplace_back(Pinned{std::string(name), Entry{}});
+  pinned.entry.lowerName = LowerName(name);
+  return pinned;
+}
+
+const THTMLNameIndex::Entry& THTMLNameIndex::Refresh(Entry& entry, std::span<THTMLPart* const, kParts> parts) {
   const std::uint64_t generation = THTMLPart::FormGeneration();
   if (entry.generation == generation) return entry;
   entry.generation = generation;

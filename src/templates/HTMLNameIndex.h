@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -40,6 +41,18 @@ class THTMLNameIndex {
   // date with the forms `parts` hold now.
   const Entry& Lookup(std::string_view name, std::span<THTMLPart* const, kParts> parts);
 
+  // A name resolved once, for a caller that sets it again and again: its entry is reached
+  // without a lookup and stays valid for the index's life (Clear keeps it).
+  struct Pinned {
+    std::string name;
+    Entry entry;
+  };
+  Pinned& Pin(std::string_view name);
+  // A pinned entry's slots brought up to date with the forms `parts` hold now.
+  static const Entry& Refresh(Pinned& pinned, std::span<THTMLPart* const, kParts> parts) {
+    return Refresh(pinned.entry, parts);
+  }
+
   void Clear();
 
  private:
@@ -48,7 +61,10 @@ class THTMLNameIndex {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
   using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+  static const Entry& Refresh(Entry& entry, std::span<THTMLPart* const, kParts> parts);
+
   Entries entries_;
+  std::deque<Pinned> pinned_;  // stable addresses
   // Builders name their variables with the same constants record after record: the entries
   // last found for a few name addresses, checked by their bytes, spare hashing the name.
   struct Recent {

@@ -43,6 +43,10 @@ class TRepGen {
 
   // Stores Value under Name, upper-cased and cut to 15 characters, replacing an earlier value.
   void SetParam(std::string_view Name, std::string_view Value);
+  // The slot of Name's value, valid for the engine's life: a builder that sets a field on
+  // every row resolves its name once and sets the value by slot.
+  std::size_t FieldSlot(std::string_view Name) { return Params.SlotOf(Name); }
+  void SetParam(std::size_t Slot, std::string_view Value) { Params.SetAt(Slot, Value); }
   // Removes every stored value.
   void ClearParams();
 

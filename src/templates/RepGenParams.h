@@ -23,6 +23,8 @@ class TRepGenParams {
 
   // Stores `value` under the key of `name`, replacing an earlier value.
   void Set(std::string_view name, std::string_view value) { values_[SlotOf(name)].assign(value); }
+  // Stores `value` in a slot returned by SlotOf.
+  void SetAt(std::size_t slot, std::string_view value) { values_[slot].assign(value); }
 
   // The slot of the key of `name`, created (with the empty value) when new.
   std::size_t SlotOf(std::string_view name) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "host/LibraryState.h"
 #include "platform/Files.h"
@@ -199,6 +201,119 @@ TEST_F(ReportFrameTest, HeaderFieldsFromTheHostAreEscaped) {
             "<p>&lt;b&gt;АЗС&lt;/b&gt; &amp; &quot;1&quot; 02.03.2024 21:30:05 &amp;lt;#CurTime&amp;gt;</p>"_cp);
   const std::string azs("<b>АЗС</b> & \"1\""_cp);
   EXPECT_EQ(text.substr(0, azs.size()), azs);
+}
+
+// A field named once reaches both renderings exactly as its name does: every setter, row after
+// row, for plain values, values that look like directives and numbers shared by both.
+TEST_F(ReportFrameTest, AFieldNamedOnceSetsWhatItsNameSets) {
+  using ByName = void (*)(TReportFrame&, std::string_view);
+  using ByField = void (*)(TReportFrame&, const TReportField&, std::string_view);
+  const struct {
+    const char* what;
+    ByName byName;
+    ByField byField;
+  } setters[] = {
+      {"text", [](TReportFrame& f, std::string_view v) { f.SetText("Name", v); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetText(n, v); }},
+      {"nobr", [](TReportFrame& f, std::string_view v) { f.SetNoBrText("Name", v); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetNoBrText(n, v); }},
+      {"form", [](TReportFrame& f, std::string_view v) { f.SetFormText("Name", v); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetFormText(n, v); }},
+      {"html", [](TReportFrame& f, std::string_view v) { f.SetHtmlText("Name", v); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetHtmlText(n, v); }},
+      {"markup", [](TReportFrame& f, std::string_view v) { f.SetHtmlMarkup("Name", v); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetHtmlMarkup(n, v); }},
+      {"number, one format",
+       [](TReportFrame& f, std::string_view v) { f.SetNum("Name", "%.2n", "%.2n", v.size() * 1e3); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetNum(n, "%.2n", "%.2n", v.size() * 1e3); }},
+      {"number, two formats",
+       [](TReportFrame& f, std::string_view v) { f.SetNum("Name", "%9.2n", "%.1n", v.size() * 1e3 + 0.25); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) {
+         f.SetNum(n, "%9.2n", "%.1n", v.size() * 1e3 + 0.25);
+       }},
+      {"form number", [](TReportFrame& f, std::string_view v) { f.SetFormNum("Name", "%7.1f", v.size() / 4.0); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetFormNum(n, "%7.1f", v.size() / 4.0); }},
+      {"html number", [](TReportFrame& f, std::string_view v) { f.SetHtmlNum("Name", "%.3n", v.size() * 1e3); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) { f.SetHtmlNum(n, "%.3n", v.size() * 1e3); }},
+      {"date, one format",
+       [](TReportFrame& f, std::string_view v) { f.SetDate("Name", "dd.mm hh:nn", "dd.mm hh:nn", 45000.5 + v.size()); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) {
+         f.SetDate(n, "dd.mm hh:nn", "dd.mm hh:nn", 45000.5 + v.size());
+       }},
+      {"date, two formats",
+       [](TReportFrame& f, std::string_view v) { f.SetDate("Name", "dd.mm.yy", "yyyy", 45000.5 + v.size()); },
+       [](TReportFrame& f, const TReportField& n, std::string_view v) {
+         f.SetDate(n, "dd.mm.yy", "yyyy", 45000.5 + v.size());
+       }},
+  };
+  const std::vector<std::string> values = {std::string("АИ-95"_cp), "", "&lt;#CurDate&gt;", "a#b&c", "<td>"};
+  // Each value twice per row: in the detail field and in a heading that shows it too.
+  WriteFile(kTemplate,
+            "<p>&lt;#Name&gt;</p><p>&lt;#Group&gt;</p><table><tr><td>&lt;#Repeat&gt;</td></tr>"
+            "<tr><td>&lt;#Name&gt;</td><td>&lt;#Name(dd)&gt;</td></tr>"
+            "<tr><td>&lt;#EndRepeat&gt;</td></tr></table><p>&lt;#EndGroup&gt;</p>");
+  for (const auto& setter : setters) {
+    SCOPED_TRACE(setter.what);
+    std::string textByName, htmlByName, textByField, htmlByField;
+    {
+      TReportFrame frame({kForm, kTemplate});
+      for (const std::string& value : values) {
+        setter.byName(frame, value);
+        frame.AddRow();
+      }
+      frame.EndHtmlTable();
+      frame.Finish(textByName, htmlByName);
+    }
+    {
+      TReportFrame frame({kForm, kTemplate});
+      const TReportField name = frame.Field("NAME");
+      for (const std::string& value : values) {
+        setter.byField(frame, name, value);
+        frame.AddRow();
+      }
+      frame.EndHtmlTable();
+      frame.Finish(textByField, htmlByField);
+    }
+    EXPECT_EQ(textByField, textByName);
+    EXPECT_EQ(htmlByField, htmlByName);
+  }
+}
+
+// A report with one rendering reads and writes nothing for the other: no form (and no
+// temporary file) for an HTML-only report, no template for a text-only one; the result of the
+// missing rendering stays as the caller had it.
+TEST_F(ReportFrameTest, AReportWithOneRenderingTouchesNothingOfTheOther) {
+  constexpr const char* kMissing = "C:\\ZORI\\FORMS\\nowhere.any";
+  std::string text = "text before", html = "html before";
+  {
+    TReportLayout layout{kMissing, kTemplate};
+    layout.Renderings = TRenderings::HtmlOnly;
+    TReportFrame frame(layout);
+    EXPECT_EQ(TemporaryFiles(), 0);
+    frame.SetText("Name", "a");
+    frame.SetNum("Num", "%9.2n", "%.2n", 1);
+    frame.AddRow();
+    frame.EndHtmlTable();
+    frame.Finish(text, html);
+  }
+  EXPECT_EQ(text, "text before");
+  EXPECT_NE(html.find("<td>a</td><td><nobr>1,00</nobr></td>"), std::string::npos) << html;
+  const std::string htmlOnly = html;
+  {
+    TReportLayout layout{kForm, kMissing};
+    layout.Renderings = TRenderings::TextOnly;
+    TReportFrame frame(layout);
+    frame.SetText("Name", "b");
+    frame.SetDate("When", "dd.mm.yy", "dd.mm.yyyy", EncodeDate(2024, 3, 1));
+    frame.AddRow();
+    frame.EndGroup();
+    frame.FillHtmlTotals();
+    frame.EndHtmlTable();
+    frame.Finish(text, html);
+  }
+  EXPECT_EQ(html, htmlOnly);
+  EXPECT_NE(text.find("|b          |         |01.03.24   |"), std::string::npos) << text;
+  EXPECT_EQ(TemporaryFiles(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ProfileNames.h"
 #include "platform/SystemError.h"
 #include "platform/posix/RegularFile.h"
 #include "runtime/StrUtils.h"
@@ -211,19 +212,6 @@ std::string_view LineBreakOf(std::string_view content) {
   const std::size_t newline = content.find('\n');
   if (newline != std::string_view::npos && (newline == 0 || content[newline - 1] != '\r')) return "\n";
   return "\r\n";
-}
-
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-bool ValidSection(std::string_view section) {
-  const std::string_view name = Trim(section);
-  return !name.empty() && !HasLineBreak(name) && name.find(']') == std::string_view::npos;
-}
-
-bool ValidKey(std::string_view key) {
-  const std::string_view name = Trim(key);
-  return !name.empty() && !HasLineBreak(name) && name.find('=') == std::string_view::npos && name[0] != '[' &&
-         name[0] != ';';
 }
 
 // ---- editing -----------------------------------------------------------------------------

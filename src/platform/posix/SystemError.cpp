@@ -1,6 +1,5 @@
 #include "platform/SystemError.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "runtime/Cp1251.h"
@@ -8,39 +7,9 @@
 namespace dz {
 namespace {
 
-constexpr int kErrnoBase = 0x20000000;
 thread_local int lastError = 0;
 
 }  // namespace
-
-int WinErrorFromErrno(int errnoValue) {
-  switch (errnoValue) {
-    case 0:
-      return 0;
-    case ENOENT:
-      return kErrorFileNotFound;
-    case ENOTDIR:
-      return kErrorPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return kErrorAccessDenied;
-    case EAGAIN:
-      return kErrorSharingViolation;
-    case EINVAL:
-      return kErrorInvalidParameter;
-    case ENAMETOOLONG:
-      return kErrorBufferOverflow;
-    case ENOSPC:
-    case EDQUOT:
-      return kErrorDiskFull;
-    case EILSEQ:
-      return kErrorInvalidName;
-    default:
-      return kErrnoBase + errnoValue;
-  }
-}
 
 std::string SysErrorMessage(int winError) {
   switch (winError) {
@@ -69,10 +38,10 @@ std::string SysErrorMessage(int winError) {
     default:
       break;
   }
-  if (winError > kErrnoBase) {
+  if (winError > kErrnoErrorBase) {
     char buffer[256];
     // GNU strerror_r returns the text, which may or may not be in the buffer.
-    const char* text = strerror_r(winError - kErrnoBase, buffer, sizeof buffer);
+    const char* text = strerror_r(winError - kErrnoErrorBase, buffer, sizeof buffer);
     return Utf8ToCp1251(text) + ".";
   }
   return "Unknown error " + std::to_string(winError) + ".";

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/Paths.h"
+#include "platform/ProfileNames.h"
 #include "platform/SystemError.h"
 #include "platform/win32/WindowsApi.h"
 #include "runtime/StrUtils.h"
@@ -51,20 +52,6 @@ std::vector<std::string> SplitList(const std::string& list) {
     pos = end + 1;
   }
   return names;
-}
-
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-// What the file format cannot hold, refused before the system would write a broken file.
-bool ValidSection(std::string_view section) {
-  const std::string_view name = Trim(section);
-  return !name.empty() && !HasLineBreak(name) && name.find(']') == std::string_view::npos;
-}
-
-bool ValidKey(std::string_view key) {
-  const std::string_view name = Trim(key);
-  return !name.empty() && !HasLineBreak(name) && name.find('=') == std::string_view::npos && name[0] != '[' &&
-         name[0] != ';';
 }
 
 }  // namespace

@@ -1,43 +1,8 @@
 #include "platform/SystemError.h"
 
-#include <cerrno>
-
 #include "platform/win32/WindowsApi.h"
 
 namespace dz {
-namespace {
-
-constexpr int kErrnoBase = 0x20000000;
-
-}  // namespace
-
-int WinErrorFromErrno(int errnoValue) {
-  switch (errnoValue) {
-    case 0:
-      return 0;
-    case ENOENT:
-      return kErrorFileNotFound;
-    case ENOTDIR:
-      return kErrorPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return kErrorAccessDenied;
-    case EAGAIN:
-      return kErrorSharingViolation;
-    case EINVAL:
-      return kErrorInvalidParameter;
-    case ENAMETOOLONG:
-      return kErrorBufferOverflow;
-    case ENOSPC:
-      return kErrorDiskFull;
-    case EILSEQ:
-      return kErrorInvalidName;
-    default:
-      return kErrnoBase + errnoValue;
-  }
-}
 
 // The system's own text in the system's language and ANSI code page (CP1251 on a Russian
 // Windows), without the line break FormatMessage ends it with.
@@ -50,7 +15,7 @@ std::string SysErrorMessage(int winError) {
   if (buffer != nullptr) ::LocalFree(buffer);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
   if (text.empty()) {
-    if (winError > kErrnoBase) return "C runtime error " + std::to_string(winError - kErrnoBase) + ".";
+    if (winError > kErrnoErrorBase) return "C runtime error " + std::to_string(winError - kErrnoErrorBase) + ".";
     return "Unknown error " + std::to_string(winError) + ".";
   }
   return text;

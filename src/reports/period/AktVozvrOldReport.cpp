@@ -6,17 +6,14 @@
 #include "db/XMDataModule.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
-#include "host/LoadTextFile.h"
 #include "host/ReportSettings.h"
-#include "platform/TempFiles.h"
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
 #include "reports/period/PaymentKindRows.h"
 #include "reports/period/RefundPaymentClasses.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
-#include "runtime/FormatSettings.h"
-#include "templates/RepGen.h"
 #include "templates/TemplateDirectories.h"
 #include "util/AmountInWords.h"
 
@@ -61,19 +58,17 @@ void PrepareQuery(TQuery& query, int client, bool oneRegister, TDateTime begTime
   for (std::size_t i = 0; i < cashCodes.size(); ++i) query.ParamByName(CashCodeParam(i)).SetAsInteger(cashCodes[i]);
 }
 
-void Header(TRepGen& text, int shift, const std::string& op, int client, TDateTime begTime, TDateTime endTime) {
-  SetCommonFields(&text, nullptr, -1);
-  text.SetParam("AZS", ReadHostParam(hpAZSName).AsString());
-  text.SetParam("Data", FormatDateTime(SystemFormatSettings().ShortDateFormat, Now()));
-  text.SetParam("SmNum", IntToStr(shift));
-  text.SetParam("BegTime", FormatDateTime(kMoment, begTime));
+void Header(TReportFrame& frame, int shift, const std::string& op, int client, TDateTime begTime, TDateTime endTime) {
+  frame.SetHeaderFields(false);
+  frame.SetFormText("SmNum", IntToStr(shift));
+  frame.SetFormText("BegTime", FormatDateTime(kMoment, begTime));
   // The callers pass now + 1 day as the end of the open shift.
   if (Now() < endTime)
-    text.SetParam("EndTime", std::string("Не закрыта ("_cp) + FormatDateTime(kMoment, endTime - 1) + ")");
+    frame.SetFormText("EndTime", std::string("Не закрыта ("_cp) + FormatDateTime(kMoment, endTime - 1) + ")");
   else
-    text.SetParam("EndTime", FormatDateTime(kMoment, endTime));
-  text.SetParam("Operator", op);
-  text.SetParam("NKKM", ReadHostParam(hpKKMRegNum, client).AsString());
+    frame.SetFormText("EndTime", FormatDateTime(kMoment, endTime));
+  frame.SetFormText("Operator", op);
+  frame.SetFormText("NKKM", ReadHostParam(hpKKMRegNum, client).AsString());
 }
 
 }  // namespace
@@ -86,32 +81,31 @@ void AktVozvrOldReport(int Shift, const std::string& Operator, int Client, TDate
   TDataSetScope scope{};
   scope.Open(query);
 
-  const TempFileGuard outFile(CreateTempFile("XM"));
-  {
-    TFileRepGen text(TextFormPath("AktVozvr.frm"), outFile.path(), true, 0, 1);
-    Header(text, Shift, Operator, Client, BegTime, EndTime);
-    double total = 0;
-    for (int counter = 1; !query.Eof(); query.Next(), ++counter) {
-      const TDateTime when = query.FieldByName("Data").AsDateTime();
-      const double refund = -query.FieldByName("Summa").AsFloat();
-      text.SetParam("NN", Format("%3d", {counter}));
-      text.SetParam("NNC", Format("%3d", {query.RecNo()}));
-      text.SetParam("Date", FormatDateTime("dd.mm.yyyy", when));
-      text.SetParam("Time", FormatDateTime("hh:nn", when));
-      text.SetParam("Trk", Format("%3d", {query.FieldByName("TrkIndex").AsInteger() + 1}));
-      text.SetParam("Kolvo", Format("%7.2n", {query.FieldByName("Kolvo").AsFloat()}));
-      text.SetParam("Price", Format("%7.2n", {query.FieldByName("Price").AsFloat()}));
-      text.SetParam("Summa", Format("%9.2n", {refund}));
-      total += refund;
-      text.PrintRepeat();
-    }
-    text.SetParam("SummaAll", Format("%9.2n", {total}));
-    text.SetParam("SummaText", AmountInWords(total));
-    text.EndReport();
+  TReportLayout layout;
+  layout.FormFile = TextFormPath("AktVozvr.frm");
+  layout.Renderings = TRenderings::TextOnly;
+  TReportFrame frame(layout);
+  Header(frame, Shift, Operator, Client, BegTime, EndTime);
+  double total = 0;
+  for (int counter = 1; !query.Eof(); query.Next(), ++counter) {
+    const TDateTime when = query.FieldByName("Data").AsDateTime();
+    const double refund = -query.FieldByName("Summa").AsFloat();
+    frame.SetFormText("NN", Format("%3d", {counter}));
+    frame.SetFormText("NNC", Format("%3d", {query.RecNo()}));
+    frame.SetFormText("Date", FormatDateTime("dd.mm.yyyy", when));
+    frame.SetFormText("Time", FormatDateTime("hh:nn", when));
+    frame.SetFormText("Trk", Format("%3d", {query.FieldByName("TrkIndex").AsInteger() + 1}));
+    frame.SetFormText("Kolvo", Format("%7.2n", {query.FieldByName("Kolvo").AsFloat()}));
+    frame.SetFormText("Price", Format("%7.2n", {query.FieldByName("Price").AsFloat()}));
+    frame.SetFormText("Summa", Format("%9.2n", {refund}));
+    total += refund;
+    frame.AddFormRow();
   }
+  frame.SetFormText("SummaAll", Format("%9.2n", {total}));
+  frame.SetFormText("SummaText", AmountInWords(total));
+  frame.Finish(Text);
   LastHTMLReport = std::string(
       "Данный отчет устарел (он сформирован только для старой формы отчета). Ипользуйте взамен \"Отчеты по возвратам\""_cp);
-  LoadTextFile(outFile.path(), Text);
 }
 
 }  // namespace dz

@@ -16,7 +16,6 @@
 #include "reports/PaymentSelection.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
-#include "reports/period/DataSetFilter.h"
 #include "reports/period/PaymentKindRows.h"
 #include "reports/period/RefundGoods.h"
 #include "reports/period/RefundPaymentClasses.h"
@@ -186,7 +185,7 @@ class TRefundAct {
 };
 
 void TRefundAct::Header() {
-  SetCommonFields(&frame_.Text(), &frame_.Html(), a_.Client);
+  frame_.SetCommonFields(a_.Client);
   const std::string shiftText = a_.FirstShift == a_.LastShift
                                     ? IntToStr(a_.FirstShift)
                                     : IntToStr(a_.FirstShift) + " - " + IntToStr(a_.LastShift);
@@ -206,12 +205,12 @@ void TRefundAct::Sections() {
   if (a_.Options & kOneSection) {
     query_.Open();
     Section(kAllPaymentTypes);
-    frame_.Html().EndTable();
+    frame_.EndHtmlTable();
     return;
   }
   goods_ = PutTovarBackSalesToAkt();
   if (goods_) departments_ = GoodsDepartments();
-  TDataSetFilter filter(query_);
+  TFilterScope filter(query_);
   for (int row = 0; row < VidOplRowCount(); ++row) {
     if (!RowSelected(a_.Selection, row)) continue;
     const int code = VidOplRowCode(row);
@@ -219,11 +218,11 @@ void TRefundAct::Sections() {
     query_.Open();  // a no-op once the filter has reopened it
     if (query_.IsEmpty() && !(a_.Options & kPrintEmptyTypes)) continue;
     const std::string name = VidOplRowName(row);
-    frame_.Text().SetParam("TypeName", name);
+    frame_.SetFormText("TypeName", name);
     frame_.SetHtmlText("VidOpl", name);
     Section(code);
-    frame_.Text().EndGroup();
-    frame_.Html().EndTable();
+    frame_.EndFormGroup();
+    frame_.EndHtmlTable();
   }
 }
 
@@ -242,15 +241,13 @@ void TRefundAct::Section(int code) {
 
 void TRefundAct::Line(const TRefundLine& line) {
   ++nn_;
-  TRepGen& text = frame_.Text();
-  THTML_Jet& html = frame_.Html();
-  text.SetParam("NN", Format("%3d", {nn_}));
-  html.SetIntParam("NN", nn_);
+  frame_.SetFormText("NN", Format("%3d", {nn_}));
+  frame_.SetHtmlInt("NN", nn_);
   if (line.HasCheckNum) frame_.SetText("NNC", line.CheckNum);
   frame_.SetDate("Data", "dd.mm.yyyy", "dd.mm.yyyy", line.Data);
   frame_.SetDate("Time", "hh:nn:ss", "hh:nn:ss", line.Data);
   const std::string trk = Format("%3d", {line.TrkIndex + 1});
-  text.SetParam("Trk", trk);
+  frame_.SetFormText("Trk", trk);
   // The prefix is the template's own option.
   frame_.SetHtmlMarkup("Trk", trkPrefix_ + trk);
   frame_.SetNum("Kolvo", "%7.2n", "%.2n", line.Kolvo);
@@ -275,13 +272,12 @@ void TRefundAct::Line(const TRefundLine& line) {
 void TRefundAct::DispenserSubtotal(const TRefundLine& last) {
   const int dispenser = last.TrkIndex + 1;
   ClearTextRow();
-  frame_.Text().SetParam("Trk", Format("%3d", {dispenser}));
-  frame_.Text().SetParam("Summa", Format("%9.2n", {dispenser_}));
-  THTML_Jet& html = frame_.Html();
-  html.SetParam("NN", "Итого по ТРК"_cp);
-  html.SetIntParam("Trk", dispenser);
+  frame_.SetFormText("Trk", Format("%3d", {dispenser}));
+  frame_.SetFormText("Summa", Format("%9.2n", {dispenser_}));
+  frame_.SetHtmlMarkup("NN", "Итого по ТРК"_cp);
+  frame_.SetHtmlInt("Trk", dispenser);
   frame_.SetHtmlNoBrText("GSM", last.GSM);
-  html.SetNumParam("Summa", "%.2n", dispenser_);
+  frame_.SetHtmlNum("Summa", "%.2n", dispenser_);
   frame_.AddRow();
   dispenser_ = 0;
 }
@@ -297,12 +293,12 @@ void TRefundAct::GoodsLines(int code) {
       ++nn_;
       const double summa = refund.Count * refund.RPrice;
       ClearTextRow();
-      frame_.Text().SetParam("NN", Format("%3d", {nn_}));
-      frame_.Html().SetIntParam("NN", nn_);
+      frame_.SetFormText("NN", Format("%3d", {nn_}));
+      frame_.SetHtmlInt("NN", nn_);
       frame_.SetDate("Data", "dd.mm.yyyy", "dd.mm.yyyy", refund.Data);
       frame_.SetDate("Time", "hh:nn:ss", "hh:nn:ss", refund.Data);
-      frame_.Text().SetParam("Trk", "Товар"_cp);
-      frame_.Text().SetParam("GSM", "Товар"_cp);
+      frame_.SetFormText("Trk", "Товар"_cp);
+      frame_.SetFormText("GSM", "Товар"_cp);
       // The template decides where the category, the goods and the department go.
       if (!categoryField.empty()) frame_.SetHtmlText(categoryField, refund.CatName);
       if (!goodsField.empty()) frame_.SetHtmlText(goodsField, refund.TovarName);
@@ -325,20 +321,20 @@ void TRefundAct::SectionTotals() {
 }
 
 void TRefundAct::Finish(std::string& text) {
-  frame_.Text().SetParam("SmRes", Format("%9.2n", {grand_}));
-  frame_.Html().SetNumParam("SmRes", "%.2n", grand_);
+  frame_.SetFormText("SmRes", Format("%9.2n", {grand_}));
+  frame_.SetHtmlNum("SmRes", "%.2n", grand_);
   frame_.SetText("SmResTxt", AmountInWords(grand_));
   frame_.Finish(text);
 }
 
 void TRefundAct::ClearTextRow() {
-  for (std::string_view field : kRowFields) frame_.Text().SetParam(field, "");
+  for (std::string_view field : kRowFields) frame_.SetFormText(field, "");
 }
 
 void TRefundAct::SetTotal(std::string_view name, double value) {
-  frame_.Text().SetParam(name, Format("%9.2n", {value}));
-  frame_.Html().SetNumParam(name, "%.2n", value);
-  frame_.Html().SetAllItogNumParam(name, "%.2n", value);
+  frame_.SetFormText(name, Format("%9.2n", {value}));
+  frame_.SetHtmlNum(name, "%.2n", value);
+  frame_.SetHtmlAllItogNum(name, "%.2n", value);
 }
 
 // The number of the shift the moment lies in; empty when it lies in none.

@@ -57,17 +57,17 @@ void Header(TReportFrame& frame, const std::string& shiftText, const std::string
   frame.SetHeaderFields(false);
   const TDateTime now = Now();
   const TFormatSettings& system = SystemFormatSettings();
-  frame.Text().SetParam("Date", FormatDateTime(system.ShortDateFormat, now));
-  frame.Text().SetParam("CurTime", FormatDateTime(system.LongTimeFormat, now));
+  frame.SetFormText("Date", FormatDateTime(system.ShortDateFormat, now));
+  frame.SetFormText("CurTime", FormatDateTime(system.LongTimeFormat, now));
   frame.SetText("SmNum", shiftText);
   frame.SetText("Operator", op);
-  frame.Text().SetParam("BegTime", DateTimeToStr(begTime));
-  frame.Html().SetDateParam("BegTime", "dd.mm.yyyy hh:nn:ss", begTime);
+  frame.SetFormText("BegTime", DateTimeToStr(begTime));
+  frame.SetHtmlDate("BegTime", "dd.mm.yyyy hh:nn:ss", begTime);
   if (closed == 0) {
     frame.SetLiteral("EndTime", kNotClosed);
   } else {
-    frame.Text().SetParam("EndTime", DateTimeToStr(endTime));
-    frame.Html().SetDateParam("EndTime", "dd.mm.yyyy hh:nn:ss", endTime);
+    frame.SetFormText("EndTime", DateTimeToStr(endTime));
+    frame.SetHtmlDate("EndTime", "dd.mm.yyyy hh:nn:ss", endTime);
   }
 }
 
@@ -78,10 +78,10 @@ struct TTotals {
 
 void Row(TReportFrame& frame, TQuery& query, TTotals& totals) {
   const TDateTime when = query.FieldByName("Data").AsDateTime();
-  frame.Text().SetParam("Date", FormatDateTime("dd.mm.yyyy", when));
-  frame.Text().SetParam("Time", FormatDateTime("hh:nn:ss", when));
-  frame.Html().SetDateParam("Date", "dd.mm.yyyy", when);
-  frame.Html().SetDateParam("Time", "hh:nn", when);
+  frame.SetFormText("Date", FormatDateTime("dd.mm.yyyy", when));
+  frame.SetFormText("Time", FormatDateTime("hh:nn:ss", when));
+  frame.SetHtmlDate("Date", "dd.mm.yyyy", when);
+  frame.SetHtmlDate("Time", "hh:nn", when);
   frame.SetText("TK", query.FieldByName("TipCard").AsString());
   frame.SetText("NumCard", query.FieldByName("NumberCard").AsString());
   frame.SetNoBrText("GSM", query.FieldByName("GSM").AsString());
@@ -121,11 +121,10 @@ void BackCardReport(int FirstShift, int Closed, const std::string& Operator, TDa
   TTotals totals;
   for (; !query.Eof(); query.Next()) Row(frame, query, totals);
 
-  frame.Text().SetParam("LiterA", Format("%9.2n", {totals.liters}));
-  frame.Text().SetParam("SummaA", Format("%9.2n", {totals.summa}));
-  frame.Html().ApplyTotals("%.2n");
-  frame.Html().SumColumns();
-  frame.Html().EndTable();
+  frame.SetFormText("LiterA", Format("%9.2n", {totals.liters}));
+  frame.SetFormText("SummaA", Format("%9.2n", {totals.summa}));
+  frame.FillHtmlTotals();
+  frame.EndHtmlTable();
   frame.Finish(Text);
 }
 

@@ -90,7 +90,7 @@ class TBneReport {
 };
 
 void TBneReport::ColumnNames() {
-  for (std::size_t k = 0; k < columns_.size(); ++k) frame_.Text().SetParam("GSM" + IntToStr(k + 1), columns_[k]);
+  for (std::size_t k = 0; k < columns_.size(); ++k) frame_.SetFormText("GSM" + IntToStr(k + 1), columns_[k]);
   frame_.SetHtmlTextList("GSM", columns_);
 }
 
@@ -102,8 +102,8 @@ int TBneReport::ColumnOf(const std::string& grade) const {
 }
 
 void TBneReport::Cell(std::size_t column, double liter, double summa) {
-  frame_.Text().SetParam("Liter" + IntToStr(column), Format("%8.2n", {liter}));
-  frame_.Text().SetParam("Summa" + IntToStr(column), Format("%10.2n", {summa}));
+  frame_.SetFormText("Liter" + IntToStr(column), Format("%8.2n", {liter}));
+  frame_.SetFormText("Summa" + IntToStr(column), Format("%10.2n", {summa}));
   liters_[column - 1] = HtmlNumber(liter);
   sums_[column - 1] = HtmlNumber(summa);
   itog_[column - 1].Add(liter, summa);
@@ -111,11 +111,10 @@ void TBneReport::Cell(std::size_t column, double liter, double summa) {
 
 void TBneReport::EndBuyer() {
   Cell(columns_.size(), buyerLiter_, buyerSumma_);
-  frame_.Text().PrintRepeat();
-  frame_.Text().ClearParams();
+  frame_.AddFormRowAndClear();
   frame_.SetHtmlMarkupList("Liter", liters_);
   frame_.SetHtmlMarkupList("Summa", sums_);
-  frame_.Html().AddRow();
+  frame_.AddHtmlRow();
   buyerLiter_ = buyerSumma_ = 0;
 }
 
@@ -131,7 +130,7 @@ void TBneReport::Section(int row) {
   scope.Open(query_);
   while (!query_.Eof()) {
     const std::string buyer = query_.FieldByName("Pokupatel").AsString();
-    frame_.Text().SetParam("Organization", buyer);
+    frame_.SetFormText("Organization", buyer);
     frame_.SetHtmlNoBrText("Organization", buyer);
     liters_.assign(columns_.size(), HtmlNumber(0));
     sums_.assign(columns_.size(), HtmlNumber(0));
@@ -147,12 +146,11 @@ void TBneReport::Section(int row) {
     EndBuyer();
   }
   for (std::size_t k = 0; k < columns_.size(); ++k) {
-    frame_.Text().SetParam("LitA" + IntToStr(k + 1), Format("%8.2n", {static_cast<double>(itog_[k].Liter)}));
-    frame_.Text().SetParam("Itogo" + IntToStr(k + 1), Format("%10.2n", {itog_[k].Summa}));
+    frame_.SetFormText("LitA" + IntToStr(k + 1), Format("%8.2n", {static_cast<double>(itog_[k].Liter)}));
+    frame_.SetFormText("Itogo" + IntToStr(k + 1), Format("%10.2n", {itog_[k].Summa}));
   }
-  frame_.Html().ApplyTotals("%.2n");
-  frame_.Html().SumColumns();
-  frame_.Html().EndGroup();
+  frame_.FillHtmlTotals();
+  frame_.EndHtmlGroup();
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ class TBonusReport {
 
 void TBonusReport::Header(int first, int last) {
   if (first == last) {
-    frame_.Text().SetParam("SmNum", Format("%3.0d", {first}));
-    frame_.Html().SetParam("SmNum", IntToStr(first));
+    frame_.SetFormText("SmNum", Format("%3.0d", {first}));
+    frame_.SetHtmlMarkup("SmNum", IntToStr(first));
   } else {
     frame_.SetText("SmNum", Format("%3.0d", {first}) + " - " + Format("%3.0d", {last}));
   }
@@ -244,7 +244,7 @@ void TBonusReport::PaymentType(int row, int code) {
     SubKindTotals(name, subKind, sub);
     const bool shown = sub.Rows > 0 || printEmptyTypes_;
     if (subKind == lastSubKind) PaymentTypeTotals(payment, shown);
-    if (shown) frame_.Text().EndGroup();
+    if (shown) frame_.EndFormGroup();
     if (subKind == lastSubKind) ClearPaymentTypeTotals();
   }
 }
@@ -258,8 +258,8 @@ std::string TBonusReport::LastSubKind(int code) {
 }
 
 TBonusTotals TBonusReport::SubKind(const std::string& name, int code, const std::string& subKind) {
-  frame_.Text().SetParam("Opl", name);
-  frame_.Text().SetParam("SubOpl", subKind);
+  frame_.SetFormText("Opl", name);
+  frame_.SetFormText("SubOpl", subKind);
   TBonusTotals sub;
   for (const std::string& gsm : grades_) {
     TBonusTotals grade;
@@ -292,76 +292,70 @@ void TBonusReport::DetailRow(const TBonusRow& row) {
 }
 
 void TBonusReport::GradeTotals(double price, const TBonusTotals& grade) {
-  TFileRepGen& text = frame_.Text();
   const double priceB = grade.Litres == 0 ? 0 : Round2(grade.Sold * price / grade.Litres);
-  text.SetParam("GSM", "Итого:"_cp);
+  frame_.SetFormText("GSM", "Итого:"_cp);
   // The threshold and the bonus name belong to single rows, not to the grade's total.
-  text.SetParam("por", "");
-  text.SetParam("prc", "");
-  text.SetParam("Price", Format("%7.2n", {price}));
-  text.SetParam("PriceB", grade.Litres == 0 ? Format("%8.d", {0}) : Format("%8.2n", {priceB}));
-  text.SetParam("Prodano", Format("%10.2f", {grade.Sold}));
-  text.SetParam("BonusL", Format("%9.2f", {grade.Bonus}));
-  text.SetParam("AllL", Format("%10.2f", {grade.Litres}));
-  text.SetParam("Money", Format("%10.2n", {grade.Money}));
-  text.SetParam("BMoney", Format("%9.2n", {grade.BonusMoney}));
-  text.PrintRepeat();
+  frame_.SetFormText("por", "");
+  frame_.SetFormText("prc", "");
+  frame_.SetFormText("Price", Format("%7.2n", {price}));
+  frame_.SetFormText("PriceB", grade.Litres == 0 ? Format("%8.d", {0}) : Format("%8.2n", {priceB}));
+  frame_.SetFormText("Prodano", Format("%10.2f", {grade.Sold}));
+  frame_.SetFormText("BonusL", Format("%9.2f", {grade.Bonus}));
+  frame_.SetFormText("AllL", Format("%10.2f", {grade.Litres}));
+  frame_.SetFormText("Money", Format("%10.2n", {grade.Money}));
+  frame_.SetFormText("BMoney", Format("%9.2n", {grade.BonusMoney}));
+  frame_.AddFormRow();
   if (!htmlGradeTotals_) return;
-  THTML_Jet& html = frame_.Html();
-  html.SetParam("GSM", "Итого:"_cp);
-  html.SetNumParam("Price", "%.2n", price);
-  html.SetNumParam("PriceB", "%.2n", priceB);
-  html.SetNumParam("Prodano", "%.2n", grade.Sold);
-  html.SetNumParam("BonusL", "%.2n", grade.Bonus);
-  html.SetNumParam("AllL", "%.2n", grade.Litres);
-  html.SetNumParam("Money", "%.2n", grade.Money);
-  html.SetNumParam("BMoney", "%.2n", grade.BonusMoney);
-  html.AddRow();
+  frame_.SetHtmlMarkup("GSM", "Итого:"_cp);
+  frame_.SetHtmlNum("Price", "%.2n", price);
+  frame_.SetHtmlNum("PriceB", "%.2n", priceB);
+  frame_.SetHtmlNum("Prodano", "%.2n", grade.Sold);
+  frame_.SetHtmlNum("BonusL", "%.2n", grade.Bonus);
+  frame_.SetHtmlNum("AllL", "%.2n", grade.Litres);
+  frame_.SetHtmlNum("Money", "%.2n", grade.Money);
+  frame_.SetHtmlNum("BMoney", "%.2n", grade.BonusMoney);
+  frame_.AddHtmlRow();
 }
 
 void TBonusReport::SubKindTotals(const std::string& paymentName, const std::string& subKind, const TBonusTotals& sub) {
-  TFileRepGen& text = frame_.Text();
-  text.SetParam("ProdAL2", Format("%10f", {sub.Sold}));
-  text.SetParam("BonAL2", Format("%9f", {sub.Bonus}));
-  text.SetParam("AllAL2", Format("%10f", {sub.Litres}));
-  text.SetParam("MoneyA2", Format("%10n", {sub.Money}));
-  text.SetParam("BMonA2", Format("%9n", {sub.BonusMoney}));
+  frame_.SetFormText("ProdAL2", Format("%10f", {sub.Sold}));
+  frame_.SetFormText("BonAL2", Format("%9f", {sub.Bonus}));
+  frame_.SetFormText("AllAL2", Format("%10f", {sub.Litres}));
+  frame_.SetFormText("MoneyA2", Format("%10n", {sub.Money}));
+  frame_.SetFormText("BMonA2", Format("%9n", {sub.BonusMoney}));
   if (sub.Rows == 0) return;
-  THTML_Jet& html = frame_.Html();
   frame_.SetHtmlText("VidOpl", paymentName);
   if (htmlSubTotals_) {
-    html.SetParam("GSM", "Итого:"_cp);
-    html.SetNumParam("Prodano", "%.2n", sub.Sold);
-    html.SetNumParam("BonusL", "%.2n", sub.Bonus);
-    html.SetNumParam("AllL", "%.2n", sub.Litres);
-    html.SetNumParam("Money", "%.2n", sub.Money);
-    html.SetNumParam("BMoney", "%.2n", sub.BonusMoney);
-    html.AddRow();
+    frame_.SetHtmlMarkup("GSM", "Итого:"_cp);
+    frame_.SetHtmlNum("Prodano", "%.2n", sub.Sold);
+    frame_.SetHtmlNum("BonusL", "%.2n", sub.Bonus);
+    frame_.SetHtmlNum("AllL", "%.2n", sub.Litres);
+    frame_.SetHtmlNum("Money", "%.2n", sub.Money);
+    frame_.SetHtmlNum("BMoney", "%.2n", sub.BonusMoney);
+    frame_.AddHtmlRow();
   }
   frame_.SetHtmlText("SubOpl", subKind);
-  html.EndGroup();
+  frame_.EndHtmlGroup();
 }
 
 void TBonusReport::PaymentTypeTotals(const TBonusTotals& payment, bool html) {
-  TFileRepGen& text = frame_.Text();
-  text.SetParam("Opl2", "Итого:"_cp);
-  text.SetParam("ProdAL", Format("%10f", {payment.Sold}));
-  text.SetParam("BonusAL", Format("%9f", {payment.Bonus}));
-  text.SetParam("AllAL", Format("%10f", {payment.Litres}));
-  text.SetParam("MoneyA", Format("%10n", {payment.Money}));
-  text.SetParam("BMoneyA", Format("%9n", {payment.BonusMoney}));
+  frame_.SetFormText("Opl2", "Итого:"_cp);
+  frame_.SetFormText("ProdAL", Format("%10f", {payment.Sold}));
+  frame_.SetFormText("BonusAL", Format("%9f", {payment.Bonus}));
+  frame_.SetFormText("AllAL", Format("%10f", {payment.Litres}));
+  frame_.SetFormText("MoneyA", Format("%10n", {payment.Money}));
+  frame_.SetFormText("BMoneyA", Format("%9n", {payment.BonusMoney}));
   if (!html) return;
-  THTML_Jet& jet = frame_.Html();
-  jet.SetAllItogNumParam("ProdAL", "%.2n", payment.Sold);
-  jet.SetAllItogNumParam("BonusAL", "%.2n", payment.Bonus);
-  jet.SetAllItogNumParam("AllAL", "%.2n", payment.Litres);
-  jet.SetAllItogNumParam("MoneyA", "%.2n", payment.Money);
-  jet.SetAllItogNumParam("BMoneyA", "%.2n", payment.BonusMoney);
-  jet.EndTable();
+  frame_.SetHtmlAllItogNum("ProdAL", "%.2n", payment.Sold);
+  frame_.SetHtmlAllItogNum("BonusAL", "%.2n", payment.Bonus);
+  frame_.SetHtmlAllItogNum("AllAL", "%.2n", payment.Litres);
+  frame_.SetHtmlAllItogNum("MoneyA", "%.2n", payment.Money);
+  frame_.SetHtmlAllItogNum("BMoneyA", "%.2n", payment.BonusMoney);
+  frame_.EndHtmlTable();
 }
 
 void TBonusReport::ClearPaymentTypeTotals() {
-  for (const char* name : {"Opl2", "ProdAL", "BonusAL", "AllAL", "MoneyA", "BMoneyA"}) frame_.Text().SetParam(name, "");
+  for (const char* name : {"Opl2", "ProdAL", "BonusAL", "AllAL", "MoneyA", "BMoneyA"}) frame_.SetFormText(name, "");
 }
 
 void TBonusReport::ReportTotals() {
@@ -388,8 +382,8 @@ void BonusReport(int FirstShift, const Variant& Selection, bool PrintEmptyTypes,
   const Variant selection = CompleteSelection(Selection);
   const WaitCursor waitCursor;
   TReportFrame frame(BonusLayout());
-  frame.Text().ClearParams();
-  SetCommonFields(&frame.Text(), &frame.Html(), -1);
+  frame.ClearFormValues();
+  frame.SetCommonFields();
 
   TBonusReport report(frame, PrintEmptyTypes, HtmlGradeTotals, HtmlSubTotals);
   report.Header(FirstShift, LastShift);

@@ -174,9 +174,8 @@ void TCardReport::Section(int row) {
       discount_.Add(sale.Summa, sale.Liter);
     }
     section_.Add(sale.Summa, sale.Liter);
-    frame_.Html().AddRow();
-    frame_.Text().PrintRepeat();
-    frame_.Text().ClearParams();
+    frame_.AddHtmlRow();
+    frame_.AddFormRowAndClear();
 
     query_.Next();
     const bool end = query_.Eof();
@@ -193,24 +192,22 @@ void TCardReport::Section(int row) {
     }
   }
   report_.Add(section_.summa, section_.liter);
-  frame_.Text().SetParam("SummaAll", Format("%9.2n", {section_.summa}));
-  frame_.Text().SetParam("Vol", Format("%9.2n", {section_.liter}));
-  frame_.Html().SetAllItogNumParam("SummaAll", "%.2n", section_.summa);
-  frame_.Html().SetAllItogNumParam("Vol", "%.2n", section_.liter);
-  frame_.Text().EndGroup();
-  frame_.Html().EndTable();
+  frame_.SetFormText("SummaAll", Format("%9.2n", {section_.summa}));
+  frame_.SetFormText("Vol", Format("%9.2n", {section_.liter}));
+  frame_.SetHtmlAllItogNum("SummaAll", "%.2n", section_.summa);
+  frame_.SetHtmlAllItogNum("Vol", "%.2n", section_.liter);
+  frame_.EndFormGroup();
+  frame_.EndHtmlTable();
 }
 
 void TCardReport::Sale(const TSale& sale, const std::string& typeName) {
   ++counter_;
-  TRepGen& text = frame_.Text();
-  THTML_Jet& html = frame_.Html();
-  text.SetParam("NN", Format("%3d", {counter_}));
-  html.SetIntParam("NN", counter_);
+  frame_.SetFormText("NN", Format("%3d", {counter_}));
+  frame_.SetHtmlInt("NN", counter_);
   frame_.SetDate("Date", "dd.mm.yyyy", "dd.mm.yyyy", sale.Data);
   frame_.SetDate("Time", "hh:nn", "hh:nn", sale.Data);
   frame_.SetText("CardNum", sale.CardNum);
-  text.SetParam("VidOpl", typeName);
+  frame_.SetFormText("VidOpl", typeName);
   frame_.SetText("GSM", sale.GSM);
   frame_.SetNum("Kolvo", "%7.2n", "%.2n", sale.Liter);
   frame_.SetNum("Price", "%7.2n", "%.2n", sale.Price);
@@ -243,21 +240,20 @@ void TCardReport::GradeSubtotal(const std::string& grade) {
 // The rest of a subtotal line: dashes in place of number, card and time, the caption `nn` in
 // the template's number cell; then the line in both renderings.
 void TCardReport::Dashes(std::string_view nn) {
-  frame_.Text().SetParam("NN", "----");
-  frame_.Html().SetParam("NN", nn);
+  frame_.SetFormText("NN", "----");
+  frame_.SetHtmlMarkup("NN", nn);
   frame_.SetText("CardNum", "---------");
   frame_.SetLiteral("Date", "----------");
   frame_.SetLiteral("Time", "-----");
-  frame_.Text().PrintRepeat();
-  frame_.Text().ClearParams();
-  frame_.Html().AddRow();
+  frame_.AddFormRowAndClear();
+  frame_.AddHtmlRow();
 }
 
 void TCardReport::Finish(std::string& text) {
-  frame_.Text().SetParam("VidOplSum", Format("%9.2n", {report_.summa}));
-  frame_.Text().SetParam("VidOplVol", Format("%9.2n", {report_.liter}));
-  frame_.Html().SetNumParam("VidOplSum", "%.2n", report_.summa);
-  frame_.Html().SetNumParam("VidOplVol", "%.2n", report_.liter);
+  frame_.SetFormText("VidOplSum", Format("%9.2n", {report_.summa}));
+  frame_.SetFormText("VidOplVol", Format("%9.2n", {report_.liter}));
+  frame_.SetHtmlNum("VidOplSum", "%.2n", report_.summa);
+  frame_.SetHtmlNum("VidOplVol", "%.2n", report_.liter);
   frame_.Finish(text);
 }
 

@@ -10,7 +10,6 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
-#include "reports/period/DataSetFilter.h"
 #include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -32,8 +31,6 @@ struct TVolumes {
 // The coupons of the query from its first row, one group per run of equal grades (compared
 // case-sensitively), with the table's grand totals.
 void ListCoupons(TReportFrame& frame, TQuery& query) {
-  TRepGen& text = frame.Text();
-  THTML_Jet& html = frame.Html();
   TVolumes all;
   query.First();
   while (!query.Eof()) {
@@ -50,22 +47,20 @@ void ListCoupons(TReportFrame& frame, TQuery& query) {
       frame.SetNum("Use", "%8.2n", "%.2n", use);
       group.use += use;
       group.litre += litre;
-      text.PrintRepeat();
-      text.ClearParams();
-      html.AddRow();
+      frame.AddFormRowAndClear();
+      frame.AddHtmlRow();
     }
-    text.SetParam("aUse", Format("%8.2n", {group.use}));
-    text.SetParam("aLit", Format("%8.2n", {group.litre}));
-    text.EndGroup();
+    frame.SetFormText("aUse", Format("%8.2n", {group.use}));
+    frame.SetFormText("aLit", Format("%8.2n", {group.litre}));
+    frame.EndFormGroup();
     all.use += group.use;
     all.litre += group.litre;
-    html.SetItogParam("GSM", HtmlText(grade));
-    html.ApplyTotals("%.2n");
-    html.SumColumns();
-    html.EndGroup();
+    frame.SetHtmlItog("GSM", HtmlText(grade));
+    frame.FillHtmlTotals();
+    frame.EndHtmlGroup();
   }
-  html.SetAllItogNumParam("AllLitre", "%.2n", all.litre);
-  html.SetAllItogNumParam("AllUse", "%.2n", all.use);
+  frame.SetHtmlAllItogNum("AllLitre", "%.2n", all.litre);
+  frame.SetHtmlAllItogNum("AllUse", "%.2n", all.use);
 }
 
 void BuildCouponReport(const Variant& selection, std::string& text, TDateTime bDate, TDateTime eDate) {
@@ -75,7 +70,7 @@ void BuildCouponReport(const Variant& selection, std::string& text, TDateTime bD
   frame.SetDate("EDate", "dd.mm.yy hh.nn", "dd.mm.yy hh.nn", eDate);
 
   TQuery& query = XMData->CouponQuery;
-  TDataSetFilter filter(query);
+  TFilterScope filter(query);
   TDataSetScope scope{};
   query.ParamByName("bDate").SetAsDateTime(bDate);
   query.ParamByName("eDate").SetAsDateTime(eDate);
@@ -88,11 +83,11 @@ void BuildCouponReport(const Variant& selection, std::string& text, TDateTime bD
       if (query.IsEmpty()) continue;
       frame.SetText("VidOplName", VidOplRowName(row));
       ListCoupons(frame, query);
-      frame.Html().EndTable();
+      frame.EndHtmlTable();
     }
   } else {  // an older station: one list of every coupon
     ListCoupons(frame, query);
-    frame.Html().EndTable();
+    frame.EndHtmlTable();
   }
   frame.Finish(text);
 }

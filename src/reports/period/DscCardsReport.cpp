@@ -8,10 +8,9 @@
 #include "host/ReportSettings.h"
 #include "reports/LikePatterns.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
 #include "reports/period/OfficeDatabase.h"
 #include "runtime/Cp1251.h"
-#include "templates/HTMLEscape.h"
-#include "templates/HTMLJet.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
@@ -37,15 +36,15 @@ std::vector<std::string> DscQueryLines(int mode, const std::string& cards, const
   }
 }
 
-void Row(THTML_Jet& html, TQuery& query, int mode) {
-  html.SetParam("CardNum", HtmlText(query.FieldByName("CardNum").AsString()));
-  if (mode < kPerCard) html.SetParam("AZSName", HtmlText(query.FieldByName("AZSName").AsString()));
-  if (mode == kEverySale) html.SetParam("GSM", HtmlText(query.FieldByName("GSM").AsString()));
-  if (mode < kPerCard) html.SetDateParam("DataDate", "dd.mm.yyyy hh:nn:ss", query.FieldByName("dat").AsDateTime());
-  if (mode == kEverySale) html.SetIntParam("VipOplNum", query.FieldByName("VidOpl").AsInteger());
-  html.SetNumParam("Volume", "%.2n", query.FieldByName("SumLiter").AsFloat());
-  html.SetNumParam("Summa", "%.2n", query.FieldByName("sumRubl").AsFloat());
-  html.AddRow();
+void Row(TReportFrame& frame, TQuery& query, int mode) {
+  frame.SetHtmlText("CardNum", query.FieldByName("CardNum").AsString());
+  if (mode < kPerCard) frame.SetHtmlText("AZSName", query.FieldByName("AZSName").AsString());
+  if (mode == kEverySale) frame.SetHtmlText("GSM", query.FieldByName("GSM").AsString());
+  if (mode < kPerCard) frame.SetHtmlDate("DataDate", "dd.mm.yyyy hh:nn:ss", query.FieldByName("dat").AsDateTime());
+  if (mode == kEverySale) frame.SetHtmlInt("VipOplNum", query.FieldByName("VidOpl").AsInteger());
+  frame.SetHtmlNum("Volume", "%.2n", query.FieldByName("SumLiter").AsFloat());
+  frame.SetHtmlNum("Summa", "%.2n", query.FieldByName("sumRubl").AsFloat());
+  frame.AddHtmlRow();
 }
 
 }  // namespace
@@ -59,16 +58,16 @@ void DscCardsReport(int Mode, const std::string& CardNums, const std::string& AZ
   BindPatternCondition(query, stations);
   query.Open();
 
-  THTML_Jet html(HtmlTemplatePath("Отчет по дисконтным картам.html"_cp), "", false, 0);
-  html.Prepare();
-  SetCommonFields(nullptr, &html, -1);
-  for (; !query.Eof(); query.Next()) Row(html, query, Mode);
-  html.ApplyTotals("%.2n");
-  html.SumColumns();
-  html.EndTable();
-  html.Finish();
+  TReportLayout layout;
+  layout.TemplateFile = HtmlTemplatePath("Отчет по дисконтным картам.html"_cp);
+  layout.Renderings = TRenderings::HtmlOnly;
+  TReportFrame frame(layout);
+  frame.SetCommonFields();
+  for (; !query.Eof(); query.Next()) Row(frame, query, Mode);
+  frame.FillHtmlTotals();
+  frame.EndHtmlTable();
+  frame.Finish(Text);
   Text = "Данные по дисконтным картам находятся в новой форме отчета"_cp;
-  html.GetResult(LastHTMLReport);
 }
 
 }  // namespace dz

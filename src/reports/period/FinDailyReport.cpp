@@ -14,6 +14,7 @@
 #include "db/Query.h"
 #include "platform/Paths.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
 #include "reports/period/OfficeDatabase.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Currency.h"
@@ -22,7 +23,6 @@
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
 #include "templates/HTMLEscape.h"
-#include "templates/HTMLJet.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/TemplateDirectories.h"
 #include "util/LibraryLog.h"
@@ -166,7 +166,7 @@ std::string Amount(Currency value) {
 }
 
 // One row of the table: the six values of every day and of the whole period.
-void EmitRow(THTML_Jet& html, const std::vector<TDayRecord>& days, const TFinSums& total) {
+void EmitRow(TReportFrame& frame, const std::vector<TDayRecord>& days, const TFinSums& total) {
   std::vector<std::string> volume, nalVolume, bnVolume, summa, nalSumma, bnSumma;
   const auto add = [&](const TFinSums& sums) {
     nalVolume.push_back(Amount(sums.NalVolume));
@@ -178,26 +178,26 @@ void EmitRow(THTML_Jet& html, const std::vector<TDayRecord>& days, const TFinSum
   };
   for (const TDayRecord& day : days) add(day.Sums);
   add(total);
-  html.SetListParam("Volume", volume);
-  html.SetListParam("NalVolume", nalVolume);
-  html.SetListParam("BNVolume", bnVolume);
-  html.SetListParam("Summa", summa);
-  html.SetListParam("NalSumma", nalSumma);
-  html.SetListParam("BNSumma", bnSumma);
-  html.AddRow();
+  frame.SetHtmlMarkupList("Volume", volume);
+  frame.SetHtmlMarkupList("NalVolume", nalVolume);
+  frame.SetHtmlMarkupList("BNVolume", bnVolume);
+  frame.SetHtmlMarkupList("Summa", summa);
+  frame.SetHtmlMarkupList("NalSumma", nalSumma);
+  frame.SetHtmlMarkupList("BNSumma", bnSumma);
+  frame.AddHtmlRow();
 }
 
-void EmitStation(THTML_Jet& html, int n, const TStationRecord& station) {
-  html.SetIntParam("N", n);
-  html.SetParam("AZSName", THTML_Jet::NoBr(HtmlText(station.AZSName)));
-  html.SetParam("AZSPhone", THTML_Jet::NoBr(HtmlText(station.AZSPhone)));
-  html.SetParam("NumAZSName", THTML_Jet::NoBr(HtmlText(Format("%d. %s", {station.AZSNumber, station.AZSName}))));
-  EmitRow(html, station.Days, station.Sums);
+void EmitStation(TReportFrame& frame, int n, const TStationRecord& station) {
+  frame.SetHtmlInt("N", n);
+  frame.SetHtmlNoBrText("AZSName", station.AZSName);
+  frame.SetHtmlNoBrText("AZSPhone", station.AZSPhone);
+  frame.SetHtmlNoBrText("NumAZSName", Format("%d. %s", {station.AZSNumber, station.AZSName}));
+  EmitRow(frame, station.Days, station.Sums);
 }
 
 // Day headings from the reference station: with one station, a day whose shifts run over
 // midnight shows when they began and ended; otherwise the date.
-void DayHeadings(THTML_Jet& html, const TStationRecord& reference, int stationCount) {
+void DayHeadings(TReportFrame& frame, const TStationRecord& reference, int stationCount) {
   std::vector<std::string> headings;
   for (const TDayRecord& day : reference.Days) {
     if (stationCount > 1 || day.BegTime == 0 || std::trunc(day.BegTime) == std::trunc(day.EndTime))
@@ -207,14 +207,14 @@ void DayHeadings(THTML_Jet& html, const TStationRecord& reference, int stationCo
                          THTML_Jet::NoBr(FormatDateTime(" по dd/mm"_cp, day.EndTime)));
   }
   headings.emplace_back("Итого"_cp);
-  html.SetListParam("SDate", headings);
+  frame.SetHtmlMarkupList("SDate", headings);
 }
 
-void ShiftLists(THTML_Jet& html, const TStationRecord& reference) {
+void ShiftLists(TReportFrame& frame, const TStationRecord& reference) {
   std::vector<std::string> shifts;
   for (const TDayRecord& day : reference.Days)
     shifts.push_back(day.SmNums.empty() ? std::string() : Format("(%s)", {day.SmNums}));
-  html.SetListParam("Sm", shifts);
+  frame.SetHtmlMarkupList("Sm", shifts);
 }
 
 // The stations that could not be read, one line each, between "<br><br>" pairs before the
@@ -256,10 +256,14 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
   const int nDays = static_cast<int>(std::lround(span));
   if (nDays < 1) throw Exception(std::string("Конец периода раньше его начала"_cp));
 
-  THTML_Jet html(HtmlTemplatePath("Финансовый суточно-сменный отчет.html"_cp), "", true, nDays);
-  html.Prepare();
-  html.SetDateParam("BegDate", "dd/mm/yyyy", DateFrom);
-  html.SetDateParam("EndDate", "dd/mm/yyyy", DateTo - 1);
+  TReportLayout layout;
+  layout.TemplateFile = HtmlTemplatePath("Финансовый суточно-сменный отчет.html"_cp);
+  layout.HtmlColRepeat = true;
+  layout.HtmlColCount = nDays;
+  layout.Renderings = TRenderings::HtmlOnly;
+  TReportFrame frame(layout);
+  frame.SetHtmlDate("BegDate", "dd/mm/yyyy", DateFrom);
+  frame.SetHtmlDate("EndDate", "dd/mm/yyyy", DateTo - 1);
 
   const std::vector<int> numbers = StationNumbers(AZSNumbers);
   std::vector<TStationRecord> stations = ReadStationList(numbers, DateFrom, nDays);
@@ -278,7 +282,7 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
       continue;
     }
     if (reference == nullptr) reference = &station;
-    EmitStation(html, ++n, station);
+    EmitStation(frame, ++n, station);
     for (std::size_t d = 0; d < station.Days.size(); ++d) totals.Days[d].Sums.Add(station.Days[d].Sums);
     totals.Sums.Add(station.Sums);
   }
@@ -290,15 +294,14 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
     throw Exception(message);
   }
 
-  DayHeadings(html, *reference, n);
-  if (n == 1) ShiftLists(html, *reference);
-  html.SetParam("AZSName", "<b>ИТОГО</b>"_cp);
-  html.SetParam("NumAZSName", "<b>ИТОГО</b>"_cp);
-  EmitRow(html, totals.Days, totals.Sums);
+  DayHeadings(frame, *reference, n);
+  if (n == 1) ShiftLists(frame, *reference);
+  frame.SetHtmlMarkup("AZSName", "<b>ИТОГО</b>"_cp);
+  frame.SetHtmlMarkup("NumAZSName", "<b>ИТОГО</b>"_cp);
+  EmitRow(frame, totals.Days, totals.Sums);
 
-  html.EndTable();
-  html.Finish();
-  html.GetResult(Html);
+  frame.EndHtmlTable();
+  frame.Finish(Text, Html);
   AppendProblems(Html, problems);
   Text = "Переключитесь на новую форму отчета!"_cp;
 }

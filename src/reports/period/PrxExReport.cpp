@@ -135,7 +135,7 @@ class TActColumns {
 
  private:
   void Set(TActRow row, int n, const std::string& text, std::string html) {
-    frame_.Text().SetParam(std::string(kActRows[row].Text) + IntToStr(n), text);
+    frame_.SetFormText(std::string(kActRows[row].Text) + IntToStr(n), text);
     lists_[row].push_back(std::move(html));
   }
 
@@ -245,8 +245,8 @@ void PrxExReport(int FirstOp, int LastOp, bool Prihod, std::string& Text) {
   for (query.First(); !query.Eof(); query.Next()) AddOperation(acts, query, optional, ++n);
 
   acts.SetLists();
-  frame.Html().AddRow();
-  frame.Html().EndTable();
+  frame.AddHtmlRow();
+  frame.EndHtmlTable();
   frame.Finish(Text);
 }
 

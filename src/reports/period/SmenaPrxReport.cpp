@@ -9,16 +9,14 @@
 #include "db/XMDataModule.h"
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
-#include "host/LoadTextFile.h"
 #include "host/ReportSettings.h"
-#include "platform/TempFiles.h"
 #include "platform/UserFeedback.h"
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
+#include "reports/ReportFrame.h"
 #include "reports/ShiftLog.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
-#include "templates/RepGen.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
@@ -55,7 +53,7 @@ struct TTruckColumns {
 // The lines of the table being assembled and the state of the tank whose columns it holds.
 class TPrxTable {
  public:
-  explicit TPrxTable(TFileRepGen& text) : text_(text) {}
+  explicit TPrxTable(TReportFrame& frame) : frame_(frame) {}
 
   void AddOperation(TQuery& query, const TTruckColumns& truck) {
     StartColumn(query.FieldByName("SiloName").AsString());
@@ -107,8 +105,8 @@ class TPrxTable {
   // Prints the lines as one detail block and starts the next block empty.
   void PrintBlock() {
     for (std::size_t i = 0; i < kLineCount; ++i)
-      if (!kLineFields[i].empty()) text_.SetParam(kLineFields[i], lines_[i]);
-    text_.PrintRepeat();
+      if (!kLineFields[i].empty()) frame_.SetFormText(kLineFields[i], lines_[i]);
+    frame_.AddFormRow();
     for (std::string& line : lines_) line.clear();
     pad1_.clear();
     pad2_.clear();
@@ -142,7 +140,7 @@ class TPrxTable {
     lines_[line] += Format(std::string("%8") + std::string(suffix), {value});
   }
 
-  TFileRepGen& text_;
+  TReportFrame& frame_;
   std::array<std::string, kLineCount> lines_;
   std::string tank_{kNoTank};
   std::string pad1_;
@@ -154,33 +152,33 @@ class TPrxTable {
 };
 
 // The open shift as the host describes it; its operations run up to the present moment.
-TShiftRange OpenShiftHeader(TFileRepGen& text) {
-  text.SetParam("SmNum", Format("%3.0d", {ReadHostParam(hpCurSmNum).AsInteger()}));
-  text.SetParam("Operator", ReadHostParam(hpOperator).AsString());
+TShiftRange OpenShiftHeader(TReportFrame& frame) {
+  frame.SetFormText("SmNum", Format("%3.0d", {ReadHostParam(hpCurSmNum).AsInteger()}));
+  frame.SetFormText("Operator", ReadHostParam(hpOperator).AsString());
   const TDateTime begin = ReadHostParam(hpCurSmBegTime).AsDateTime();
-  text.SetParam("BegTime", FormatDateTime(kDateTimeFormat, begin));
-  text.SetParam("Operator2", ReadHostParam(hpOperator2).AsString());
-  text.SetParam("Operator3", ReadHostParam(hpOperator3).AsString());
+  frame.SetFormText("BegTime", FormatDateTime(kDateTimeFormat, begin));
+  frame.SetFormText("Operator2", ReadHostParam(hpOperator2).AsString());
+  frame.SetFormText("Operator3", ReadHostParam(hpOperator3).AsString());
   return {begin, Now()};
 }
 
 // The closed shifts first..last from SmLog; a shift of the two that the log lacks fails.
-void ClosedShiftsHeader(TFileRepGen& text, int first, int last, TShiftRange& range) {
+void ClosedShiftsHeader(TReportFrame& frame, int first, int last, TShiftRange& range) {
   TTable& smLog = XMData->SmLogTable;
   smLog.Open();
   const TFilterScope shifts(smLog, "SmNum >= " + IntToStr(first) + " and " + "SmNum <= " + IntToStr(last));
   RequireRangeInLog(smLog, first, last);
   smLog.First();
 
-  text.SetParam("SmNum", first != last ? IntToStr(first) + " - " + IntToStr(last) : IntToStr(first));
-  text.SetParam("Operator", smLog.FieldByName("Operator").AsString());
-  text.SetParam("Operator2", smLog.FieldByName("Operator2").AsString());
-  text.SetParam("Operator3", smLog.FieldByName("Operator3").AsString());
+  frame.SetFormText("SmNum", first != last ? IntToStr(first) + " - " + IntToStr(last) : IntToStr(first));
+  frame.SetFormText("Operator", smLog.FieldByName("Operator").AsString());
+  frame.SetFormText("Operator2", smLog.FieldByName("Operator2").AsString());
+  frame.SetFormText("Operator3", smLog.FieldByName("Operator3").AsString());
   range.Begin = smLog.FieldByName("BegTime").AsDateTime();
   smLog.Last();
   range.End = smLog.FieldByName("EndTime").AsDateTime();
-  text.SetParam("BegTime", FormatDateTime(kDateTimeFormat, range.Begin));
-  text.SetParam("EndTime", FormatDateTime(kDateTimeFormat, range.End));
+  frame.SetFormText("BegTime", FormatDateTime(kDateTimeFormat, range.Begin));
+  frame.SetFormText("EndTime", FormatDateTime(kDateTimeFormat, range.End));
 }
 
 TTruckColumns TruckColumns(TQuery& query) {
@@ -191,17 +189,19 @@ TTruckColumns TruckColumns(TQuery& query) {
 
 void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Text) {
   TDataSetScope scope{&XMData->SmLogTable, &XMData->SmenaPrxQuery};
-  const TempFileGuard outFile(CreateTempFile("XM"));
   const WaitCursor waitCursor;
-  TFileRepGen text(TextFormPath(Prihod ? "SmenaPrx.Frm" : "SmenaRsx.Frm"), outFile.path(), true, kPageLength, 1);
-  text.ClearParams();
-  SetCommonFields(&text, nullptr, -1);
+  TReportLayout layout;
+  layout.FormFile = TextFormPath(Prihod ? "SmenaPrx.Frm" : "SmenaRsx.Frm");
+  layout.PageLength = kPageLength;
+  layout.Renderings = TRenderings::TextOnly;
+  TReportFrame frame(layout);
+  frame.SetCommonFields();
 
   TShiftRange range;
   if (FirstShift == -1 || LastShift == -1) {
-    range = OpenShiftHeader(text);
+    range = OpenShiftHeader(frame);
   } else {
-    ClosedShiftsHeader(text, FirstShift, LastShift, range);
+    ClosedShiftsHeader(frame, FirstShift, LastShift, range);
   }
 
   TQuery& query = XMData->SmenaPrxQuery;
@@ -212,7 +212,7 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
   RequireSchemaColumns(query, "Prx");
   const TTruckColumns truck = TruckColumns(query);
 
-  TPrxTable table(text);
+  TPrxTable table(frame);
   bool any = false;
   for (query.First(); !query.Eof();) {
     table.AddOperation(query, truck);
@@ -220,9 +220,8 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
     query.Next();
     if (table.BlockFull() || query.Eof()) table.PrintBlock();
   }
-  if (!any) text.SetParam("Postuplen", Prihod ? "Поступлений топлива не было."_cp : "Откачек топлива не было."_cp);
-  text.EndReport();
-  LoadTextFile(outFile.path(), Text);
+  if (!any) frame.SetFormText("Postuplen", Prihod ? "Поступлений топлива не было."_cp : "Откачек топлива не было."_cp);
+  frame.Finish(Text);
 }
 
 }  // namespace dz

@@ -116,25 +116,25 @@ int ChooseRows(TQuery& query, int startRecNo) {
 
 void Header(TReportFrame& frame, TQuery& query, const std::string& trkName, int startRecNo, TDateTime dateFrom,
             TDateTime dateTo) {
-  SetCommonFields(&frame.Text(), &frame.Html(), -1);
+  frame.SetCommonFields();
   frame.SetText("TrkN", trkName);
   if (startRecNo < 0) {
-    frame.Text().SetParam("BegTime", DateTimeToStr(dateFrom));
-    frame.Html().SetDateParam("BegTime", "dd.mm.yyyy hh:nn:ss", dateFrom);
-    frame.Text().SetParam("EndTime", DateTimeToStr(dateTo));
-    frame.Html().SetDateParam("EndTime", "dd.mm.yyyy hh:nn:ss", dateTo);
-    frame.Text().SetParam("Data", DateTimeToStr(dateFrom));
+    frame.SetFormText("BegTime", DateTimeToStr(dateFrom));
+    frame.SetHtmlDate("BegTime", "dd.mm.yyyy hh:nn:ss", dateFrom);
+    frame.SetFormText("EndTime", DateTimeToStr(dateTo));
+    frame.SetHtmlDate("EndTime", "dd.mm.yyyy hh:nn:ss", dateTo);
+    frame.SetFormText("Data", DateTimeToStr(dateFrom));
   } else {
     TField& time = query.FieldByName("Time");
-    frame.Text().SetParam("BegTime", FieldDateTimeText(time));
-    frame.Html().SetDateParam("BegTime", "hh:nn:ss", time.AsDateTime());
-    frame.Text().SetParam("Data", FieldDateTimeText(time));
+    frame.SetFormText("BegTime", FieldDateTimeText(time));
+    frame.SetHtmlDate("BegTime", "hh:nn:ss", time.AsDateTime());
+    frame.SetFormText("Data", FieldDateTimeText(time));
   }
 }
 
 // The columns of ReportHistoryTrk that a row shows, found once for all rows.
-struct THistoryFields {
-  explicit THistoryFields(TQuery& query)
+struct THistoryColumns {
+  explicit THistoryColumns(TQuery& query)
       : Time(query.FieldByName("Time")),
         Client(query.FieldByName("Client")),
         Gsm(query.FieldByName("Gsm")),
@@ -156,33 +156,52 @@ struct THistoryFields {
   TField& AutoMobil;
 };
 
-void Row(TReportFrame& frame, const THistoryFields& fields, TVidOplTexts& vidOplTexts) {
-  const std::string gsm = fields.Gsm.AsString();
+// The fields of a row of the history, named once for all rows.
+struct THistoryFields {
+  explicit THistoryFields(TReportFrame& frame)
+      : Time(frame.Field("Time")),
+        Date(frame.Field("Date")),
+        Op(frame.Field("Op")),
+        Gsm(frame.Field("Gsm")),
+        Oper(frame.Field("Oper")),
+        VidOpl(frame.Field("VidOpl")),
+        TipOtl(frame.Field("TipOtl")),
+        Liter(frame.Field("Liter")),
+        Summa(frame.Field("Summa")),
+        AutoMobil(frame.Field("AutoMobil")) {}
+
+  TReportField Time, Date, Op, Gsm, Oper, VidOpl, TipOtl, Liter, Summa, AutoMobil;
+};
+
+void Row(TReportFrame& frame, const THistoryFields& fields, const THistoryColumns& columns, TVidOplTexts& vidOplTexts) {
+  const std::string gsm = columns.Gsm.AsString();
   const bool fuel = !gsm.empty();
   if (fuel) {
-    const TDateTime time = fields.Time.AsDateTime();
-    frame.SetDate("Time", "hh:nn:ss", "hh:nn:ss", time);
-    frame.SetDate("Date", "dd:mm", "dd:mm", time);
-    frame.SetText("Op", fields.Client.AsString());
-    frame.SetNoBrText("Gsm", gsm);
+    const TDateTime time = columns.Time.AsDateTime();
+    frame.SetDate(fields.Time, "hh:nn:ss", "hh:nn:ss", time);
+    frame.SetDate(fields.Date, "dd:mm", "dd:mm", time);
+    frame.SetText(fields.Op, columns.Client.AsString());
+    frame.SetNoBrText(fields.Gsm, gsm);
   } else {
     // An event without fuel has no time, grade or amounts to show. The HTML row starts
     // blank; the text form keeps its values between rows, so they are blanked here rather
     // than repeating the previous event's.
-    for (const char* name : {"Time", "Date", "Op", "Gsm", "TipOtl", "Liter", "Summa"}) frame.Text().SetParam(name, "");
+    for (const TReportField* field :
+         {&fields.Time, &fields.Date, &fields.Op, &fields.Gsm, &fields.TipOtl, &fields.Liter, &fields.Summa})
+      frame.SetFormText(*field, "");
   }
-  frame.SetText("Oper", OperationText(fields.Operation.AsInteger()));
+  frame.SetText(fields.Oper, OperationText(columns.Operation.AsInteger()));
 
-  const TVidOplTexts::Texts& vidOpl = vidOplTexts.For(fields.Op1.AsInteger());
-  frame.SetHtmlMarkup("VidOpl", vidOpl.html);
-  frame.Text().SetParam("VidOpl", vidOpl.text);
+  const TVidOplTexts::Texts& vidOpl = vidOplTexts.For(columns.Op1.AsInteger());
+  frame.SetHtmlMarkup(fields.VidOpl, vidOpl.html);
+  frame.SetFormText(fields.VidOpl, vidOpl.text);
 
   if (fuel) {
-    frame.SetText("TipOtl", FuellingKindText(fields.Op2.AsInteger()));
-    frame.SetNum("Liter", "%7.2n", "%.2n", fields.Liters.AsFloat());
-    frame.SetNum("Summa", "%8.2n", "%.2n", fields.Summa.AsFloat());
+    frame.SetText(fields.TipOtl, FuellingKindText(columns.Op2.AsInteger()));
+    frame.SetNum(fields.Liter, "%7.2n", "%.2n", columns.Liters.AsFloat());
+    frame.SetNum(fields.Summa, "%8.2n", "%.2n", columns.Summa.AsFloat());
   }
-  frame.SetText("AutoMobil", fields.AutoMobil.AsString());
+  frame.SetText(fields.AutoMobil, columns.AutoMobil.AsString());
   frame.AddRow();
 }
 
@@ -212,12 +231,13 @@ void TrkHistoryReport(const std::string& TrkName, int StartRecNo, bool CurShift,
   Header(frame, query, TrkName, StartRecNo, DateFrom, DateTo);
   // From the current row towards the newest while the budget lasts.
   TVidOplTexts vidOplTexts(HtmlVidOplLength(frame.Html()));
-  const THistoryFields fields(query);
+  const THistoryColumns columns(query);
+  const THistoryFields fields(frame);
   for (; !query.Bof() && budget > 0; --budget) {
-    Row(frame, fields, vidOplTexts);
+    Row(frame, fields, columns, vidOplTexts);
     query.Prior();
   }
-  frame.Html().EndTable();
+  frame.EndHtmlTable();
   // The rows read are no longer needed: their memory is free again before the document is joined.
   query.Close();
   frame.Finish(Text);

@@ -90,7 +90,7 @@ class TGradeTotals {
   }
 
   // The three grand total cells of the template, one line per grade.
-  void SetInto(THTML_Jet& html) const {
+  void SetInto(TReportFrame& frame) const {
     std::string grades, liters, summas;
     for (const Entry& entry : entries_) {
       const bool first = &entry == &entries_.front();
@@ -101,9 +101,9 @@ class TGradeTotals {
       liters.append(THTML_Jet::NoBr(Format("%.2n", {entry.Amount.Liter}, RepFormatSettings())));
       summas.append(THTML_Jet::NoBr(Format("%.2n", {entry.Amount.Summa}, RepFormatSettings())));
     }
-    html.SetAllItogParam("GSMItog", grades);
-    html.SetAllItogParam("GSMLiter", liters);
-    html.SetAllItogParam("GSMSumma", summas);
+    frame.SetHtmlAllItog("GSMItog", grades);
+    frame.SetHtmlAllItog("GSMLiter", liters);
+    frame.SetHtmlAllItog("GSMSumma", summas);
   }
 
  private:
@@ -148,24 +148,22 @@ class TAgentWriter {
     const std::string driver = query.FieldByName("DriverName").AsString();
     const TDateTime data = query.FieldByName("Data").AsDateTime();
     const std::string payment = PaymentTypeName(query.FieldByName("VidOpl").AsInteger());
-    TFileRepGen& text = frame_.Text();
-    THTML_Jet& html = frame_.Html();
-    text.SetParam("Num", Format("%5d", {count_}));
-    html.SetIntParam("Num", count_);
+    frame_.SetFormText("Num", Format("%5d", {count_}));
+    frame_.SetHtmlInt("Num", count_);
     frame_.SetNoBrText("GSM", query.FieldByName("GSM").AsString());
-    text.SetParam("Price", query.FieldByName("Price").AsString());
-    html.SetNumParam("Price", "%.2n", query.FieldByName("Price").AsFloat());
-    text.SetParam("Date1", FormatDateTime("dd.mm.yyyy", data));
-    html.SetDateParam("Date", "dd.mm.yyyy", data);
-    text.SetParam("Time1", FormatDateTime("hh:nn", data));
-    html.SetDateParam("Time", "hh:nn:ss", data);
+    frame_.SetFormText("Price", query.FieldByName("Price").AsString());
+    frame_.SetHtmlNum("Price", "%.2n", query.FieldByName("Price").AsFloat());
+    frame_.SetFormText("Date1", FormatDateTime("dd.mm.yyyy", data));
+    frame_.SetHtmlDate("Date", "dd.mm.yyyy", data);
+    frame_.SetFormText("Time1", FormatDateTime("hh:nn", data));
+    frame_.SetHtmlDate("Time", "hh:nn:ss", data);
     frame_.SetText("Number", query.FieldByName("Number").AsString());
     frame_.SetText("Driver", driver);
-    text.SetParam("DriverName", driver);
+    frame_.SetFormText("DriverName", driver);
     frame_.SetText("List", query.FieldByName("ListNumber").AsString());
     frame_.SetNum("Liter", "%9.2n", "%.2n", amount.Liter);
     frame_.SetNum("Summa", "%12.2n", "%.2n", amount.Summa);
-    text.SetParam("VidOpl", payment);
+    frame_.SetFormText("VidOpl", payment);
     frame_.SetHtmlNoBrText("VidOpl", payment);
     for (TAmount* total : {&total_, &drivers.Amount, &cars.Amount}) total->Add(amount);
     frame_.AddRow();
@@ -175,12 +173,10 @@ class TAgentWriter {
 
  private:
   void Subtotal(const TGroup& group) {
-    TFileRepGen& text = frame_.Text();
-    THTML_Jet& html = frame_.Html();
-    text.SetParam("Num", "");
-    for (const char* name : {"GSM", "Price", "Time1", "Number", "DriverName", "List"}) text.SetParam(name, kDash);
-    text.SetParam("Date1", "Итого:"_cp);
-    html.SetParam("Num", "Итого:"_cp);
+    frame_.SetFormText("Num", "");
+    for (const char* name : {"GSM", "Price", "Time1", "Number", "DriverName", "List"}) frame_.SetFormText(name, kDash);
+    frame_.SetFormText("Date1", "Итого:"_cp);
+    frame_.SetHtmlMarkup("Num", "Итого:"_cp);
     if (group.IsDriver) {
       frame_.SetText("Driver", group.Name);
     } else {
@@ -235,12 +231,12 @@ void VdAgentReport(const std::string& Begin, const std::string& End, const std::
   writer.Close(outer);
 
   const TAmount& total = writer.Total();
-  frame.Text().SetParam("LiterA", Format("%9.2n", {total.Liter}));
-  frame.Text().SetParam("Itogo", Format("%12.2n", {total.Summa}));
-  grades.SetInto(frame.Html());
-  frame.Html().SetAllItogNumParam("LiterA", "%.2n", total.Liter);
-  frame.Html().SetAllItogNumParam("Itogo", "%.2n", total.Summa);
-  frame.Html().EndTable();
+  frame.SetFormText("LiterA", Format("%9.2n", {total.Liter}));
+  frame.SetFormText("Itogo", Format("%12.2n", {total.Summa}));
+  grades.SetInto(frame);
+  frame.SetHtmlAllItogNum("LiterA", "%.2n", total.Liter);
+  frame.SetHtmlAllItogNum("Itogo", "%.2n", total.Summa);
+  frame.EndHtmlTable();
   frame.Finish(Text);
 }
 

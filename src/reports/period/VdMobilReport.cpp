@@ -33,12 +33,12 @@ void Header(TReportFrame& frame, const std::string& begin, const std::string& en
             const std::string& subject, bool byDriver) {
   frame.SetHeaderFields(false);
   const TFormatSettings& system = SystemFormatSettings();
-  frame.Text().SetParam("Data", FormatDateTime(system.ShortDateFormat + " " + system.LongTimeFormat, Now()));
+  frame.SetFormText("Data", FormatDateTime(system.ShortDateFormat + " " + system.LongTimeFormat, Now()));
   frame.SetNoBrText("Organization", contractor);
   if (byDriver) {
     frame.SetText("DriverName", subject);
   } else {
-    frame.Text().SetParam("AutoMobil", subject);
+    frame.SetFormText("AutoMobil", subject);
     frame.SetHtmlText("Auto", subject);
   }
   frame.SetText("Date1", begin);
@@ -89,21 +89,19 @@ void VdMobilReport(const std::string& Begin, const std::string& End, const std::
   TQuery& query = XMData->VedQuery;
   TDataSetScope scope{&query};
   OpenSales(query, period, Contractor, Subject, ByDriver, codes);
-  TFileRepGen& text = frame.Text();
-  THTML_Jet& html = frame.Html();
   TAmount total;
   for (int count = 1; !query.Eof(); query.Next(), ++count) {
     const TDateTime data = query.FieldByName("Data").AsDateTime();
     const std::string payment = PaymentTypeName(query.FieldByName("VidOpl").AsInteger());
-    text.SetParam("Num", Format("%5d", {count}));
-    html.SetIntParam("Num", count);
+    frame.SetFormText("Num", Format("%5d", {count}));
+    frame.SetHtmlInt("Num", count);
     frame.SetNoBrText("GSM", query.FieldByName("GSM").AsString());
     frame.SetDate("Date", "dd.mm.yyyy", "dd.mm.yyyy", data);
     frame.SetDate("Time", "hh:nn", "hh:nn:ss", data);
     frame.SetText("Number", query.FieldByName("Number").AsString());
     frame.SetText("Driver", query.FieldByName("Driver").AsString());
     frame.SetText("List", query.FieldByName("ListNumber").AsString());
-    text.SetParam("VidOpl", payment);
+    frame.SetFormText("VidOpl", payment);
     frame.SetHtmlMarkup("VidOpl", ReplaceAll(HtmlText(payment), " ", "&nbsp;"));
     const TAmount amount = SaleAmount(query);
     frame.SetNum("Liter", "%9.2n", "%.2n", amount.Liter);
@@ -113,11 +111,10 @@ void VdMobilReport(const std::string& Begin, const std::string& End, const std::
     frame.AddRow();
   }
 
-  text.SetParam("LiterA", Format("%9.2n", {total.Liter}));
-  text.SetParam("Itogo", Format("%12.2n", {total.Summa}));
-  html.ApplyTotals("%.2n");
-  html.SumColumns();
-  html.EndTable();
+  frame.SetFormText("LiterA", Format("%9.2n", {total.Liter}));
+  frame.SetFormText("Itogo", Format("%12.2n", {total.Summa}));
+  frame.FillHtmlTotals();
+  frame.EndHtmlTable();
   frame.Finish(Text);
 }
 

@@ -186,13 +186,12 @@ class TSectionWriter {
     }
     Cell(gradeCount, row);
 
-    frame_.Text().PrintRepeat();
-    frame_.Text().ClearParams();
+    frame_.AddFormRowAndClear();
     frame_.SetHtmlMarkupList("Liter", liters_);
     frame_.SetHtmlMarkupList("Kg", kgs_);
     frame_.SetHtmlMarkupList("Summa", summas_);
     frame_.SetHtmlMarkupList("Price", prices_);
-    frame_.Html().AddRow();
+    frame_.AddHtmlRow();
   }
 
   // The column totals into the form's footer fields.
@@ -200,9 +199,9 @@ class TSectionWriter {
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       const std::string n = std::to_string(k + 1);
       const TItogReport& total = totals_[k];
-      frame_.Text().SetParam("LiterA" + n, Format(formats_.TextLiter, {total.Liter}));
-      frame_.Text().SetParam("KgA" + n, Format(formats_.TextKg, {total.Kg}));
-      frame_.Text().SetParam("Itogo" + n, Format("%12.2n", {total.Summa.ToExtended()}));
+      frame_.SetFormText("LiterA" + n, Format(formats_.TextLiter, {total.Liter}));
+      frame_.SetFormText("KgA" + n, Format(formats_.TextKg, {total.Kg}));
+      frame_.SetFormText("Itogo" + n, Format("%12.2n", {total.Summa.ToExtended()}));
     }
   }
 
@@ -211,8 +210,8 @@ class TSectionWriter {
     for (std::size_t i = 0; i < kLimitKinds.size(); ++i) {
       const double limit = limits_ != nullptr ? limits_->Value(static_cast<int>(i), sales.IDCnt) : sales.Limits[i];
       if (limit == kNoLimit) continue;
-      frame_.Text().SetParam(kLimitKinds[i].Field, Format("%.2f", {limit}));
-      frame_.Html().SetNumParam(kLimitKinds[i].Field, "%.2n", limit);
+      frame_.SetFormText(kLimitKinds[i].Field, Format("%.2f", {limit}));
+      frame_.SetHtmlNum(kLimitKinds[i].Field, "%.2n", limit);
     }
   }
 
@@ -220,11 +219,10 @@ class TSectionWriter {
   void Cell(std::size_t k, const TCell& cell) {
     const std::string n = std::to_string(k + 1);
     const long double price = cell.Price();
-    TFileRepGen& text = frame_.Text();
-    text.SetParam("Liter" + n, Format(formats_.TextLiter, {cell.Liter}));
-    text.SetParam("Kg" + n, Format(formats_.TextKg, {cell.Kg}));
-    text.SetParam("Summa" + n, Format("%12.2n", {cell.Summa}));
-    text.SetParam("Price" + n, Format("%7.2n", {price}));
+    frame_.SetFormText("Liter" + n, Format(formats_.TextLiter, {cell.Liter}));
+    frame_.SetFormText("Kg" + n, Format(formats_.TextKg, {cell.Kg}));
+    frame_.SetFormText("Summa" + n, Format("%12.2n", {cell.Summa}));
+    frame_.SetFormText("Price" + n, Format("%7.2n", {price}));
     liters_.push_back(HtmlNumber(formats_.HtmlLiter, cell.Liter));
     kgs_.push_back(HtmlNumber(formats_.HtmlKg, cell.Kg));
     summas_.push_back(HtmlNumber("%.2n", cell.Summa));
@@ -269,7 +267,7 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
   TReportFrame frame(PeriodLayout(FormFile, HtmlFile, columns.size()));
   frame.SetHeaderFields(true);
   SetPeriodHeading(frame, PeriodHeading(Mode, Begin, End, Shift, LastShift), "Date", "Date", Operator);
-  for (std::size_t k = 0; k < columns.size(); ++k) frame.Text().SetParam("GSM" + std::to_string(k + 1), columns[k]);
+  for (std::size_t k = 0; k < columns.size(); ++k) frame.SetFormText("GSM" + std::to_string(k + 1), columns[k]);
   frame.SetHtmlTextList("GSM", columns);
 
   std::vector<TItogReport> totals(columns.size());
@@ -279,9 +277,8 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
     frame.SetText("VidOplName", PaymentTypeName(code));
     for (const TContractorSales& sales : ReadSection(query, period, code)) writer.Contractor(sales.Name, sales);
     writer.Totals();
-    frame.Html().ApplyTotals("%.2n");
-    frame.Html().SumColumns();
-    frame.Html().EndGroup();
+    frame.FillHtmlTotals();
+    frame.EndHtmlGroup();
   }
   frame.Finish(Text);
 }

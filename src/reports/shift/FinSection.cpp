@@ -66,8 +66,8 @@ struct TAmounts {
 class TFinSection {
  public:
   TFinSection(TCloseSmenaRep& report, TReportFrame& frame)
-      : report_(report), frame_(frame), text_(frame.Text()), html_(frame.Html()), payments_(PaymentEntries()) {
-    const THTMLParamList& options = html_.ParamRep();
+      : report_(report), frame_(frame), payments_(PaymentEntries()) {
+    const THTMLParamList& options = frame_.Html().ParamRep();
     summaVO_ = StrToIntDef(Trim(options.Value("SummaVO")), -1);
     if (options.Value("ClearCounters") == "1") report.TotalLitres = report.TotalKg = report.TotalSumma = Currency();
     groupMoney_.assign(payments_.size(), 0);
@@ -79,11 +79,10 @@ class TFinSection {
     CounterOverrun();
     for (const auto& [name, grade] : report_.GsmList()) GradeRow(name, *grade);
     if (report_.PutTovarSalesToFinReport) GoodsRows();
-    html_.ApplyTotals("%.2n");
-    html_.SumColumns();
+    frame_.FillHtmlTotals();
     Totals();
     CashRegisters();
-    html_.EndTable();
+    frame_.EndHtmlTable();
   }
 
  private:
@@ -108,10 +107,10 @@ class TFinSection {
   }
 
   void GradeRow(const std::string& name, const TGSMInfo_2& grade) {
-    text_.SetParam("GsmName", name);
-    text_.SetParam("Price", Format("%8.2n", {grade.Price}));
+    frame_.SetFormText("GsmName", name);
+    frame_.SetFormText("Price", Format("%8.2n", {grade.Price}));
     frame_.SetHtmlNoBrText("GSM", name);
-    html_.SetNumParam("Price", "%.2n", grade.Price);
+    frame_.SetHtmlNum("Price", "%.2n", grade.Price);
     TAmounts cash, card, all;
     for (std::size_t i = 0; i < payments_.size(); ++i) {
       const TPaymentEntry& payment = payments_[i];
@@ -144,9 +143,9 @@ class TFinSection {
       const long double l = R(DecL, code.L), k = R(DecKg, code.K);
       if (const TGroupNames* group = Group(payment.Group)) {
         const bool measure = payment.Group == kMeasureGroup;
-        text_.SetParam(group->Liter, Format(measure ? fmt_.TextML : fmt_.TextL, {l}));
-        text_.SetParam(group->Kg, Format(measure ? fmt_.TextMK : fmt_.TextK, {k}));
-        if (group->Summa) text_.SetParam(group->Summa, Format("%10.2n", {code.S.ToDouble()}));
+        frame_.SetFormText(group->Liter, Format(measure ? fmt_.TextML : fmt_.TextL, {l}));
+        frame_.SetFormText(group->Kg, Format(measure ? fmt_.TextMK : fmt_.TextK, {k}));
+        if (group->Summa) frame_.SetFormText(group->Summa, Format("%10.2n", {code.S.ToDouble()}));
       }
       CodeValues(payment.Code, l, k, code.S);
       groupMoney_[i] += code.S.ToExtended();
@@ -204,8 +203,8 @@ class TFinSection {
       GoodsBlock("B", card, volume, mass);
       GoodsBlock("A", {cash.L + card.L, cash.K + card.K, cash.S + card.S}, volume, mass);
       goodsNonCash_ += card.S;
-      text_.ClearParams();
-      html_.AddRow();
+      frame_.ClearFormValues();
+      frame_.AddHtmlRow();
     }
   }
 
@@ -318,23 +317,20 @@ class TFinSection {
   // total rows included.
   void Total(const std::string& name, const std::string& textFormat, const std::string& htmlFormat, long double v) {
     Both(name, textFormat, htmlFormat, v);
-    html_.SetAllItogNumParam(name, htmlFormat, static_cast<double>(v));
+    frame_.SetHtmlAllItogNum(name, htmlFormat, static_cast<double>(v));
   }
   void HtmlTotal(const std::string& name, long double v) {
-    html_.SetNumParam(name, "%.2n", static_cast<double>(v));
-    html_.SetAllItogNumParam(name, "%.2n", static_cast<double>(v));
+    frame_.SetHtmlNum(name, "%.2n", static_cast<double>(v));
+    frame_.SetHtmlAllItogNum(name, "%.2n", static_cast<double>(v));
   }
 
   void EmitRow() {
-    text_.PrintRepeat();
-    text_.ClearParams();
-    html_.AddRow();
+    frame_.AddFormRowAndClear();
+    frame_.AddHtmlRow();
   }
 
   TCloseSmenaRep& report_;
   TReportFrame& frame_;
-  TRepGen& text_;
-  THTML_Jet& html_;
   const std::vector<TPaymentEntry> payments_;
   const TFormats fmt_;
   int summaVO_ = -1;

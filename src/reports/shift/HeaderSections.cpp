@@ -13,9 +13,9 @@ namespace {
 void RangeSection(TCloseSmenaRep& report, const std::string& formName, std::string_view defaultForm,
                   const std::string& htmlName, std::string& sectionText) {
   TReportFrame frame(SectionLayout(formName, defaultForm, htmlName), report.TempFile());
-  SetShiftFields(report, &frame.Text(), &frame.Html());
-  SetCommonFields(&frame.Text(), &frame.Html(), report.KKMNum > 0 ? report.KKMNum : -1);
-  frame.Html().EndTable();
+  SetShiftFields(report, frame);
+  frame.SetCommonFields(report.KKMNum > 0 ? report.KKMNum : -1);
+  frame.EndHtmlTable();
   FinishSection(frame, report, sectionText);
 }
 

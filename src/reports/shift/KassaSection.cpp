@@ -7,6 +7,8 @@
 #include "db/Query.h"
 #include "db/XMDataModule.h"
 #include "host/LibraryState.h"
+#include "reports/IndexedField.h"
+#include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ModelRows.h"
 #include "reports/shift/ShiftSections.h"
@@ -14,7 +16,6 @@
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
 #include "templates/HTMLEscape.h"
-#include "templates/HTMLJet.h"
 
 namespace dz {
 namespace {
@@ -66,30 +67,31 @@ constexpr const char* kGoodsSql[] = {
 
 class TKassaSection {
  public:
-  TKassaSection(TCloseSmenaRep& report, THTML_Jet& html) : report_(report), html_(html) {
-    mode_ = GoodsMode(report.GoodsPath, html.ParamRep().Value("RepType"));
+  TKassaSection(TCloseSmenaRep& report, TReportFrame& frame)
+      : report_(report), frame_(frame), mode_(GoodsMode(report.GoodsPath, frame.Html().ParamRep().Value("RepType"))) {
+    for (std::size_t i = 0; i < types_.size(); ++i) types_[i] = frame.Field(IndexedField("Type", i));
   }
 
   void Build() {
-    html_.SetDateParam("DataTime", "dd.mm.yyyy hh:nn:ss", Now());
-    html_.SetDateParam("BDate", "dd.mm.yyyy hh:nn:ss", report_.BegTime);
-    html_.SetDateParam("EDate", "dd.mm.yyyy hh:nn:ss", report_.EndTime);
+    frame_.SetHtmlDate("DataTime", "dd.mm.yyyy hh:nn:ss", Now());
+    frame_.SetHtmlDate("BDate", "dd.mm.yyyy hh:nn:ss", report_.BegTime);
+    frame_.SetHtmlDate("EDate", "dd.mm.yyyy hh:nn:ss", report_.EndTime);
     TQuery clients("KKMClients", XMData->Database2);
     clients.SQL().SetText("SELECT DISTINCT Client FROM BCheck\r\nWHERE Client IS NOT NULL ORDER BY Client");
     clients.Open();
     const TColumn client(clients, "Client");
     ForEachRow(clients, [&] { InContext("ОбработкаДанныхККМ"_cp, [&] { Register(client.Int()); }); });
     clients.Close();
-    for (int i = 0; i < 7; ++i) html_.SetAllItogNumParam("IType" + IntToStr(i), "%.2n", static_cast<double>(grand_[i]));
+    for (std::size_t i = 0; i < grand_.size(); ++i)
+      frame_.SetHtmlAllItogNum(IndexedField("IType", i), "%.2n", static_cast<double>(grand_[i]));
   }
 
  private:
   void Register(int kkm) {
     FuelRow(kkm);
     if (mode_ != TGoodsMode::None) GoodsRows(kkm);
-    html_.ApplyTotals("%.2n");
-    html_.SumColumns();
-    html_.EndGroup();
+    frame_.FillHtmlTotals();
+    frame_.EndHtmlGroup();
   }
 
   void FuelRow(int kkm) {
@@ -118,8 +120,8 @@ class TKassaSection {
         Add(row, checkType.Int(), summa.Float());
       });
     });
-    html_.SetIntParam("KKM", kkm);
-    html_.SetParam("DepName", "ГСМ"_cp);
+    frame_.SetHtmlInt("KKM", kkm);
+    frame_.SetHtmlMarkup("DepName", "ГСМ"_cp);
     Emit(row);
   }
 
@@ -137,20 +139,22 @@ class TKassaSection {
       if (mode_ != TGoodsMode::AllTogether) row = {};
       Department(directory, kkm, row);
       if (mode_ == TGoodsMode::Numbered || mode_ == TGoodsMode::Named) {
-        html_.SetParam("DepName", mode_ == TGoodsMode::Numbered ? std::string("Отдел №"_cp).append(IntToStr(count))
-                                                                : HtmlText(name));
+        frame_.SetHtmlMarkup("DepName", mode_ == TGoodsMode::Numbered
+                                            ? std::string("Отдел №"_cp).append(IntToStr(count))
+                                            : HtmlText(name));
         Emit(row);
       }
     }
     switch (mode_) {
       case TGoodsMode::AllTogether:
-        html_.SetParam("DepName", "Товары"_cp);
+        frame_.SetHtmlMarkup("DepName", "Товары"_cp);
         break;
       case TGoodsMode::GoodsPathOnly:
-        html_.SetParam("DepName", "Товарный отдел"_cp);
+        frame_.SetHtmlMarkup("DepName", "Товарный отдел"_cp);
         break;
       case TGoodsMode::GoodsPathNamed:
-        html_.SetParam("DepName", matched.empty() ? std::string("Указанный отдел не найден!"_cp) : HtmlText(matched));
+        frame_.SetHtmlMarkup("DepName",
+                             matched.empty() ? std::string("Указанный отдел не найден!"_cp) : HtmlText(matched));
         break;
       default:
         return;
@@ -176,24 +180,26 @@ class TKassaSection {
   }
 
   void Emit(const TColumns& row) {
-    for (int i = 0; i < 7; ++i) html_.SetNumParam("Type" + IntToStr(i), "%.2n", static_cast<double>(row[i]));
-    html_.AddRow();
+    for (std::size_t i = 0; i < row.size(); ++i) frame_.SetHtmlNum(types_[i], "%.2n", static_cast<double>(row[i]));
+    frame_.AddHtmlRow();
   }
 
   TCloseSmenaRep& report_;
-  THTML_Jet& html_;
+  TReportFrame& frame_;
   TGoodsMode mode_;
+  std::array<TReportField, 7> types_;
   TColumns grand_{};
 };
 
 }  // namespace
 
-void KassaSection(TCloseSmenaRep& report, const std::string&, const std::string& htmlName, std::string&) {
-  THTML_Jet html(htmlName, report.TempFile(), false, 0);
-  html.Prepare();
-  TKassaSection(report, html).Build();
-  html.Finish();
-  report.HtmlResult += html.GetResult();
+void KassaSection(TCloseSmenaRep& report, const std::string&, const std::string& htmlName, std::string& sectionText) {
+  TReportLayout layout;
+  layout.TemplateFile = htmlName;
+  layout.Renderings = TRenderings::HtmlOnly;
+  TReportFrame frame(layout, report.TempFile());
+  TKassaSection(report, frame).Build();
+  FinishSection(frame, report, sectionText);
 }
 
 }  // namespace dz

@@ -3,15 +3,14 @@
 // notice that points to the financial template instead.
 #include <string>
 
-#include "host/LoadTextFile.h"
 #include "host/ReportSettings.h"
 #include "reports/IndexedField.h"
+#include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ShiftPayments.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
-#include "templates/RepGen.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
@@ -49,12 +48,12 @@ TGroupFields GroupFields(int group) {
   }
 }
 
-void GradeRow(TRepGen& text, const std::string& name, const TGSMInfo_2& grade,
+void GradeRow(TReportFrame& frame, const std::string& name, const TGSMInfo_2& grade,
               const std::vector<TPaymentEntry>& payments) {
   const std::string litreFormat = "%6." + IntToStr(DecL2) + "n", kgFormat = "%6." + IntToStr(DecKg2) + "n";
-  text.SetParam("Gsm", name);
-  text.SetParam("GsmName", name);
-  text.SetParam("Price", Format("%8.2n", {grade.Price}));
+  frame.SetFormText("Gsm", name);
+  frame.SetFormText("GsmName", name);
+  frame.SetFormNum("Price", "%8.2n", grade.Price);
   for (const TPaymentEntry& payment : payments) {
     const TSaleItem* sale = grade.Sales.Find(IntToStr(payment.Code));
     const double litres = sale ? static_cast<double>(RoundN(static_cast<std::int8_t>(DecL2), sale->Litres)) : 0;
@@ -62,26 +61,24 @@ void GradeRow(TRepGen& text, const std::string& name, const TGSMInfo_2& grade,
     const std::string l = Format(litreFormat, {litres}), k = Format(kgFormat, {kg});
     const TGroupFields fields = GroupFields(payment.Group);
     if (fields.Litres != nullptr) {
-      text.SetParam(fields.Litres, l);
-      text.SetParam(fields.Kg, k);
+      frame.SetFormText(fields.Litres, l);
+      frame.SetFormText(fields.Kg, k);
     }
-    text.SetParam(IndexedField("L", payment.Code), l);
-    text.SetParam(IndexedField("K", payment.Code), k);
+    frame.SetFormText(IndexedField("L", payment.Code), l);
+    frame.SetFormText(IndexedField("K", payment.Code), k);
   }
-  text.PrintRepeat();
-  text.ClearParams();
+  frame.AddFormRowAndClear();
 }
 
 }  // namespace
 
 void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string&, std::string& sectionText) {
-  {
-    TFileRepGen text(SectionFormPath(formName, "Smena6.FRM"), report.TempFile(), true, 0, 1);
-    const std::vector<TPaymentEntry> payments = PaymentEntries();
-    for (const auto& [name, grade] : report.GsmList2()) GradeRow(text, name, *grade, payments);
-    text.EndReport();
-  }
-  LoadTextFile(report.TempFile(), sectionText);
+  TReportLayout layout = SectionLayout(formName, "Smena6.FRM", {});
+  layout.Renderings = TRenderings::TextOnly;
+  TReportFrame frame(layout, report.TempFile());
+  const std::vector<TPaymentEntry> payments = PaymentEntries();
+  for (const auto& [name, grade] : report.GsmList2()) GradeRow(frame, name, *grade, payments);
+  frame.Finish(sectionText);
   report.HtmlResult.append("\r\n").append(kNotice);
 }
 

@@ -32,16 +32,14 @@ struct TStationTotals {
 
 class TNonStdFinSection {
  public:
-  TNonStdFinSection(TCloseSmenaRep& report, TReportFrame& frame)
-      : report_(report), frame_(frame), text_(frame.Text()), html_(frame.Html()) {}
+  TNonStdFinSection(TCloseSmenaRep& report, TReportFrame& frame) : report_(report), frame_(frame) {}
 
   void Build() {
     Header();
     for (const auto& [key, tank] : report_.SiloList()) Tank(*tank);
-    html_.ApplyTotals("%.2n");
-    html_.SumColumns();
+    frame_.FillHtmlTotals();
     Totals();
-    html_.EndTable();
+    frame_.EndHtmlTable();
   }
 
  private:
@@ -64,15 +62,15 @@ class TNonStdFinSection {
   }
 
   void Text(std::string_view name, std::string_view format, double value) {
-    text_.SetParam(name, Format(format, {value}));
+    frame_.SetFormText(name, Format(format, {value}));
   }
-  void HtmlInt(std::string_view name, double value) { html_.SetIntParam(name, value); }
+  void HtmlInt(std::string_view name, double value) { frame_.SetHtmlInt(name, value); }
 
   void Tank(const TSiloInfo& t) {
-    text_.SetParam("R", IntToStr(t.Num));
+    frame_.SetFormText("R", IntToStr(t.Num));
     HtmlInt("R", t.Num);
     frame_.SetNoBrText("Gsm", t.GsmName);
-    text_.SetParam("G", LastWord(t.GsmName));
+    frame_.SetFormText("G", LastWord(t.GsmName));
 
     Text("SPr", "%5.0f", t.PrxL);
     Text("SPrx", "%6.0f", t.PrxL);
@@ -108,7 +106,7 @@ class TNonStdFinSection {
 
     Sales(t);
     Nozzles(t);
-    text_.EndGroup();
+    frame_.EndFormGroup();
 
     totals_.Prx += t.PrxL;
     totals_.Beg += t.BegL;
@@ -172,14 +170,14 @@ class TNonStdFinSection {
       totals_.PogMinus += -pog;
     }
     totals_.Pog += pog;
-    html_.SetNumParam("CEL2", "%.2n", static_cast<double>(bookEnd));
-    html_.SetNumParam("CEK2", "%.2n", static_cast<double>(t.BegKg + t.PrxKg - soldKg));
+    frame_.SetHtmlNum("CEL2", "%.2n", static_cast<double>(bookEnd));
+    frame_.SetHtmlNum("CEK2", "%.2n", static_cast<double>(t.BegKg + t.PrxKg - soldKg));
 
     frame_.SetNum("NalL", "%8.2f", "%.2n", static_cast<double>(cashL));
     Text("NL0", "%5.0f", static_cast<double>(cashL));
     frame_.SetNum("Summa", "%9.2n", "%.2n", cash.ToDouble());
     Text("Card", "%6.2f", static_cast<double>(cardL));
-    html_.SetNumParam("BNalL", "%.2n", static_cast<double>(cardL));
+    frame_.SetHtmlNum("BNalL", "%.2n", static_cast<double>(cardL));
     Text("Cd", "%4.0f", static_cast<double>(classL));
     frame_.SetNum("Pri", "%5.2n", "%.2n", t.GsmPrice);
     totals_.Sold += sold;
@@ -193,7 +191,7 @@ class TNonStdFinSection {
       if (nozzle->SiloNum != t.Num) continue;
       any = true;
       const TTRKInfo& n = *nozzle;
-      text_.SetParam("N", Format("%2.0d", {n.TrkIndex}));
+      frame_.SetFormText("N", Format("%2.0d", {n.TrkIndex}));
       HtmlInt("N", n.TrkIndex);
       frame_.SetNum("Trk", "%5." + D() + "f", "%." + D() + "f", R(n.SmenaL));
       for (const auto& [name, value] : {std::pair{"TrkBeg", n.TrkBeg}, {"TrkEnd", n.TrkEnd}}) {
@@ -207,20 +205,18 @@ class TNonStdFinSection {
       frame_.SetNum("TrkRsx", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaL) + R(n.SmenaM));
       frame_.SetNum("TrkSmM", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaM));
       Text("PL", "%5." + D() + "f", R(n.SmenaL) * 0.0025);
-      text_.PrintRepeat();
-      text_.ClearParams();
-      html_.AddRow();
+      frame_.AddFormRowAndClear();
+      frame_.AddHtmlRow();
     }
     if (!any) {
-      text_.PrintRepeat();
-      text_.ClearParams();
+      frame_.AddFormRowAndClear();
     }
   }
 
   // A station total: into the form, and into the template wherever it shows it.
   void Total(std::string_view name, std::string_view textFormat, std::string_view htmlFormat, long double v) {
     frame_.SetNum(name, textFormat, htmlFormat, static_cast<double>(v));
-    html_.SetAllItogNumParam(name, htmlFormat, static_cast<double>(v));
+    frame_.SetHtmlAllItogNum(name, htmlFormat, static_cast<double>(v));
   }
 
   void Totals() {
@@ -246,8 +242,6 @@ class TNonStdFinSection {
 
   TCloseSmenaRep& report_;
   TReportFrame& frame_;
-  TRepGen& text_;
-  THTML_Jet& html_;
   TStationTotals totals_;
 };
 

@@ -36,8 +36,6 @@ class TPrxSection {
  public:
   TPrxSection(TReportFrame& frame, TDataSet& records)
       : frame_(frame),
-        text_(frame.Text()),
-        html_(frame.Html()),
         records_(records),
         carName_(records, "CarName"),
         gsmName_(records, "GSMName"),
@@ -65,17 +63,17 @@ class TPrxSection {
         denF(records_, "FactPlotn");
     const TDateTime time = records_.FieldByName("BegTime").AsDateTime();
     const std::string silo = records_.FieldByName("SiloName").AsString();
-    text_.SetParam("SiloName", silo);
+    frame_.SetFormText("SiloName", silo);
     frame_.SetHtmlText("S", silo);
     frame_.SetNoBrText("Gsm", gsmName_.Text());
     frame_.SetDate("PrD", "dd.mm.yyyy", "dd.mm.yyyy", time);
     frame_.SetDate("PrT", "hh:nn:ss", "hh:nn:ss", time);
-    text_.SetParam("PrDT", records_.FieldByName("BegTime").AsString());
-    html_.SetDateParam("PrDT", "dd.mm.yyyy hh:nn:ss", time);
+    frame_.SetFormText("PrDT", records_.FieldByName("BegTime").AsString());
+    frame_.SetHtmlDate("PrDT", "dd.mm.yyyy hh:nn:ss", time);
     frame_.SetText("PrName", records_.FieldByName("Prim").AsString());
     const int opNum = TColumn(records_, "OpNum").Int();
-    text_.SetParam("NDoc", Format("%5.d", {opNum}));
-    html_.SetIntParam("NDoc", opNum);
+    frame_.SetFormText("NDoc", Format("%5.d", {opNum}));
+    frame_.SetHtmlInt("NDoc", opNum);
 
     TPrxSums row;
     row.Vol = vol.Float();
@@ -143,18 +141,15 @@ class TPrxSection {
   // A report-wide total: the template shows it in its grand total rows or anywhere else.
   void Total(std::string_view name, std::string_view textFormat, double value) {
     Num(name, textFormat, value);
-    html_.SetAllItogNumParam(name, "%.2n", value);
+    frame_.SetHtmlAllItogNum(name, "%.2n", value);
   }
 
   void EmitRow() {
-    text_.PrintRepeat();
-    text_.ClearParams();
-    html_.AddRow();
+    frame_.AddFormRowAndClear();
+    frame_.AddHtmlRow();
   }
 
   TReportFrame& frame_;
-  TRepGen& text_;
-  THTML_Jet& html_;
   TDataSet& records_;
   TColumn carName_, gsmName_, carVol_, carDen_, carTemper_;
   std::string car_, gsm_;
@@ -176,7 +171,7 @@ void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName
   records->SetFiltered(true);
   TPrxSection(frame, *records).Build();
   records->SetFiltered(false);
-  frame.Html().EndTable();
+  frame.EndHtmlTable();
   FinishSection(frame, report, sectionText);
 }
 

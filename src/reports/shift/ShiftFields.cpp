@@ -2,12 +2,10 @@
 
 #include <string_view>
 
+#include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
-#include "templates/HTMLEscape.h"
-#include "templates/HTMLJet.h"
-#include "templates/RepGen.h"
 
 namespace dz {
 namespace {
@@ -17,17 +15,20 @@ constexpr std::string_view kTime = "hh:nn";
 constexpr std::string_view kDateTime = "dd.mm.yyyy hh:nn";
 constexpr std::string_view kNotClosed = "не закрыта"_cp;
 
-class TFieldWriter {
+// The fields into the frame's renderings, or into its form only.
+class TShiftFieldWriter {
  public:
-  TFieldWriter(TRepGen* text, THTML_Jet* html) : text_(text), html_(html) {}
+  TShiftFieldWriter(TReportFrame& frame, bool intoTemplate) : frame_(frame), intoTemplate_(intoTemplate) {}
 
   void Text(std::string_view name, std::string_view value) {
-    if (text_ != nullptr) text_->SetParam(name, value);
-    if (html_ != nullptr) html_->SetParam(name, HtmlText(value));
+    frame_.SetFormText(name, value);
+    if (intoTemplate_) frame_.SetHtmlText(name, value);
   }
   void Date(std::string_view name, std::string_view format, TDateTime value) {
-    if (text_ != nullptr) text_->SetParam(name, FormatDateTime(format, value));
-    if (html_ != nullptr) html_->SetDateParam(name, format, value);
+    if (intoTemplate_)
+      frame_.SetDate(name, format, format, value);
+    else
+      frame_.SetFormDate(name, format, value);
   }
   // Begin or end of the range: date, time and both.
   void Moment(std::string_view prefix, TDateTime value) {
@@ -37,20 +38,19 @@ class TFieldWriter {
   }
   void NotClosed(std::string_view prefix) {
     for (const std::string& name : {std::string(prefix), std::string(prefix) + "T", std::string(prefix) + "Time"}) {
-      if (text_ != nullptr) text_->SetParam(name, kNotClosed);
-      if (html_ != nullptr) html_->SetDateParam(name, kNotClosed, -1);
+      if (intoTemplate_)
+        frame_.SetLiteral(name, kNotClosed);
+      else
+        frame_.SetFormText(name, kNotClosed);
     }
   }
 
  private:
-  TRepGen* text_;
-  THTML_Jet* html_;
+  TReportFrame& frame_;
+  bool intoTemplate_;
 };
 
-}  // namespace
-
-void SetShiftFields(TCloseSmenaRep& report, TRepGen* text, THTML_Jet* html) {
-  TFieldWriter fields(text, html);
+void WriteShiftFields(TCloseSmenaRep& report, TShiftFieldWriter fields) {
   fields.Text("SmNum", report.SmBeg == report.SmEnd ? IntToStr(report.SmBeg)
                                                     : IntToStr(report.SmBeg) + " - " + IntToStr(report.SmEnd));
   const TDateTime now = Now();
@@ -68,5 +68,11 @@ void SetShiftFields(TCloseSmenaRep& report, TRepGen* text, THTML_Jet* html) {
   else if (smLog.Locate("SmNum", Variant(report.SmEnd)))
     fields.Moment("End", smLog.FieldByName("EndTime").AsDateTime());
 }
+
+}  // namespace
+
+void SetShiftFields(TCloseSmenaRep& report, TReportFrame& frame) { WriteShiftFields(report, {frame, true}); }
+
+void SetShiftFormFields(TCloseSmenaRep& report, TReportFrame& frame) { WriteShiftFields(report, {frame, false}); }
 
 }  // namespace dz

@@ -5,12 +5,13 @@
 namespace dz {
 
 class TCloseSmenaRep;
-class TRepGen;
-class THTML_Jet;
+class TReportFrame;
 
 // Sets SmNum, Date, DateT, Beg, BegT, BegTime, Operator, Operator2, Operator3 (one shift only),
-// End, EndT and EndTime ("не закрыта" for the open shift) into each engine given (either may
-// be null): text as formatted text, HTML as dates with the same formats.
-void SetShiftFields(TCloseSmenaRep& report, TRepGen* text, THTML_Jet* html);
+// End, EndT and EndTime ("не закрыта" for the open shift) into the frame's renderings: dates
+// with the same format in both.
+void SetShiftFields(TCloseSmenaRep& report, TReportFrame& frame);
+// The same into the form only.
+void SetShiftFormFields(TCloseSmenaRep& report, TReportFrame& frame);
 
 }  // namespace dz

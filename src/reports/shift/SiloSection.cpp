@@ -15,50 +15,30 @@
 namespace dz {
 namespace {
 
+// A number format of the section: the form's, and the template's, the same without width.
+struct TTankFormat {
+  explicit TTankFormat(std::string text) : Text(std::move(text)), Html("%") { Html.append(Text, Text.find('.')); }
+  std::string Text, Html;
+};
+
 // The five number formats of the section; bit 0 of TankPrecisionFlags asks for two decimals.
 struct TTankFormats {
-  std::string A, B, C, D, E;
+  TTankFormat A, B, C, D, E;
 };
 
 TTankFormats Formats(int tankPrecisionFlags) {
-  if (tankPrecisionFlags & 1) return {"%9.2f", "%8.2f", "%7.2f", "%5.2f", "%16.2f"};
-  return {"%7.0f", "%6.0f", "%5.0f", "%3.0f", "%14.0f"};
+  if (tankPrecisionFlags & 1)
+    return {TTankFormat("%9.2f"), TTankFormat("%8.2f"), TTankFormat("%7.2f"), TTankFormat("%5.2f"),
+            TTankFormat("%16.2f")};
+  return {TTankFormat("%7.0f"), TTankFormat("%6.0f"), TTankFormat("%5.0f"), TTankFormat("%3.0f"),
+          TTankFormat("%14.0f")};
 }
-
-// Text and HTML through one call: the HTML takes the text's number format without its width.
-class TTankRow {
- public:
-  TTankRow(TReportFrame& frame) : text_(frame.Text()), html_(frame.Html()) {}
-
-  void Both(std::string_view textName, std::string_view htmlName, const std::string& format, double value) {
-    Text(textName, format, value);
-    Html(htmlName, format, value);
-  }
-  void Both(std::string_view name, const std::string& format, double value) { Both(name, name, format, value); }
-  void Text(std::string_view name, const std::string& format, double value) {
-    text_.SetParam(name, Format(format, {value}));
-  }
-  void Html(std::string_view name, const std::string& format, double value) {
-    html_.SetNumParam(name, WithoutWidth(format), value);
-  }
-
- private:
-  // "%9.2f" -> "%.2f"
-  static std::string WithoutWidth(const std::string& format) {
-    std::string html = "%";
-    html.append(format, format.find('.'));
-    return html;
-  }
-
-  TRepGen& text_;
-  THTML_Jet& html_;
-};
 
 double R2(double x) { return static_cast<double>(RoundN(2, x)); }
 
 // The sales block: text sums over every item but check type 6, HTML split into cash (check
 // type 0) and non-cash (1 to 5). Returns the money of the text sums.
-Currency SalesBlock(TReportFrame& frame, TTankRow& row, const TSiloInfo& tank, const TTankFormats& fmt) {
+Currency SalesBlock(TReportFrame& frame, const TSiloInfo& tank, const TTankFormats& fmt) {
   double litres = 0, kg = 0;
   Currency money;
   for (const auto& [key, sale] : tank.Sales) {
@@ -71,63 +51,65 @@ Currency SalesBlock(TReportFrame& frame, TTankRow& row, const TSiloInfo& tank, c
   const TCashSplit split = SplitByCheckType(tank.Sales);
   const double cashL = split.CashL, cashKg = split.CashKg, cardL = split.CardL, cardKg = split.CardKg;
   const Currency cash = split.Cash, card = split.Card;
-  row.Text("SRsx", fmt.B, R2(litres));
-  row.Text("SRsk", fmt.B, kg);
-  frame.Text().SetParam("Summa", Format("%11.2n", {money.ToDouble()}));
-  row.Text("SR20", fmt.B, tank.Debit20);
-  row.Html("RNL", fmt.B, R2(cashL));
-  row.Html("RNK", fmt.B, cashKg);
-  row.Html("RNR", fmt.B, cash.ToDouble());
-  row.Html("RBL", fmt.B, R2(cardL));
-  row.Html("RBK", fmt.B, cardKg);
-  row.Html("RBR", fmt.B, card.ToDouble());
-  row.Html("IRL", fmt.B, R2(cashL) + R2(cardL));
-  row.Html("IRK", fmt.B, cashKg + cardKg);
-  row.Html("IRR", fmt.B, (cash + card).ToDouble());
-  row.Html("SR20", fmt.B, tank.Debit20);
+  frame.SetFormNum("SRsx", fmt.B.Text, R2(litres));
+  frame.SetFormNum("SRsk", fmt.B.Text, kg);
+  frame.SetFormNum("Summa", "%11.2n", money.ToDouble());
+  frame.SetFormNum("SR20", fmt.B.Text, tank.Debit20);
+  frame.SetHtmlNum("RNL", fmt.B.Html, R2(cashL));
+  frame.SetHtmlNum("RNK", fmt.B.Html, cashKg);
+  frame.SetHtmlNum("RNR", fmt.B.Html, cash.ToDouble());
+  frame.SetHtmlNum("RBL", fmt.B.Html, R2(cardL));
+  frame.SetHtmlNum("RBK", fmt.B.Html, cardKg);
+  frame.SetHtmlNum("RBR", fmt.B.Html, card.ToDouble());
+  frame.SetHtmlNum("IRL", fmt.B.Html, R2(cashL) + R2(cardL));
+  frame.SetHtmlNum("IRK", fmt.B.Html, cashKg + cardKg);
+  frame.SetHtmlNum("IRR", fmt.B.Html, (cash + card).ToDouble());
+  frame.SetHtmlNum("SR20", fmt.B.Html, tank.Debit20);
   return money;
 }
 
 Currency TankRow(TReportFrame& frame, const TSiloInfo& t, const TTankFormats& fmt) {
-  TRepGen& text = frame.Text();
-  THTML_Jet& html = frame.Html();
-  TTankRow row(frame);
-  text.SetParam("S", IntToStr(t.Num));
-  html.SetIntParam("S", t.Num);
+  frame.SetFormText("S", IntToStr(t.Num));
+  frame.SetHtmlInt("S", t.Num);
   frame.SetText("SiloName", t.SiloName);
   if (t.MaxVolume != 0) {
-    text.SetParam("Volume", FloatToStr(t.MaxVolume));
-    html.SetNumParam("Volume", "%.2n", t.MaxVolume);
+    frame.SetFormText("Volume", FloatToStr(t.MaxVolume));
+    frame.SetHtmlNum("Volume", "%.2n", t.MaxVolume);
   }
-  text.SetParam("Gsm", t.GsmName);
-  text.SetParam("GsmName", t.GsmName);
+  frame.SetFormText("Gsm", t.GsmName);
+  frame.SetFormText("GsmName", t.GsmName);
   frame.SetHtmlNoBrText("Gsm", t.GsmName);
   frame.SetNum("Price", "%8.2n", "%.2n", t.GsmPrice);
-  row.Text("SBegM", fmt.A, t.BegLevel);
-  row.Both("SBM", fmt.C, t.BegLevel);
-  row.Both("BOL", fmt.B, t.BegL);
-  row.Text("SBegL", fmt.A, t.BegL);
-  row.Both("SBL20", "BOL20", fmt.A, t.Beg20L);
-  row.Both("BOK", fmt.B, t.BegKg);
-  row.Both("CBegL", "BOR", fmt.A, t.BegCalcL);
-  row.Both("CBL20", "BOR20", fmt.A, t.BegCalc20L);
-  row.Both("BOKc", fmt.B, t.BegCalcKg);
-  row.Both("BOKcuv", fmt.B, t.BegCalcKg);
-  row.Text("SEndM", fmt.A, t.EndLevel);
-  row.Both("SEM", fmt.C, t.EndLevel);
-  row.Both("EOL", fmt.B, t.EndL);
-  row.Text("SEndL", fmt.A, t.EndL);
-  row.Both("EOK", fmt.B, t.EndKg);
-  row.Both("SE20L", "EOL20", fmt.A, t.End20L);
-  row.Both("CE20L", "EOR20", fmt.A, t.EndCalc20L);
-  row.Both("EOR", fmt.B, t.EndCalcL);
-  row.Text("CEndL", fmt.A, t.EndCalcL);
-  row.Both("EOKc", fmt.B, t.EndCalcKg);
-  row.Both("EOKcuv", fmt.B, t.EndCalcKg);
-  row.Both("LV", fmt.B, t.EndLevel);
-  row.Both("VOL", fmt.B, t.EndL);
-  row.Both("Wt", fmt.B, t.Wasser);
-  row.Both("W", fmt.D, t.Wasser);
+  frame.SetFormNum("SBegM", fmt.A.Text, t.BegLevel);
+  frame.SetNum("SBM", fmt.C.Text, fmt.C.Html, t.BegLevel);
+  frame.SetNum("BOL", fmt.B.Text, fmt.B.Html, t.BegL);
+  frame.SetFormNum("SBegL", fmt.A.Text, t.BegL);
+  frame.SetFormNum("SBL20", fmt.A.Text, t.Beg20L);
+  frame.SetHtmlNum("BOL20", fmt.A.Html, t.Beg20L);
+  frame.SetNum("BOK", fmt.B.Text, fmt.B.Html, t.BegKg);
+  frame.SetFormNum("CBegL", fmt.A.Text, t.BegCalcL);
+  frame.SetHtmlNum("BOR", fmt.A.Html, t.BegCalcL);
+  frame.SetFormNum("CBL20", fmt.A.Text, t.BegCalc20L);
+  frame.SetHtmlNum("BOR20", fmt.A.Html, t.BegCalc20L);
+  frame.SetNum("BOKc", fmt.B.Text, fmt.B.Html, t.BegCalcKg);
+  frame.SetNum("BOKcuv", fmt.B.Text, fmt.B.Html, t.BegCalcKg);
+  frame.SetFormNum("SEndM", fmt.A.Text, t.EndLevel);
+  frame.SetNum("SEM", fmt.C.Text, fmt.C.Html, t.EndLevel);
+  frame.SetNum("EOL", fmt.B.Text, fmt.B.Html, t.EndL);
+  frame.SetFormNum("SEndL", fmt.A.Text, t.EndL);
+  frame.SetNum("EOK", fmt.B.Text, fmt.B.Html, t.EndKg);
+  frame.SetFormNum("SE20L", fmt.A.Text, t.End20L);
+  frame.SetHtmlNum("EOL20", fmt.A.Html, t.End20L);
+  frame.SetFormNum("CE20L", fmt.A.Text, t.EndCalc20L);
+  frame.SetHtmlNum("EOR20", fmt.A.Html, t.EndCalc20L);
+  frame.SetNum("EOR", fmt.B.Text, fmt.B.Html, t.EndCalcL);
+  frame.SetFormNum("CEndL", fmt.A.Text, t.EndCalcL);
+  frame.SetNum("EOKc", fmt.B.Text, fmt.B.Html, t.EndCalcKg);
+  frame.SetNum("EOKcuv", fmt.B.Text, fmt.B.Html, t.EndCalcKg);
+  frame.SetNum("LV", fmt.B.Text, fmt.B.Html, t.EndLevel);
+  frame.SetNum("VOL", fmt.B.Text, fmt.B.Html, t.EndL);
+  frame.SetNum("Wt", fmt.B.Text, fmt.B.Html, t.Wasser);
+  frame.SetNum("W", fmt.D.Text, fmt.D.Html, t.Wasser);
   frame.SetNum("T", "%5.1f", "%.1f", t.Temper);
   for (const char* name : {"Plt", "Plot"}) frame.SetNum(name, "%6.4f", "%.4f", t.UdVes);
   frame.SetNum("PltB", "%6.4f", "%.4f", t.UdVesBeg);
@@ -135,29 +117,33 @@ Currency TankRow(TReportFrame& frame, const TSiloInfo& t, const TTankFormats& fm
   frame.SetNum("Pl20", "%6.4f", "%.4f", Density20(t.UdVes, t.Temper));
   frame.SetNum("P20B", "%6.4f", "%.4f", Density20(t.UdVesBeg, t.Temper));
   frame.SetNum("P20E", "%6.4f", "%.4f", Density20(t.UdVesEnd, t.Temper));
-  row.Both("FreeV", fmt.A, t.MaxVolume - t.EndL);
-  for (const char* name : {"SPrx", "PL"}) row.Both(name, fmt.B, t.PrxL);
-  row.Both("SP20", fmt.B, t.Prx20L);
-  for (const char* name : {"SPrk", "PK"}) row.Both(name, fmt.B, t.PrxKg);
-  row.Both("SPrxF", fmt.B, t.PrxFactL);
-  row.Both("SPrkF", fmt.B, t.PrxFactKg);
-  row.Both("Rash", "SRsx", fmt.B, t.RashL);
-  row.Both("Ra20", "SR20", fmt.B, t.Rash20L);
-  row.Both("Rask", "SRsk", fmt.B, t.RashKg);
-  row.Both("RashF", "SRsxF", fmt.B, t.RashFactL);
-  row.Both("RaskF", "SRskF", fmt.B, t.RashFactKg);
-  const Currency money = SalesBlock(frame, row, t, fmt);
-  row.Both("REndM", fmt.A, t.EndLevel - t.EndCalcLevel);
-  row.Both("BL", fmt.A, t.EndL - t.EndCalcL);
-  row.Both("BL20", fmt.A, t.End20L - t.EndCalc20L);
-  row.Both("BLK", fmt.B, t.EndKg - t.EndCalcKg);
-  row.Both("BLKuv", fmt.B, t.EndKg - t.EndCalcKg);
-  row.Both("REndL", fmt.A, t.OverL);
-  row.Both("REL", fmt.C, t.Over20L);
-  row.Both("REndK", fmt.C, t.OverKg);
-  text.PrintRepeat();
-  text.ClearParams();
-  html.AddRow();
+  frame.SetNum("FreeV", fmt.A.Text, fmt.A.Html, t.MaxVolume - t.EndL);
+  for (const char* name : {"SPrx", "PL"}) frame.SetNum(name, fmt.B.Text, fmt.B.Html, t.PrxL);
+  frame.SetNum("SP20", fmt.B.Text, fmt.B.Html, t.Prx20L);
+  for (const char* name : {"SPrk", "PK"}) frame.SetNum(name, fmt.B.Text, fmt.B.Html, t.PrxKg);
+  frame.SetNum("SPrxF", fmt.B.Text, fmt.B.Html, t.PrxFactL);
+  frame.SetNum("SPrkF", fmt.B.Text, fmt.B.Html, t.PrxFactKg);
+  frame.SetFormNum("Rash", fmt.B.Text, t.RashL);
+  frame.SetHtmlNum("SRsx", fmt.B.Html, t.RashL);
+  frame.SetFormNum("Ra20", fmt.B.Text, t.Rash20L);
+  frame.SetHtmlNum("SR20", fmt.B.Html, t.Rash20L);
+  frame.SetFormNum("Rask", fmt.B.Text, t.RashKg);
+  frame.SetHtmlNum("SRsk", fmt.B.Html, t.RashKg);
+  frame.SetFormNum("RashF", fmt.B.Text, t.RashFactL);
+  frame.SetHtmlNum("SRsxF", fmt.B.Html, t.RashFactL);
+  frame.SetFormNum("RaskF", fmt.B.Text, t.RashFactKg);
+  frame.SetHtmlNum("SRskF", fmt.B.Html, t.RashFactKg);
+  const Currency money = SalesBlock(frame, t, fmt);
+  frame.SetNum("REndM", fmt.A.Text, fmt.A.Html, t.EndLevel - t.EndCalcLevel);
+  frame.SetNum("BL", fmt.A.Text, fmt.A.Html, t.EndL - t.EndCalcL);
+  frame.SetNum("BL20", fmt.A.Text, fmt.A.Html, t.End20L - t.EndCalc20L);
+  frame.SetNum("BLK", fmt.B.Text, fmt.B.Html, t.EndKg - t.EndCalcKg);
+  frame.SetNum("BLKuv", fmt.B.Text, fmt.B.Html, t.EndKg - t.EndCalcKg);
+  frame.SetNum("REndL", fmt.A.Text, fmt.A.Html, t.OverL);
+  frame.SetNum("REL", fmt.C.Text, fmt.C.Html, t.Over20L);
+  frame.SetNum("REndK", fmt.C.Text, fmt.C.Html, t.OverKg);
+  frame.AddFormRowAndClear();
+  frame.AddHtmlRow();
   return money;
 }
 
@@ -182,10 +168,9 @@ void SiloSection(TCloseSmenaRep& report, const std::string& formName, const std:
   Currency total;
   for (const TSiloInfo* tank : PrintOrder(report.SiloList(), report.TankOrderMode))
     total += TankRow(frame, *tank, formats);
-  frame.Text().SetParam("ItogoRub", Format(formats.E, {total.ToDouble()}));
-  frame.Html().ApplyTotals("%.2n");
-  frame.Html().SumColumns();
-  frame.Html().EndTable();
+  frame.SetFormNum("ItogoRub", formats.E.Text, total.ToDouble());
+  frame.FillHtmlTotals();
+  frame.EndHtmlTable();
   FinishSection(frame, report, sectionText);
 }
 

@@ -31,22 +31,20 @@ struct TTrkTotals {
 };
 
 void NozzleRow(TReportFrame& f, const TTRKInfo& n, const TTrkFormats& fmt, TTrkTotals& totals) {
-  TRepGen& text = f.Text();
-  THTML_Jet& html = f.Html();
-  text.SetParam("TrkN", IntToStr(n.TrkIndex));
-  text.SetParam("TN", IntToStr(n.TrkIndex));
-  html.SetIntParam("TN", n.TrkIndex);
-  text.SetParam("RN", Format("%4.d", {n.SiloNum}));
-  html.SetIntParam("RN", n.SiloNum);
-  text.SetParam("GN", Format("%4.d", {n.Pistolet}));
-  html.SetIntParam("GN", n.Pistolet);
+  f.SetFormText("TrkN", IntToStr(n.TrkIndex));
+  f.SetFormText("TN", IntToStr(n.TrkIndex));
+  f.SetHtmlInt("TN", n.TrkIndex);
+  f.SetFormText("RN", Format("%4.d", {n.SiloNum}));
+  f.SetHtmlInt("RN", n.SiloNum);
+  f.SetFormText("GN", Format("%4.d", {n.Pistolet}));
+  f.SetHtmlInt("GN", n.Pistolet);
   f.SetNoBrText("Gsm", n.GsmName);
   f.SetNum("Price", "%8.2n", "%.2n", n.GsmPrice);
   f.SetNum("Den", "%5.4n", "%.4n", n.UdVes);
   const auto counter = [&](const char* name, const char* shortName, const char* width0, const char* width2,
                            double value) {
     f.SetNum(name, width0, "%.0n", value);
-    text.SetParam(shortName, Format(width2, {value}));
+    f.SetFormNum(shortName, width2, value);
   };
   counter("TrkBeg", "TrkB", "%9.0n", "%9.2n", n.TrkBeg);
   counter("TrkEnd", "TrkE", "%9.0n", "%9.2n", n.TrkEnd);
@@ -78,21 +76,20 @@ void NozzleRow(TReportFrame& f, const TTRKInfo& n, const TTrkFormats& fmt, TTrkT
   totals.CM += n.SmenaM;
   totals.P += n.OverPerelivL;
 
-  text.PrintRepeat();
-  text.ClearParams();
-  html.AddRow();
+  f.AddFormRowAndClear();
+  f.AddHtmlRow();
 }
 
-void TextTotals(TRepGen& text, const TTrkTotals& t, const TTrkFormats& fmt) {
-  text.SetParam("ItogoRub", Format("%14.2n", {t.M0}));
-  text.SetParam("ItogoRubEl", Format("%14.2n", {t.M1}));
-  text.SetParam("ItogoRubEp", Format("%14.2n", {t.M2}));
-  text.SetParam("ItogoRubE", Format("%14.2n", {t.M3}));
-  text.SetParam("ItogoBalEl", Format(fmt.TextVolume, {R(t.P, DecL2)}));
-  text.SetParam("STrkSm", Format(fmt.TextVolume, {R(t.V, DecL2)}));
-  text.SetParam("STrkSmM", Format(fmt.TextVolume, {R(t.CM, DecL2)}));
-  text.SetParam("STrkSmSum", Format(fmt.TextVolume, {R(t.V + t.CM, DecL2)}));
-  text.SetParam("STrkSmK", Format(fmt.TextMass, {R(t.K, DecKg2)}));
+void TextTotals(TReportFrame& f, const TTrkTotals& t, const TTrkFormats& fmt) {
+  f.SetFormNum("ItogoRub", "%14.2n", t.M0);
+  f.SetFormNum("ItogoRubEl", "%14.2n", t.M1);
+  f.SetFormNum("ItogoRubEp", "%14.2n", t.M2);
+  f.SetFormNum("ItogoRubE", "%14.2n", t.M3);
+  f.SetFormNum("ItogoBalEl", fmt.TextVolume, R(t.P, DecL2));
+  f.SetFormNum("STrkSm", fmt.TextVolume, R(t.V, DecL2));
+  f.SetFormNum("STrkSmM", fmt.TextVolume, R(t.CM, DecL2));
+  f.SetFormNum("STrkSmSum", fmt.TextVolume, R(t.V + t.CM, DecL2));
+  f.SetFormNum("STrkSmK", fmt.TextMass, R(t.K, DecKg2));
 }
 
 }  // namespace
@@ -101,13 +98,12 @@ void TrkSection(TCloseSmenaRep& report, const std::string& formName, const std::
                 std::string& sectionText) {
   const TTrkFormats formats = Formats();
   TReportFrame frame(SectionLayout(formName, "Smena1.FRM", htmlName), report.TempFile());
-  SetShiftFields(report, &frame.Text(), nullptr);
+  SetShiftFormFields(report, frame);
   TTrkTotals totals;
   for (const auto& [key, nozzle] : report.TrkList()) NozzleRow(frame, *nozzle, formats, totals);
-  TextTotals(frame.Text(), totals, formats);
-  frame.Html().ApplyTotals("%.2n");
-  frame.Html().SumColumns();
-  frame.Html().EndTable();
+  TextTotals(frame, totals, formats);
+  frame.FillHtmlTotals();
+  frame.EndHtmlTable();
   FinishSection(frame, report, sectionText);
 }
 
