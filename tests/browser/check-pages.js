@@ -62,8 +62,12 @@ function inspectPage(shownTexts) {
   const shown = [];  // [begin, end) of each text of the station's data
   for (const data of shownTexts) {
     const before = shown.length;
-    for (let at = text.indexOf(data); at >= 0; at = text.indexOf(data, at + 1)) shown.push([at, at + data.length]);
-    if (shown.length === before) problems.push(`the text ${JSON.stringify(data)} of the station's data is not shown`);
+    for (let at = text.indexOf(data); at >= 0; at = text.indexOf(data, at + 1)) {
+      shown.push([at, at + data.length]);
+    }
+    if (shown.length === before) {
+      problems.push(`the text ${JSON.stringify(data)} of the station's data is not shown`);
+    }
   }
   for (const directive of ['<#', '&lt;#']) {
     for (let at = text.indexOf(directive); at >= 0; at = text.indexOf(directive, at + 1)) {
@@ -121,7 +125,7 @@ class Browser {
     this.pending = new Map();
     this.listeners = [];
     this.exited = new Promise((resolve) => this.process.on('exit', (code, signal) => {
-      const error = new Error(`the browser quit (${signal || code})\n${this.stderr}`);
+      const error = new Error(`the browser quit (${signal || `exit status ${code}`})`);
       for (const {reject} of this.pending.values()) reject(error);
       this.pending.clear();
       resolve();
@@ -130,6 +134,7 @@ class Browser {
       for (const {reject} of this.pending.values()) reject(error);
       this.pending.clear();
     });
+    this.process.stdio[3].on('error', () => {});  // a browser that quits is reported on its exit
     let buffer = Buffer.alloc(0);
     this.process.stdio[4].on('data', (chunk) => {
       buffer = Buffer.concat([buffer, chunk]);
@@ -186,7 +191,8 @@ async function startServer(files) {
     try {
       file = url.fileURLToPath(`file://${new URL(request.url, 'http://host').pathname}`);
     } catch {}
-    if (!file || !roots.some((root) => file.startsWith(root)) || !fs.statSync(file, {throwIfNoEntry: false})?.isFile()) {
+    const served = file && roots.some((root) => file.startsWith(root));
+    if (!served || !fs.statSync(file, {throwIfNoEntry: false})?.isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -313,6 +319,9 @@ async function main(argv) {
       await screenshot(browser, page, server.address(files[0]), screenshotFile);
       console.log(`screenshot of ${files[0]} in ${screenshotFile}`);
     }
+  } catch (error) {
+    error.message += `\nThe browser's error output:\n${browser.stderr}`;
+    throw error;
   } finally {
     await browser.close();
     await server.close();
