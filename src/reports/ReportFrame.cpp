@@ -235,6 +235,11 @@ void TReportFrame::AddRow() {
   AddHtmlRow();
 }
 
+void TReportFrame::AddRowAndClearForm() {
+  AddFormRowAndClear();
+  AddHtmlRow();
+}
+
 void TReportFrame::AddFormRow() {
   if (text_) text_->PrintRepeat();
 }

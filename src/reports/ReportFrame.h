@@ -138,8 +138,10 @@ class TReportFrame {
   // CurDate/CurTime. Host failures propagate.
   void SetHeaderFields(bool withTime);
 
-  // One detail row in each rendering: PrintRepeat and AddRow.
+  // One detail row in each rendering: PrintRepeat and AddRow; the same with the form's values
+  // emptied after its row.
   void AddRow();
+  void AddRowAndClearForm();
   // One detail row of the form only; the same followed by ClearFormValues, for a form whose
   // rows must not show the previous row's values.
   void AddFormRow();

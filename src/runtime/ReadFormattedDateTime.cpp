@@ -19,7 +19,7 @@ bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t count, bool
 }  // namespace
 
 bool TryReadFormattedDateTime(std::string_view text, std::string_view format, const TFormatSettings& settings,
-                      TDateTime& result) {
+                              TDateTime& result) {
   int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0, msec = 0;
   std::size_t pos = 0, i = 0;
   bool afterHour = false;

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace dz {
 namespace {
 
@@ -26,10 +25,10 @@ TEST(TryReadFormattedDateTime, ReadsTheMomentAFormatWrote) {
       {"d/m/yy h:m", "5.3.26 7:08", true, At(2026, 3, 5, 7, 8)},  // "m" after an hour: minutes
       {"yyyy-mm-dd'T'hh:nn", "2026-12-31T23:59", true, At(2026, 12, 31, 23, 59)},
       {"\"[\"dd.mm.yyyy\"]\"", "[01.01.2027]", true, At(2027, 1, 1)},
-      {"dd.mm.yyyy", "31.02.2026", false, 0},     // no such day
-      {"dd.mm.yyyy", "1.02.2026", false, 0},      // "dd" wants two digits
+      {"dd.mm.yyyy", "31.02.2026", false, 0},  // no such day
+      {"dd.mm.yyyy", "1.02.2026", false, 0},   // "dd" wants two digits
       {"dd.mm.yyyy hh:nn", "01.02.2026 25:00", false, 0},
-      {"dd.mm.yyyy", "01-02-2026", false, 0},     // the settings' separator is "."
+      {"dd.mm.yyyy", "01-02-2026", false, 0},  // the settings' separator is "."
       {"'<'hh:nn", "[07:00", false, 0},
       {"dd.mm.yyyy", "", false, 0},
   };

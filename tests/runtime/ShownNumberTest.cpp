@@ -29,7 +29,7 @@ TEST(ReadShownNumber, ReadsWhatACellShowsAndRefusesTheRest) {
       {"0,005", true, 0.005, 3},
       {"1 000 000", true, 1e6, 0},
       {"12345678901234567890", true, 12345678901234567890.0, 0},  // past the fast reading
-      {"#Summa", false, 0, 0},                                      // a variable left unset
+      {"#Summa", false, 0, 0},                                    // a variable left unset
       {"abc", false, 0, 0},
       {"", false, 0, 0},
       {"1,2,3", false, 0, 0},

@@ -191,7 +191,12 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name, int& winErro
     }
     return nullptr;
   };
-  const auto quoted = [](const std::string& native) { return "\"" + Utf8ToCp1251(native) + "\""; };
+  // Appended rather than added to a literal: GCC 12 warns of an impossible overlap otherwise.
+  const auto quoted = [](const std::string& native) {
+    std::string text = "\"";
+    text.append(Utf8ToCp1251(native)).append("\"");
+    return text;
+  };
 
   std::lock_guard<std::mutex> guard(registryMutex);
   auto& registry = Registry();

@@ -132,6 +132,7 @@ class TBonusReport {
   std::string LastSubKind(int code);
   TBonusTotals SubKind(const std::string& name, int code, const std::string& subKind);
   void DetailRow(const TBonusRow& row);
+  void HtmlAmountsRow(const TBonusTotals& totals);
   void GradeTotals(double price, const TBonusTotals& grade);
   void SubKindTotals(const std::string& paymentName, const std::string& subKind, const TBonusTotals& sub);
   void PaymentTypeTotals(const TBonusTotals& payment, bool html);
@@ -291,6 +292,16 @@ void TBonusReport::DetailRow(const TBonusRow& row) {
   frame_.AddRow();
 }
 
+// A total row of the template: the amounts of a grade or a sub-kind.
+void TBonusReport::HtmlAmountsRow(const TBonusTotals& totals) {
+  frame_.SetHtmlNum("Prodano", "%.2n", totals.Sold);
+  frame_.SetHtmlNum("BonusL", "%.2n", totals.Bonus);
+  frame_.SetHtmlNum("AllL", "%.2n", totals.Litres);
+  frame_.SetHtmlNum("Money", "%.2n", totals.Money);
+  frame_.SetHtmlNum("BMoney", "%.2n", totals.BonusMoney);
+  frame_.AddHtmlRow();
+}
+
 void TBonusReport::GradeTotals(double price, const TBonusTotals& grade) {
   const double priceB = grade.Litres == 0 ? 0 : Round2(grade.Sold * price / grade.Litres);
   frame_.SetFormText("GSM", "Итого:"_cp);
@@ -309,12 +320,7 @@ void TBonusReport::GradeTotals(double price, const TBonusTotals& grade) {
   frame_.SetHtmlMarkup("GSM", "Итого:"_cp);
   frame_.SetHtmlNum("Price", "%.2n", price);
   frame_.SetHtmlNum("PriceB", "%.2n", priceB);
-  frame_.SetHtmlNum("Prodano", "%.2n", grade.Sold);
-  frame_.SetHtmlNum("BonusL", "%.2n", grade.Bonus);
-  frame_.SetHtmlNum("AllL", "%.2n", grade.Litres);
-  frame_.SetHtmlNum("Money", "%.2n", grade.Money);
-  frame_.SetHtmlNum("BMoney", "%.2n", grade.BonusMoney);
-  frame_.AddHtmlRow();
+  HtmlAmountsRow(grade);
 }
 
 void TBonusReport::SubKindTotals(const std::string& paymentName, const std::string& subKind, const TBonusTotals& sub) {
@@ -327,12 +333,7 @@ void TBonusReport::SubKindTotals(const std::string& paymentName, const std::stri
   frame_.SetHtmlText("VidOpl", paymentName);
   if (htmlSubTotals_) {
     frame_.SetHtmlMarkup("GSM", "Итого:"_cp);
-    frame_.SetHtmlNum("Prodano", "%.2n", sub.Sold);
-    frame_.SetHtmlNum("BonusL", "%.2n", sub.Bonus);
-    frame_.SetHtmlNum("AllL", "%.2n", sub.Litres);
-    frame_.SetHtmlNum("Money", "%.2n", sub.Money);
-    frame_.SetHtmlNum("BMoney", "%.2n", sub.BonusMoney);
-    frame_.AddHtmlRow();
+    HtmlAmountsRow(sub);
   }
   frame_.SetHtmlText("SubOpl", subKind);
   frame_.EndHtmlGroup();

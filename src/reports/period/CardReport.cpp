@@ -245,8 +245,7 @@ void TCardReport::Dashes(std::string_view nn) {
   frame_.SetText("CardNum", "---------");
   frame_.SetLiteral("Date", "----------");
   frame_.SetLiteral("Time", "-----");
-  frame_.AddFormRowAndClear();
-  frame_.AddHtmlRow();
+  frame_.AddRowAndClearForm();
 }
 
 void TCardReport::Finish(std::string& text) {

@@ -47,8 +47,7 @@ void ListCoupons(TReportFrame& frame, TQuery& query) {
       frame.SetNum("Use", "%8.2n", "%.2n", use);
       group.use += use;
       group.litre += litre;
-      frame.AddFormRowAndClear();
-      frame.AddHtmlRow();
+      frame.AddRowAndClearForm();
     }
     frame.SetFormText("aUse", Format("%8.2n", {group.use}));
     frame.SetFormText("aLit", Format("%8.2n", {group.litre}));

@@ -157,7 +157,7 @@ class TFinSection {
     SaleBlock("A", all);
     cash_ += cash.S;
     nonCash_ += card.S;
-    EmitRow();
+    frame_.AddRowAndClearForm();
   }
 
   // The goods of each cash register section named in KKMSectionNames, one HTML row each.
@@ -180,12 +180,12 @@ class TFinSection {
         const Currency money = sums.Get(key), quantity = sums.Get(std::string(key).append("К"_cp));
         TCodeTotals& totals = codes_[payment.Code];
         totals.GoodsS += money;
-        Both(IndexedField("S", payment.Code), "%10.2n", "%.2n", money.ToExtended());
+        frame_.SetNum(IndexedField("S", payment.Code), "%10.2n", "%.2n", money.ToExtended());
         if (volume) {
-          Both(IndexedField("L", payment.Code), fmt_.TextL, fmt_.HtmlL, quantity.ToExtended());
+          frame_.SetNum(IndexedField("L", payment.Code), fmt_.TextL, fmt_.HtmlL, quantity.ToExtended());
           totals.GoodsQ += quantity;
         } else if (mass) {
-          Both(IndexedField("K", payment.Code), fmt_.TextK, fmt_.HtmlK, quantity.ToExtended());
+          frame_.SetNum(IndexedField("K", payment.Code), fmt_.TextK, fmt_.HtmlK, quantity.ToExtended());
         }
         if (payment.Code == summaVO_) {
           report_.TotalSumma += money;
@@ -212,35 +212,35 @@ class TFinSection {
     for (std::size_t i = 0; i < payments_.size(); ++i) {
       const TPaymentEntry& payment = payments_[i];
       const std::string code = IntToStr(payment.Code);
-      Total("ItogoRub" + code, "%12.2n", "%.2n", groupMoney_[i]);
-      Total("ItogoL" + code, "%9.2n", "%.2n", groupLitres_[i]);
-      Total("iL" + code, "%9.2n", "%.2n", groupLitres_[i]);
+      frame_.SetTotal("ItogoRub" + code, "%12.2n", "%.2n", groupMoney_[i]);
+      frame_.SetTotal("ItogoL" + code, "%9.2n", "%.2n", groupLitres_[i]);
+      frame_.SetTotal("iL" + code, "%9.2n", "%.2n", groupLitres_[i]);
       if (const TGroupNames* group = Group(payment.Group); group && group->ItogoRub) {
-        Total(group->ItogoRub, "%12.2n", "%.2n", groupMoney_[i]);
-        Total(group->ItogoL, "%9.2n", "%.2n", groupLitres_[i]);
+        frame_.SetTotal(group->ItogoRub, "%12.2n", "%.2n", groupMoney_[i]);
+        frame_.SetTotal(group->ItogoL, "%9.2n", "%.2n", groupLitres_[i]);
       }
       if (payment.Group == 0) {
-        Total("NItogoRubEl", "%12.2n", "%.2n", groupMoney_[i] + ov1_);
-        Total("NItogoRubEp", "%12.2n", "%.2n", groupMoney_[i] + ov2_);
+        frame_.SetTotal("NItogoRubEl", "%12.2n", "%.2n", groupMoney_[i] + ov1_);
+        frame_.SetTotal("NItogoRubEp", "%12.2n", "%.2n", groupMoney_[i] + ov2_);
       }
       const TCodeTotals& totals = codes_[payment.Code];
-      HtmlTotal("IGSMSVO" + code, totals.FuelS.ToExtended());
-      HtmlTotal("IGSMLVO" + code, totals.FuelL.ToExtended());
-      HtmlTotal("IGSMKVO" + code, totals.FuelK.ToExtended());
-      HtmlTotal("ITovSVO" + code, totals.GoodsS.ToExtended());
-      HtmlTotal("ITovKVO" + code, totals.GoodsQ.ToExtended());
-      HtmlTotal("IAllSVO" + code, (totals.FuelS + totals.GoodsS).ToExtended());
+      frame_.SetHtmlTotal("IGSMSVO" + code, "%.2n", totals.FuelS.ToExtended());
+      frame_.SetHtmlTotal("IGSMLVO" + code, "%.2n", totals.FuelL.ToExtended());
+      frame_.SetHtmlTotal("IGSMKVO" + code, "%.2n", totals.FuelK.ToExtended());
+      frame_.SetHtmlTotal("ITovSVO" + code, "%.2n", totals.GoodsS.ToExtended());
+      frame_.SetHtmlTotal("ITovKVO" + code, "%.2n", totals.GoodsQ.ToExtended());
+      frame_.SetHtmlTotal("IAllSVO" + code, "%.2n", (totals.FuelS + totals.GoodsS).ToExtended());
     }
-    Total("Itog_L", "%9.2n", "%.2n", R(DecL, grandLitres_));
-    Total("Itog_S", "%12.2n", "%.2n", grandMoney_.ToExtended());
+    frame_.SetTotal("Itog_L", "%9.2n", "%.2n", R(DecL, grandLitres_));
+    frame_.SetTotal("Itog_S", "%12.2n", "%.2n", grandMoney_.ToExtended());
     const long double c = cash_.ToExtended(), n = nonCash_.ToExtended(), g = goodsNonCash_.ToExtended();
-    Total("NalItog", "%12.2n", "%.2n", c);
-    Total("NalItogEl", "%12.2n", "%.2n", c + ov1_);
-    Total("NalItogEp", "%12.2n", "%.2n", c + ov2_);
-    Total("BNalItog", "%12.2n", "%.2n", n);
-    Total("AllItog", "%12.2n", "%.2n", c + n);
-    Total("BNalTovar", "%12.2n", "%.2n", g);
-    Total("BNalAllSum", "%.2n", "%.2n", g + n);
+    frame_.SetTotal("NalItog", "%12.2n", "%.2n", c);
+    frame_.SetTotal("NalItogEl", "%12.2n", "%.2n", c + ov1_);
+    frame_.SetTotal("NalItogEp", "%12.2n", "%.2n", c + ov2_);
+    frame_.SetTotal("BNalItog", "%12.2n", "%.2n", n);
+    frame_.SetTotal("AllItog", "%12.2n", "%.2n", c + n);
+    frame_.SetTotal("BNalTovar", "%12.2n", "%.2n", g);
+    frame_.SetTotal("BNalAllSum", "%.2n", "%.2n", g + n);
   }
 
   // The money summary of the cash registers from the shift log.
@@ -267,37 +267,37 @@ class TFinSection {
     });
     const long double c = cash_.ToExtended(), n = nonCash_.ToExtended(), g = goodsNonCash_.ToExtended();
     const long double g1 = G1.ToExtended(), g2 = G2.ToExtended();
-    Total("Tovary", "%12.2n", "%.2n", g1 + g2);
-    Total("TovaryAllSum", "%.2n", "%.2n", g1 + g2 + g);
-    Total("AllSum", "%12.2n", "%.2n", c + g1 + g2);
-    Total("Prin", "%m", "%m", In.ToExtended());
-    Total("Sdano", "%m", "%m", Out.ToExtended());
-    Total("Prin2", "%m", "%m", In2.ToExtended());
-    Total("Sdano2", "%m", "%m", Out2.ToExtended());
+    frame_.SetTotal("Tovary", "%12.2n", "%.2n", g1 + g2);
+    frame_.SetTotal("TovaryAllSum", "%.2n", "%.2n", g1 + g2 + g);
+    frame_.SetTotal("AllSum", "%12.2n", "%.2n", c + g1 + g2);
+    frame_.SetTotal("Prin", "%m", "%m", In.ToExtended());
+    frame_.SetTotal("Sdano", "%m", "%m", Out.ToExtended());
+    frame_.SetTotal("Prin2", "%m", "%m", In2.ToExtended());
+    frame_.SetTotal("Sdano2", "%m", "%m", Out2.ToExtended());
     const long double handedOver = In.ToExtended() + g1 + c - Out.ToExtended();
-    Total("Peredano", "%m", "%m", handedOver);
-    Total("PeredanoEl", "%m", "%m", handedOver + ov1_);
-    Total("PeredanoEp", "%m", "%m", handedOver + ov2_);
-    Total("Peredano2", "%m", "%m", In2.ToExtended() + g2 - Out2.ToExtended());
-    Total("AllItog2", "%12.2n", "%.2n", c + n + g1 + g2 + g);
+    frame_.SetTotal("Peredano", "%m", "%m", handedOver);
+    frame_.SetTotal("PeredanoEl", "%m", "%m", handedOver + ov1_);
+    frame_.SetTotal("PeredanoEp", "%m", "%m", handedOver + ov2_);
+    frame_.SetTotal("Peredano2", "%m", "%m", In2.ToExtended() + g2 - Out2.ToExtended());
+    frame_.SetTotal("AllItog2", "%12.2n", "%.2n", c + n + g1 + g2 + g);
   }
 
   void CodeValues(int code, long double l, long double k, Currency s) {
-    Both(IndexedField("L", code), fmt_.TextL, fmt_.HtmlL, l);
-    Both(IndexedField("K", code), fmt_.TextK, fmt_.HtmlK, k);
-    Both(IndexedField("S", code), "%10.2n", "%.2n", s.ToExtended());
+    frame_.SetNum(IndexedField("L", code), fmt_.TextL, fmt_.HtmlL, l);
+    frame_.SetNum(IndexedField("K", code), fmt_.TextK, fmt_.HtmlK, k);
+    frame_.SetNum(IndexedField("S", code), "%10.2n", "%.2n", s.ToExtended());
   }
 
   void SaleBlock(const std::string& prefix, const TAmounts& a) {
-    Both(prefix + "L", fmt_.TextL, fmt_.HtmlL, R(DecL, a.L));
-    Both(prefix + "K", fmt_.TextK, fmt_.HtmlK, R(DecKg, a.K));
-    Both(prefix + "S", "%10.2n", "%.2n", a.S.ToExtended());
+    frame_.SetNum(prefix + "L", fmt_.TextL, fmt_.HtmlL, R(DecL, a.L));
+    frame_.SetNum(prefix + "K", fmt_.TextK, fmt_.HtmlK, R(DecKg, a.K));
+    frame_.SetNum(prefix + "S", "%10.2n", "%.2n", a.S.ToExtended());
   }
 
   void GoodsBlock(const std::string& prefix, const TAmounts& a, bool volume, bool mass) {
-    Both(prefix + "S", "%10.2n", "%.2n", a.S.ToExtended());
-    if (volume) Both(prefix + "L", fmt_.TextL, fmt_.HtmlL, a.L);
-    if (mass) Both(prefix + "K", fmt_.TextK, fmt_.HtmlK, a.K);
+    frame_.SetNum(prefix + "S", "%10.2n", "%.2n", a.S.ToExtended());
+    if (volume) frame_.SetNum(prefix + "L", fmt_.TextL, fmt_.HtmlL, a.L);
+    if (mass) frame_.SetNum(prefix + "K", fmt_.TextK, fmt_.HtmlK, a.K);
   }
 
   static long double QuantityIf(bool used, Currency quantity) { return used ? quantity.ToExtended() : 0; }
@@ -307,26 +307,6 @@ class TFinSection {
     report_.TotalLitres += Currency::FromExtended(l);
     report_.TotalKg += Currency::FromExtended(k);
     report_.TotalSumma += s;
-  }
-
-  void Both(const std::string& name, const std::string& textFormat, const std::string& htmlFormat, long double v) {
-    frame_.SetNum(name, textFormat, htmlFormat, static_cast<double>(v));
-  }
-
-  // A report-wide total: into the form, and into the template wherever it shows it, its grand
-  // total rows included.
-  void Total(const std::string& name, const std::string& textFormat, const std::string& htmlFormat, long double v) {
-    Both(name, textFormat, htmlFormat, v);
-    frame_.SetHtmlAllItogNum(name, htmlFormat, static_cast<double>(v));
-  }
-  void HtmlTotal(const std::string& name, long double v) {
-    frame_.SetHtmlNum(name, "%.2n", static_cast<double>(v));
-    frame_.SetHtmlAllItogNum(name, "%.2n", static_cast<double>(v));
-  }
-
-  void EmitRow() {
-    frame_.AddFormRowAndClear();
-    frame_.AddHtmlRow();
   }
 
   TCloseSmenaRep& report_;

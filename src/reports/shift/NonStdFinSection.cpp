@@ -61,47 +61,42 @@ class TNonStdFinSection {
       frame_.SetDate("EndTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("EndTime").AsDateTime());
   }
 
-  void Text(std::string_view name, std::string_view format, double value) {
-    frame_.SetFormText(name, Format(format, {value}));
-  }
-  void HtmlInt(std::string_view name, double value) { frame_.SetHtmlInt(name, value); }
-
   void Tank(const TSiloInfo& t) {
     frame_.SetFormText("R", IntToStr(t.Num));
-    HtmlInt("R", t.Num);
+    frame_.SetHtmlInt("R", t.Num);
     frame_.SetNoBrText("Gsm", t.GsmName);
     frame_.SetFormText("G", LastWord(t.GsmName));
 
-    Text("SPr", "%5.0f", t.PrxL);
-    Text("SPrx", "%6.0f", t.PrxL);
-    HtmlInt("SPrx", t.PrxL);
+    frame_.SetFormNum("SPr", "%5.0f", t.PrxL);
+    frame_.SetFormNum("SPrx", "%6.0f", t.PrxL);
+    frame_.SetHtmlInt("SPrx", t.PrxL);
     for (const auto& [name, value] : {std::pair{"SPrk", t.PrxKg}, {"SPrxF", t.PrxFactL}, {"SPrkF", t.PrxFactKg}}) {
-      Text(name, "%6.0f", value);
-      HtmlInt(name, value);
+      frame_.SetFormNum(name, "%6.0f", value);
+      frame_.SetHtmlInt(name, value);
     }
 
     const std::string volume = "%7." + D() + "f";
-    Text("SBegM", "%7.0f", t.BegLevel);
-    Text("SBegL", volume, R(t.BegL));
-    Text("BL", volume, R(t.BegL));
-    Text("SBegK", volume, R(t.BegKg));
+    frame_.SetFormNum("SBegM", "%7.0f", t.BegLevel);
+    frame_.SetFormNum("SBegL", volume, R(t.BegL));
+    frame_.SetFormNum("BL", volume, R(t.BegL));
+    frame_.SetFormNum("SBegK", volume, R(t.BegKg));
     frame_.SetNum("BSm", "%5.1f", "%.1f", t.BegLevel / 10);
-    Text("CBl", "%6.0f", t.BegCalcL);
-    Text("CB0", "%5.0f", t.BegCalcL);
-    HtmlInt("CBL", t.BegCalcL);
+    frame_.SetFormNum("CBl", "%6.0f", t.BegCalcL);
+    frame_.SetFormNum("CB0", "%5.0f", t.BegCalcL);
+    frame_.SetHtmlInt("CBL", t.BegCalcL);
 
     frame_.SetNum("Plt", "%6.4f", "%.4f", t.UdVes);
     frame_.SetNum("PltB", "%6.4f", "%.4f", t.UdVesBeg);
     frame_.SetNum("PltE", "%6.4f", "%.4f", t.UdVesEnd);
 
     frame_.SetNum("SEndM", "%5.0f", "%.0f", t.EndLevel);
-    Text("SEndK", "%5.0f", t.EndKg);
-    Text("SEndL", "%5.0f", t.EndL);
+    frame_.SetFormNum("SEndK", "%5.0f", t.EndKg);
+    frame_.SetFormNum("SEndL", "%5.0f", t.EndL);
     frame_.SetNum("Ol", "%5.0f", "%.0f", t.EndL);
     frame_.SetNum("OSm", "%5.1f", "%.1f", t.EndLevel / 10);
     frame_.SetNum("Wt", "%.0f", "%.0f", t.Wasser);
     frame_.SetNum("CEL", "%5.0f", "%.0f", t.EndCalcL);
-    Text("CEK", "%5.0f", t.EndCalcKg);
+    frame_.SetFormNum("CEK", "%5.0f", t.EndCalcKg);
     frame_.SetNum("REndL", "%7.0f", "%.0f", t.EndL - t.EndCalcL);
 
     Sales(t);
@@ -143,13 +138,13 @@ class TNonStdFinSection {
           totals_.Class1247 += sale->Litres;
           break;
         case 3:
-          Text("SK", "%4.0f", sale->Litres);
-          Text("BNSum", "%7.2f", sale->Summa.ToDouble());
+          frame_.SetFormNum("SK", "%4.0f", sale->Litres);
+          frame_.SetFormNum("BNSum", "%7.2f", sale->Summa.ToDouble());
           totals_.Class3Money += sale->Summa.ToExtended();
           break;
         case kMeasureClass:
           frame_.SetNum("SmM", "%5.1f", "%.2n", sale->Litres);
-          Text("Mr", "%4.0f", sale->Litres);
+          frame_.SetFormNum("Mr", "%4.0f", sale->Litres);
           totals_.Measure += sale->Litres;
           break;
         default:
@@ -160,13 +155,13 @@ class TNonStdFinSection {
     const long double pog = t.EndL - bookEnd;
     frame_.SetNum("SiloSm", "%8.2f", "%.2n", static_cast<double>(sold));
     frame_.SetNum("SiloSmK", "%8.2f", "%.2n", static_cast<double>(soldKg));
-    Text("SSm", "%5.0f", static_cast<double>(sold));
-    Text("Pog", "%5.0f", static_cast<double>(pog));
+    frame_.SetFormNum("SSm", "%5.0f", static_cast<double>(sold));
+    frame_.SetFormNum("Pog", "%5.0f", static_cast<double>(pog));
     if (pog > 0) {
-      Text("Pog+", "%5.0f", static_cast<double>(pog));
+      frame_.SetFormNum("Pog+", "%5.0f", static_cast<double>(pog));
       totals_.PogPlus += pog;
     } else {
-      Text("Pog-", "%5.0f", static_cast<double>(-pog));
+      frame_.SetFormNum("Pog-", "%5.0f", static_cast<double>(-pog));
       totals_.PogMinus += -pog;
     }
     totals_.Pog += pog;
@@ -174,11 +169,11 @@ class TNonStdFinSection {
     frame_.SetHtmlNum("CEK2", "%.2n", static_cast<double>(t.BegKg + t.PrxKg - soldKg));
 
     frame_.SetNum("NalL", "%8.2f", "%.2n", static_cast<double>(cashL));
-    Text("NL0", "%5.0f", static_cast<double>(cashL));
+    frame_.SetFormNum("NL0", "%5.0f", static_cast<double>(cashL));
     frame_.SetNum("Summa", "%9.2n", "%.2n", cash.ToDouble());
-    Text("Card", "%6.2f", static_cast<double>(cardL));
+    frame_.SetFormNum("Card", "%6.2f", static_cast<double>(cardL));
     frame_.SetHtmlNum("BNalL", "%.2n", static_cast<double>(cardL));
-    Text("Cd", "%4.0f", static_cast<double>(classL));
+    frame_.SetFormNum("Cd", "%4.0f", static_cast<double>(classL));
     frame_.SetNum("Pri", "%5.2n", "%.2n", t.GsmPrice);
     totals_.Sold += sold;
   }
@@ -192,52 +187,45 @@ class TNonStdFinSection {
       any = true;
       const TTRKInfo& n = *nozzle;
       frame_.SetFormText("N", Format("%2.0d", {n.TrkIndex}));
-      HtmlInt("N", n.TrkIndex);
+      frame_.SetHtmlInt("N", n.TrkIndex);
       frame_.SetNum("Trk", "%5." + D() + "f", "%." + D() + "f", R(n.SmenaL));
       for (const auto& [name, value] : {std::pair{"TrkBeg", n.TrkBeg}, {"TrkEnd", n.TrkEnd}}) {
-        Text(name, "%11.0n", value);
-        HtmlInt(name, value);
+        frame_.SetFormNum(name, "%11.0n", value);
+        frame_.SetHtmlInt(name, value);
       }
       for (const auto& [name, value] : {std::pair{"TrkBegEl", n.BegElCounter}, {"TrkEndEl", n.EndElCounter}}) {
-        Text(name, "%10.0n", value);
-        HtmlInt(name, value);
+        frame_.SetFormNum(name, "%10.0n", value);
+        frame_.SetHtmlInt(name, value);
       }
       frame_.SetNum("TrkRsx", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaL) + R(n.SmenaM));
       frame_.SetNum("TrkSmM", "%8." + D() + "n", "%." + D() + "n", R(n.SmenaM));
-      Text("PL", "%5." + D() + "f", R(n.SmenaL) * 0.0025);
-      frame_.AddFormRowAndClear();
-      frame_.AddHtmlRow();
+      frame_.SetFormNum("PL", "%5." + D() + "f", R(n.SmenaL) * 0.0025);
+      frame_.AddRowAndClearForm();
     }
     if (!any) {
       frame_.AddFormRowAndClear();
     }
   }
 
-  // A station total: into the form, and into the template wherever it shows it.
-  void Total(std::string_view name, std::string_view textFormat, std::string_view htmlFormat, long double v) {
-    frame_.SetNum(name, textFormat, htmlFormat, static_cast<double>(v));
-    frame_.SetHtmlAllItogNum(name, htmlFormat, static_cast<double>(v));
-  }
-
   void Totals() {
     const TStationTotals& s = totals_;
-    Total("InL", "%6.0n", "%.0n", s.Prx);
-    Total("OstL", "%7.0n", "%.0n", s.End);
-    Total("OstLC", "%7.0n", "%.0n", s.EndCalc);
-    Total("BOsL", "%7.0n", "%.0n", s.Beg);
-    Total("TrkL", "%8.2n", "%.2n", s.Sold);
-    Total("TrkLN", "%9.0n", "%.0n", s.Sold);
-    Total("Mer", "%5.0n", "%.0n", s.Measure);
-    Total("AM", "%4.0n", "%.0n", s.Measure);
-    Total("Bezn", "%6.1n", "%.1n", s.NonCash);
-    Total("AC", "%4.0f", "%.0f", s.Class1247);
-    Total("AS", "%4.0f", "%.0f", s.NonCash - s.Class1247);
-    Total("ABN", "%7.2f", "%.2f", s.Class3Money);
-    Total("NAL", "%8.2f", "%.2n", s.CashL);
-    Total("ItogoRub", "%10.2n", "%.2n", s.CashMoney);
-    Total("iPog", "%5.0f", "%.0f", s.Pog);
-    Total("iPog+", "%5.0f", "%.0f", s.PogPlus);
-    Total("iPog-", "%5.0f", "%.0f", s.PogMinus);
+    frame_.SetTotal("InL", "%6.0n", "%.0n", s.Prx);
+    frame_.SetTotal("OstL", "%7.0n", "%.0n", s.End);
+    frame_.SetTotal("OstLC", "%7.0n", "%.0n", s.EndCalc);
+    frame_.SetTotal("BOsL", "%7.0n", "%.0n", s.Beg);
+    frame_.SetTotal("TrkL", "%8.2n", "%.2n", s.Sold);
+    frame_.SetTotal("TrkLN", "%9.0n", "%.0n", s.Sold);
+    frame_.SetTotal("Mer", "%5.0n", "%.0n", s.Measure);
+    frame_.SetTotal("AM", "%4.0n", "%.0n", s.Measure);
+    frame_.SetTotal("Bezn", "%6.1n", "%.1n", s.NonCash);
+    frame_.SetTotal("AC", "%4.0f", "%.0f", s.Class1247);
+    frame_.SetTotal("AS", "%4.0f", "%.0f", s.NonCash - s.Class1247);
+    frame_.SetTotal("ABN", "%7.2f", "%.2f", s.Class3Money);
+    frame_.SetTotal("NAL", "%8.2f", "%.2n", s.CashL);
+    frame_.SetTotal("ItogoRub", "%10.2n", "%.2n", s.CashMoney);
+    frame_.SetTotal("iPog", "%5.0f", "%.0f", s.Pog);
+    frame_.SetTotal("iPog+", "%5.0f", "%.0f", s.PogPlus);
+    frame_.SetTotal("iPog-", "%5.0f", "%.0f", s.PogMinus);
   }
 
   TCloseSmenaRep& report_;

@@ -80,73 +80,58 @@ class TPrxSection {
     row.VolF = volF.Float();
     row.Mass = vol.Float() * den.Float();
     row.MassF = volF.Float() * denF.Float();
-    Num("Vol", "%7.2f", row.Vol);
-    Num("VolF", "%7.2f", row.VolF);
-    Num("Den", "%7.2f", den.Float());
-    Num("DenF", "%7.2f", denF.Float());
-    Num("Mass", "%7.2f", row.Mass);
-    Num("MassF", "%7.2f", row.MassF);
-    Num("T", "%5.2f", TColumn(records_, "Temper").Float());
-    Num("Delta", "%5.2f", TColumn(records_, "Delta").Float());
+    frame_.SetNum("Vol", "%7.2f", "%.2n", row.Vol);
+    frame_.SetNum("VolF", "%7.2f", "%.2n", row.VolF);
+    frame_.SetNum("Den", "%7.2f", "%.2n", den.Float());
+    frame_.SetNum("DenF", "%7.2f", "%.2n", denF.Float());
+    frame_.SetNum("Mass", "%7.2f", "%.2n", row.Mass);
+    frame_.SetNum("MassF", "%7.2f", "%.2n", row.MassF);
+    frame_.SetNum("T", "%5.2f", "%.2n", TColumn(records_, "Temper").Float());
+    frame_.SetNum("Delta", "%5.2f", "%.2n", TColumn(records_, "Delta").Float());
     if (carVol_.Exists()) {
       row.CFVol = carVol_.Float();
-      Num("CFVol", "%8.2f", row.CFVol);
+      frame_.SetNum("CFVol", "%8.2f", "%.2n", row.CFVol);
     }
-    if (carDen_.Exists()) Num("CFDen", "%8.2f", carDen_.Float());
-    if (carTemper_.Exists()) Num("CFTmp", "%8.2f", carTemper_.Float());
+    if (carDen_.Exists()) frame_.SetNum("CFDen", "%8.2f", "%.2n", carDen_.Float());
+    if (carTemper_.Exists()) frame_.SetNum("CFTmp", "%8.2f", "%.2n", carTemper_.Float());
     if (carVol_.Exists() && carDen_.Exists()) {
       row.CFVKg = carVol_.Float() * carDen_.Float();
-      Num("CFVKg", "%8.2f", row.CFVKg);
+      frame_.SetNum("CFVKg", "%8.2f", "%.2n", row.CFVKg);
     }
     if (carName_.Exists()) frame_.SetText("CarName", carName_.Text());
-    EmitRow();
+    frame_.AddRowAndClearForm();
     group_ += row;
   }
 
   // Closes the truck and grade group when the next record starts another one, or none is left.
   void Subtotal() {
     if (!records_.Eof() && carName_.Text() == car_ && gsmName_.Text() == gsm_) return;
-    Num("Vol", "%7.2f", group_.Vol);
-    Num("VolF", "%7.2f", group_.VolF);
-    Num("Mass", "%7.2f", group_.Mass);
-    Num("MassF", "%7.2f", group_.MassF);
-    if (carVol_.Exists()) Num("CFVol", "%8.2f", group_.CFVol);
-    if (carVol_.Exists() && carDen_.Exists()) Num("CFVKg", "%8.2f", group_.CFVKg);
+    frame_.SetNum("Vol", "%7.2f", "%.2n", group_.Vol);
+    frame_.SetNum("VolF", "%7.2f", "%.2n", group_.VolF);
+    frame_.SetNum("Mass", "%7.2f", "%.2n", group_.Mass);
+    frame_.SetNum("MassF", "%7.2f", "%.2n", group_.MassF);
+    if (carVol_.Exists()) frame_.SetNum("CFVol", "%8.2f", "%.2n", group_.CFVol);
+    if (carVol_.Exists() && carDen_.Exists()) frame_.SetNum("CFVKg", "%8.2f", "%.2n", group_.CFVKg);
     frame_.SetText("Gsm", "Итого:"_cp);
-    EmitRow();
+    frame_.AddRowAndClearForm();
     totals_ += group_;
     group_ = {};
     if (!records_.Eof()) Remember();
   }
 
   void Totals() {
-    Total("iVol", "%7.2f", totals_.Vol);
-    Total("iVolF", "%7.2f", totals_.VolF);
-    Total("iMass", "%7.2f", totals_.Mass);
-    Total("iMassF", "%7.2f", totals_.MassF);
-    if (carVol_.Exists()) Total("iCFVol", "%8.2f", totals_.CFVol);
-    if (carVol_.Exists() && carDen_.Exists()) Total("iCFVKg", "%8.2f", totals_.CFVKg);
+    frame_.SetTotal("iVol", "%7.2f", "%.2n", totals_.Vol);
+    frame_.SetTotal("iVolF", "%7.2f", "%.2n", totals_.VolF);
+    frame_.SetTotal("iMass", "%7.2f", "%.2n", totals_.Mass);
+    frame_.SetTotal("iMassF", "%7.2f", "%.2n", totals_.MassF);
+    if (carVol_.Exists()) frame_.SetTotal("iCFVol", "%8.2f", "%.2n", totals_.CFVol);
+    if (carVol_.Exists() && carDen_.Exists()) frame_.SetTotal("iCFVKg", "%8.2f", "%.2n", totals_.CFVKg);
   }
 
   void Remember() {
     if (records_.Eof()) return;
     car_ = carName_.Text();
     gsm_ = gsmName_.Text();
-  }
-
-  void Num(std::string_view name, std::string_view textFormat, double value) {
-    frame_.SetNum(name, textFormat, "%.2n", value);
-  }
-
-  // A report-wide total: the template shows it in its grand total rows or anywhere else.
-  void Total(std::string_view name, std::string_view textFormat, double value) {
-    Num(name, textFormat, value);
-    frame_.SetHtmlAllItogNum(name, "%.2n", value);
-  }
-
-  void EmitRow() {
-    frame_.AddFormRowAndClear();
-    frame_.AddHtmlRow();
   }
 
   TReportFrame& frame_;

@@ -142,8 +142,7 @@ Currency TankRow(TReportFrame& frame, const TSiloInfo& t, const TTankFormats& fm
   frame.SetNum("REndL", fmt.A.Text, fmt.A.Html, t.OverL);
   frame.SetNum("REL", fmt.C.Text, fmt.C.Html, t.Over20L);
   frame.SetNum("REndK", fmt.C.Text, fmt.C.Html, t.OverKg);
-  frame.AddFormRowAndClear();
-  frame.AddHtmlRow();
+  frame.AddRowAndClearForm();
   return money;
 }
 

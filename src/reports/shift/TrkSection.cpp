@@ -76,8 +76,7 @@ void NozzleRow(TReportFrame& f, const TTRKInfo& n, const TTrkFormats& fmt, TTrkT
   totals.CM += n.SmenaM;
   totals.P += n.OverPerelivL;
 
-  f.AddFormRowAndClear();
-  f.AddHtmlRow();
+  f.AddRowAndClearForm();
 }
 
 void TextTotals(TReportFrame& f, const TTrkTotals& t, const TTrkFormats& fmt) {
