@@ -43,12 +43,20 @@ void BM_GroupedReport(benchmark::State& state) {
     jet.Prepare();
     jet.SetParam("Title", "Bench");
     for (const std::string& header : headers) jet.SetParam(header, "value");
+    // The row's variables named once, as a report builder names its fields.
+    dz::THTML_Jet::TVariable variables[10];
+    for (int v = 0; v < 10; ++v) variables[v] = jet.Variable(names[v]);
+    std::string cell;
     for (long g = 0; g < groups; ++g) {
       jet.SetParam("Name", std::to_string(g));
       for (long r = 0; r < rows / groups; ++r) {
         // Five numbers summed by the engine, five shown as text and summed from the cells.
-        for (int v = 0; v < 5; ++v) jet.SetNumParam(names[v], "%.2n", 1000.25 * v + r);
-        for (int v = 5; v < 10; ++v) jet.SetParam(names[v], std::to_string(r * v).append(",5"));
+        for (int v = 0; v < 5; ++v) jet.SetNumParam(variables[v], "%.2n", 1000.25 * v + r);
+        for (int v = 5; v < 10; ++v) {
+          cell = std::to_string(r * v);
+          cell.append(",5");
+          jet.SetParam(variables[v], cell);
+        }
         jet.AddRow();
       }
       jet.ApplyTotals("%.2f");

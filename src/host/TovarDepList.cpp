@@ -50,6 +50,33 @@ bool IsUsable(const std::string& line) {
   return line.find("###") == std::string::npos && DirectoryExists(ValueOf(line));
 }
 
+// The most lines of the departments file whose dropping is logged one by one; a file of
+// garbage must not flood the log.
+constexpr std::size_t kMostDroppedLogged = 5;
+
+// A line of the departments file that names no department is left out, and said so: a blank
+// line and a line marked "###" are left out by intent.
+void LogDroppedLines(const std::vector<std::string>& lines) {
+  std::size_t dropped = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (Trim(line).empty() || line.find("###") != std::string::npos || IsUsable(line)) continue;
+    if (++dropped > kMostDroppedLogged) continue;
+    const std::string why =
+        line.find('=') == std::string::npos ? "holds no \"name=directory\"" : "names no existing directory";
+    std::string shown = line.substr(0, 80);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, '?');
+    LogLibraryMessage("\"" + std::string(kDepartmentsFile) + "\", line " + std::to_string(i + 1) + " \"" + shown +
+                          "\" " + why + "; the line is left out",
+                      2);
+  }
+  if (dropped > kMostDroppedLogged)
+    LogLibraryMessage("\"" + std::string(kDepartmentsFile) + "\": " + std::to_string(dropped) +
+                          " lines name no department in all; the file may be damaged",
+                      2);
+}
+
 }  // namespace
 
 void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
@@ -57,9 +84,10 @@ void FillTovarDepList(std::vector<std::string>& List, bool TradeOffice) {
     List.clear();
     if (TradeOffice)
       ReadTradeOfficeList(List);
-    else if (FileExists(kDepartmentsFile))
+    else if (FileExists(kDepartmentsFile)) {
       ReadDepartmentsFile(List);
-    else if (PathEntryExists(kDepartmentsFile))
+      LogDroppedLines(List);
+    } else if (PathEntryExists(kDepartmentsFile))
       throw EFOpenError("\"" + std::string(kDepartmentsFile) + "\" is not a regular file; no department is read");
 
     for (std::size_t i = List.size(); i-- > 0;)

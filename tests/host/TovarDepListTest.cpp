@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "support/FakeHost.h"
@@ -45,6 +48,46 @@ TEST_F(TovarDepListTest, ADirectoryInPlaceOfTheDepartmentsFileIsLogged) {
   const std::string log = ReadFileBytes(std::string(kLibraryLogFileName));
   EXPECT_NE(log.find("FillTovarDepList -> \"C:\\ZORI\\Departments.txt\" is not a regular file"), std::string::npos)
       << log;
+}
+
+// A departments file cut short or overwritten with garbage leaves departments out of the goods
+// reports: each line that names none is logged with the reason, a flood of them summed up.
+TEST_F(TovarDepListTest, LinesNamingNoDepartmentAreLogged) {
+  const struct {
+    const char* what;
+    std::string content;
+    std::vector<std::string> logged;
+    std::vector<std::string> notLogged;
+  } cases[] = {
+      {"missing directory",
+       "Бакалея=C:\\DEP\\ONE\r\nНет=C:\\DEP\\MISSING\r\n\r\n###Старый=C:\\DEP\\MISSING\r\n",
+       {"line 2 \"Нет=C:\\DEP\\MISSING\" names no existing directory"},
+       {"Бакалея", "Старый", "line 3"}},
+      {"no equals sign",
+       "Бакалея C:\\DEP\\ONE\r\n",
+       {"line 1 \"Бакалея C:\\DEP\\ONE\" holds no \"name=directory\""},
+       {}},
+      {"binary garbage",
+       std::string("\x01\x02PK\x03\x04=\x7f"),
+       {"line 1 \"??PK??=\x7f\" names no existing directory"},
+       {}},
+      {"a flood",
+       std::string(40, 'x') + "\r\n" + std::string(40, 'y') + "\r\nz\r\nw\r\nv\r\nu\r\nt\r\n",
+       {"line 5 \"v\"", "7 lines name no department in all"},
+       {"line 6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes("C:\\ZORI\\Departments.txt", Utf8ToCp1251(c.content));
+    DeleteFile(std::string(kLibraryLogFileName));
+    CreateLibraryLog();
+    Fill(false);
+    FreeLibraryLog();
+    const std::string log = Cp1251ToUtf8(ReadFileBytes(std::string(kLibraryLogFileName)));
+    for (const std::string& text : c.logged) EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log;
+    for (const std::string& text : c.notLogged) EXPECT_EQ(log.find(text), std::string::npos) << text << "\n" << log;
+    EXPECT_NE(log.find("C:\\ZORI\\Departments.txt"), std::string::npos) << log;
+  }
 }
 
 TEST_F(TovarDepListTest, TradeOfficeListTakesTheStationSection) {

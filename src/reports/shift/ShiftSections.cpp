@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "host/GoodsLibrary.h"
 #include "host/HostReports.h"
 #include "host/LibraryState.h"
-#include "platform/DynamicLibrary.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
@@ -16,43 +16,62 @@ namespace dz {
 namespace {
 
 constexpr std::array<TShiftSection, 16> kSections = {{
-    {"Заголовок"_cp, "Ошибка при формировании заголовка сменного отчета: "_cp, &HeaderSection},
-    {"Конец"_cp, "Ошибка при формировании подвала сменного отчета: "_cp, &FooterSection},
-    {"Информация о ТРК"_cp, "Ошибка при формировании отчета по ТРК: "_cp, &TrkSection, false, true},
-    {"Информация о резервуарах"_cp, "Ошибка при формировании отчета по резервуарам: "_cp, &SiloSection, false, false,
-     true},
-    {"Финансовый отчет"_cp, "Ошибка при формировании финансового отчета: "_cp, &FinSection, false, false, false, true},
-    {"Поступление НП"_cp, "Ошибка при формировании отчета \"Поступление/Откачка НП\": "_cp, &ReceiptSection},
-    {"Движение НП"_cp, "Ошибка при формировании отчета \"Движение НП\": "_cp, &MovementSection, false, false, true},
-    {"Расшифровка реализации по б/н"_cp, "Ошибка при формировании отчета \"Расшифровка реализации по б/н\": "_cp,
-     &NonCashSection, false, false, false, true, true},
-    {"Отчет по складу"_cp, {}, &StockSection, true},
-    {"Поступления товара"_cp, {}, &GoodsReceiptSection, true},
-    {"Финансовый отчет нестандартный"_cp, "Ошибка при формировании нестандартного финансового отчета: "_cp,
-     &NonStdFinSection, false, true, true},
-    {"Финансовый отчет по товарам"_cp, {}, &GoodsFinSection, true},
-    {"Откачка НП"_cp, "Ошибка при формировании отчета \"Поступление/Откачка НП\": "_cp, &PumpOutSection},
-    {"Финансовый отчет по кассам"_cp, "Ошибка при формировании финансового отчета по кассам: "_cp, &KassaSection},
-    {"Непроизведенные возвраты на терминал"_cp,
-     "Ошибка при формировании сменного отчета по непроизведенным возвратам на терминал: "_cp, &BackCardSection},
-    {"Отпуск по ведомостям"_cp, "Ошибка при формировании сменного отчета по ведомостям: "_cp, &StatementSection},
+    {.Name = "Заголовок"_cp,
+     .ErrorPrefix = "Ошибка при формировании заголовка сменного отчета: "_cp,
+     .Build = &HeaderSection},
+    {.Name = "Конец"_cp,
+     .ErrorPrefix = "Ошибка при формировании подвала сменного отчета: "_cp,
+     .Build = &FooterSection},
+    {.Name = "Информация о ТРК"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета по ТРК: "_cp,
+     .Build = &TrkSection,
+     .NeedsTrkList = true},
+    {.Name = "Информация о резервуарах"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета по резервуарам: "_cp,
+     .Build = &SiloSection,
+     .NeedsSiloList = true},
+    {.Name = "Финансовый отчет"_cp,
+     .ErrorPrefix = "Ошибка при формировании финансового отчета: "_cp,
+     .Build = &FinSection,
+     .NeedsGsmList = true},
+    {.Name = "Поступление НП"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета \"Поступление/Откачка НП\": "_cp,
+     .Build = &ReceiptSection},
+    {.Name = "Движение НП"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета \"Движение НП\": "_cp,
+     .Build = &MovementSection,
+     .NeedsSiloList = true},
+    {.Name = "Расшифровка реализации по б/н"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета \"Расшифровка реализации по б/н\": "_cp,
+     .Build = &NonCashSection,
+     .NeedsGsmList = true,
+     .NeedsGsmList2 = true},
+    {.Name = "Отчет по складу"_cp, .Build = &StockSection, .HostBuilt = true},
+    {.Name = "Поступления товара"_cp, .Build = &GoodsReceiptSection, .HostBuilt = true},
+    {.Name = "Финансовый отчет нестандартный"_cp,
+     .ErrorPrefix = "Ошибка при формировании нестандартного финансового отчета: "_cp,
+     .Build = &NonStdFinSection,
+     .NeedsTrkList = true,
+     .NeedsSiloList = true},
+    {.Name = "Финансовый отчет по товарам"_cp, .Build = &GoodsFinSection, .HostBuilt = true},
+    {.Name = "Откачка НП"_cp,
+     .ErrorPrefix = "Ошибка при формировании отчета \"Поступление/Откачка НП\": "_cp,
+     .Build = &PumpOutSection},
+    {.Name = "Финансовый отчет по кассам"_cp,
+     .ErrorPrefix = "Ошибка при формировании финансового отчета по кассам: "_cp,
+     .Build = &KassaSection},
+    {.Name = "Непроизведенные возвраты на терминал"_cp,
+     .ErrorPrefix = "Ошибка при формировании сменного отчета по непроизведенным возвратам на терминал: "_cp,
+     .Build = &BackCardSection},
+    {.Name = "Отпуск по ведомостям"_cp,
+     .ErrorPrefix = "Ошибка при формировании сменного отчета по ведомостям: "_cp,
+     .Build = &StatementSection},
 }};
 
 constexpr int kStockReport = 29;
 constexpr int kGoodsReceiptReport = 30;
 constexpr int kGoodsFinReport = 89;
 constexpr int kGoodsFinHtmlReport = 255;
-
-// Hands the goods path to the goods report library when the host has it loaded already.
-void SetReportsAlias(const std::string& goodsPath) {
-  constexpr const char* kGoodsLibrary = "Dovavoz.dll";
-  if (!IsModuleLoaded(kGoodsLibrary)) return;
-  const std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Load(kGoodsLibrary);
-  if (!library) return;
-  using SetReportsAliasFunc = void (*)(const char*);
-  if (const auto set = reinterpret_cast<SetReportsAliasFunc>(library->Symbol("SetReportsAlias")))
-    set(goodsPath.c_str());
-}
 
 }  // namespace
 
