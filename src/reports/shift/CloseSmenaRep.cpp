@@ -48,17 +48,7 @@ void CopyRange(TDataSet& table, std::string_view name, TMemTable& memory, int fi
 
 }  // namespace
 
-TCloseSmenaRep::TCloseSmenaRep(int SmBeg, int SmEnd, Variant SectionSelection, int KKMNum, int TankPrecisionFlags,
-                               std::string GoodsPath, bool OfficeMode, Variant ExtraArgument, int TankOrderMode)
-    : SmBeg(SmBeg),
-      SmEnd(SmEnd),
-      SectionSelection(std::move(SectionSelection)),
-      ExtraArgument(std::move(ExtraArgument)),
-      KKMNum(KKMNum),
-      TankPrecisionFlags(TankPrecisionFlags),
-      TankOrderMode(TankOrderMode),
-      GoodsPath(WithoutTrailingDelimiter(std::move(GoodsPath))),
-      OfficeMode(OfficeMode) {}
+TCloseSmenaRep::TCloseSmenaRep(TShiftRequest request) : Request(std::move(request)) {}
 
 void TCloseSmenaRep::Build(std::string& text) {
   struct DataRelease {
@@ -69,9 +59,9 @@ void TCloseSmenaRep::Build(std::string& text) {
   try {
     LoadRange();
     tempFile_.emplace(CreateTempFile("XM"));
-    HtmlResult.clear();
+    Output.HtmlResult.clear();
     const WaitCursor waitCursor;
-    for (const TSectionRequest& request : ReadSectionSelection(SectionSelection)) {
+    for (const TSectionRequest& request : ReadSectionSelection(Request.SectionSelection)) {
       std::string sectionText;
       BuildSection(request.Number, request.Form, request.Html, sectionText);
       textResult += sectionText;
@@ -79,46 +69,50 @@ void TCloseSmenaRep::Build(std::string& text) {
   } catch (const std::exception& e) {
     WrapException("Формирование сменного отчета"_cp, e, true);
   }
-  LastHTMLReport = std::move(HtmlResult);
+  LastHTMLReport = std::move(Output.HtmlResult);
   text = std::move(textResult);
 }
 
 void TCloseSmenaRep::LoadRange() {
-  IsCurrentShift = false;
+  Data.SmBeg = Request.SmBeg;
+  Data.SmEnd = Request.SmEnd;
+  Data.IsCurrentShift = false;
   ReadConfigData();
-  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
-  FillTovarDepList(DepartmentList, OfficeMode);
+  for (TMemTable* table : {&Data.SmTrkMem, &Data.SmSiloMem, &Data.SmLogMem, &Data.SiloVOMem}) table->Close();
+  FillTovarDepList(Data.DepartmentList, Request.OfficeMode);
 
   if (IsOpenShift())
     FillFromHostDataSets();
   else
     CopyStationRows();
 
-  BegTime = SmLogMem.Locate("SmNum", Variant(SmBeg)) ? SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
-  EndTime = SmLogMem.Locate("SmNum", Variant(SmEnd)) ? SmLogMem.FieldByName("EndTime").AsDateTime() : 0;
+  Data.BegTime =
+      Data.SmLogMem.Locate("SmNum", Variant(Data.SmBeg)) ? Data.SmLogMem.FieldByName("BegTime").AsDateTime() : 0;
+  Data.EndTime =
+      Data.SmLogMem.Locate("SmNum", Variant(Data.SmEnd)) ? Data.SmLogMem.FieldByName("EndTime").AsDateTime() : 0;
   // The open shift's log row has no end yet: its period runs to the present moment, and without
   // the host's row it begins when the host says it began.
-  if (IsCurrentShift) {
-    if (BegTime == 0) BegTime = ReadHostParam(hpCurSmBegTime).AsDateTime();
-    EndTime = Now();
+  if (Data.IsCurrentShift) {
+    if (Data.BegTime == 0) Data.BegTime = ReadHostParam(hpCurSmBegTime).AsDateTime();
+    Data.EndTime = Now();
   }
 }
 
 // The open shift is asked for by -1, or by its number while the shift log has no row of it.
 bool TCloseSmenaRep::IsOpenShift() {
-  if (SmBeg == -1) return true;
-  if (SmBeg != ReadHostParam(hpCurSmNum).AsInteger()) return false;
+  if (Data.SmBeg == -1) return true;
+  if (Data.SmBeg != ReadHostParam(hpCurSmNum).AsInteger()) return false;
   TTable& smLog = XMData->SmLogTable;
   const TDataSetScope scope{&smLog};
   smLog.Open();
-  return !smLog.Locate("SmNum", Variant(SmBeg));
+  return !smLog.Locate("SmNum", Variant(Data.SmBeg));
 }
 
 void TCloseSmenaRep::ReadConfigData() {
   try {
     TSafeIniFile ini(GetCnfIniPath());
-    PutTovarSalesToFinReport = ini.ReadBool("REPORTS", "PutTovarSalesToFinReport", false);
-    KKMSectionNameList = SplitCommaText(ini.ReadString("REPORTS", "KKMSectionNames", ""));
+    Data.PutTovarSalesToFinReport = ini.ReadBool("REPORTS", "PutTovarSalesToFinReport", false);
+    Data.KKMSectionNameList = SplitCommaText(ini.ReadString("REPORTS", "KKMSectionNames", ""));
   } catch (const std::exception& e) {
     LogLibraryMessage("ReadConfigData -> " + ExceptionMessage(e), kError);
   }
@@ -126,16 +120,16 @@ void TCloseSmenaRep::ReadConfigData() {
 
 // The tables take the station tables' columns; the host appends the open shift's rows.
 void TCloseSmenaRep::FillFromHostDataSets() {
-  IsCurrentShift = true;
+  Data.IsCurrentShift = true;
   const struct {
     TDataSet& station;
     std::string_view name;
     TMemTable& memory;
     int kind;
-  } tables[] = {{XMData->SmLogTable, "SmLog", SmLogMem, hdsSmLog},
-                {XMData->SmTrkTable, "SmTrk", SmTrkMem, hdsSmTrk},
-                {XMData->SmSiloTable, "SmSilo", SmSiloMem, hdsSmSilo},
-                {XMData->SiloVOTable, "SiloVO", SiloVOMem, hdsSiloVO}};
+  } tables[] = {{XMData->SmLogTable, "SmLog", Data.SmLogMem, hdsSmLog},
+                {XMData->SmTrkTable, "SmTrk", Data.SmTrkMem, hdsSmTrk},
+                {XMData->SmSiloTable, "SmSilo", Data.SmSiloMem, hdsSmSilo},
+                {XMData->SiloVOTable, "SiloVO", Data.SiloVOMem, hdsSiloVO}};
   for (const auto& table : tables) {
     table.station.Open();
     RequireSchemaColumns(table.station, table.name);
@@ -145,22 +139,22 @@ void TCloseSmenaRep::FillFromHostDataSets() {
   }
   if (StoredCallbacks().fill == nullptr) return;
   for (const auto& table : tables) FillFromHost(table.kind, table.memory);
-  SmBeg = SmEnd = ReadHostParam(hpCurSmNum).AsInteger();
+  Data.SmBeg = Data.SmEnd = ReadHostParam(hpCurSmNum).AsInteger();
 }
 
 void TCloseSmenaRep::CopyStationRows() {
-  CopyRange(XMData->SmTrkTable, "SmTrk", SmTrkMem, SmBeg, SmEnd);
-  CopyRange(XMData->SmSiloTable, "SmSilo", SmSiloMem, SmBeg, SmEnd);
-  CopyRange(XMData->SmLogTable, "SmLog", SmLogMem, SmBeg, SmEnd);
-  CopyRange(XMData->SiloVOTable, "SiloVO", SiloVOMem, SmBeg, SmEnd);
+  CopyRange(XMData->SmTrkTable, "SmTrk", Data.SmTrkMem, Data.SmBeg, Data.SmEnd);
+  CopyRange(XMData->SmSiloTable, "SmSilo", Data.SmSiloMem, Data.SmBeg, Data.SmEnd);
+  CopyRange(XMData->SmLogTable, "SmLog", Data.SmLogMem, Data.SmBeg, Data.SmEnd);
+  CopyRange(XMData->SiloVOTable, "SiloVO", Data.SiloVOMem, Data.SmBeg, Data.SmEnd);
   // Figures of a shift the log does not hold would be shown without its period and cash.
-  RequireRangeInLog(SmLogMem, SmBeg, SmEnd);
+  RequireRangeInLog(Data.SmLogMem, Data.SmBeg, Data.SmEnd);
   std::set<int> shifts;
-  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SiloVOMem}) {
+  for (TMemTable* table : {&Data.SmTrkMem, &Data.SmSiloMem, &Data.SiloVOMem}) {
     TField& smNum = table->FieldByName("SmNum");
     for (table->First(); !table->Eof(); table->Next()) shifts.insert(smNum.AsInteger());
   }
-  for (const int shift : shifts) RequireShiftInLog(SmLogMem, shift);
+  for (const int shift : shifts) RequireShiftInLog(Data.SmLogMem, shift);
 }
 
 void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std::string& html, std::string& text) {
@@ -179,16 +173,16 @@ void TCloseSmenaRep::BuildSection(int number, const std::string& form, const std
     section.Build(*this, form, html, text);
   } catch (const std::exception& e) {
     const std::string line = std::string(section.ErrorPrefix) + ExceptionMessage(e);
-    HtmlResult += "<br><br>" + HtmlText(line) + "<br><br>";
+    Output.HtmlResult += "<br><br>" + HtmlText(line) + "<br><br>";
     // The line ends like every section's last line, so the next section starts a line of its own.
     text = line + "\r\n";
   }
 }
 
 TShiftRange TCloseSmenaRep::Range() {
-  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SiloVOMem})
+  for (TMemTable* table : {&Data.SmTrkMem, &Data.SmSiloMem, &Data.SiloVOMem})
     if (!table->Active()) table->Open();
-  return {SmTrkMem, SmSiloMem, &SiloVOMem, SmBeg, SmEnd, OfficeReportsType(), RepSmType};
+  return {Data.SmTrkMem, Data.SmSiloMem, &Data.SiloVOMem, Data.SmBeg, Data.SmEnd, OfficeReportsType(), RepSmType};
 }
 
 TTrkList& TCloseSmenaRep::TrkList() {
@@ -212,20 +206,20 @@ TGsmList& TCloseSmenaRep::GsmList2() {
 }
 
 bool TCloseSmenaRep::OfficeReportsType() const {
-  if (!OfficeMode) return ReadHostParam(hpOfficeReports).AsBoolean();
+  if (!Request.OfficeMode) return ReadHostParam(hpOfficeReports).AsBoolean();
   TSafeIniFile ini(GetCnfIniPath());
   return ini.ReadBool("Misc", "OfficeReportsType", false);
 }
 
 std::string TCloseSmenaRep::RangeOperator() {
-  if (SmBeg != SmEnd || !SmLogMem.Locate("SmNum", Variant(SmBeg))) return {};
-  return SmLogMem.FieldByName("Operator").AsString();
+  if (Data.SmBeg != Data.SmEnd || !Data.SmLogMem.Locate("SmNum", Variant(Data.SmBeg))) return {};
+  return Data.SmLogMem.FieldByName("Operator").AsString();
 }
 
 void TCloseSmenaRep::ClearData() noexcept {
-  KKMSectionNameList.clear();
-  DepartmentList.clear();
-  for (TMemTable* table : {&SmTrkMem, &SmSiloMem, &SmLogMem, &SiloVOMem}) table->Close();
+  Data.KKMSectionNameList.clear();
+  Data.DepartmentList.clear();
+  for (TMemTable* table : {&Data.SmTrkMem, &Data.SmSiloMem, &Data.SmLogMem, &Data.SiloVOMem}) table->Close();
   trkList_.reset();
   siloList_.reset();
   gsmList_.reset();
@@ -237,8 +231,15 @@ void CloseSmenaReport(int SmBeg, int SmEnd, const Variant& SectionSelection, int
                       const std::string& GoodsPath, bool OfficeMode, const Variant& ExtraArgument, int TankOrderMode,
                       std::string& Text) {
   try {
-    TCloseSmenaRep report(SmBeg, SmEnd, SectionSelection, KKMNum, TankPrecisionFlags, GoodsPath, OfficeMode,
-                          ExtraArgument, TankOrderMode);
+    TCloseSmenaRep report({.SmBeg = SmBeg,
+                           .SmEnd = SmEnd,
+                           .SectionSelection = SectionSelection,
+                           .ExtraArgument = ExtraArgument,
+                           .KKMNum = KKMNum,
+                           .TankPrecisionFlags = TankPrecisionFlags,
+                           .TankOrderMode = TankOrderMode,
+                           .GoodsPath = WithoutTrailingDelimiter(GoodsPath),
+                           .OfficeMode = OfficeMode});
     report.Build(Text);
   } catch (const std::exception& e) {
     WrapException("СменныйОтчет"_cp, e, true);

@@ -18,10 +18,51 @@
 
 namespace dz {
 
+// What the host asked for, as it asked it: read-only once the report is made.
+struct TShiftRequest {
+  int SmBeg = 0;  // -1: the open shift
+  int SmEnd = 0;
+  Variant SectionSelection;
+  Variant ExtraArgument;
+  int KKMNum = 0;
+  int TankPrecisionFlags = 0;
+  int TankOrderMode = 0;
+  std::string GoodsPath;  // without a trailing path delimiter
+  bool OfficeMode = false;
+};
+
+// The station's data of the range the report covers, read at the start of a run.
+struct TShiftData {
+  // The range: the open shift's number where the request named it by -1.
+  int SmBeg = 0;
+  int SmEnd = 0;
+  TDateTime BegTime = 0;  // of shift SmBeg
+  TDateTime EndTime = 0;  // of shift SmEnd; for the open shift the present moment
+  bool IsCurrentShift = false;
+
+  // Settings read from cnf.ini, and the trade departments ("name=directory").
+  bool PutTovarSalesToFinReport = false;
+  std::vector<std::string> KKMSectionNameList;
+  std::vector<std::string> DepartmentList;
+
+  // The range's rows.
+  TMemTable SmTrkMem{"SmTrkMem"};
+  TMemTable SmLogMem{"SmLogMem"};
+  TMemTable SmSiloMem{"SmSiloMem"};
+  TMemTable SiloVOMem{"SiloVOMem"};
+};
+
+// What the sections have made so far.
+struct TShiftOutput {
+  // The HTML of the sections so far; a section appends its own.
+  std::string HtmlResult;
+  // Running totals the financial section keeps across the sections of one run.
+  Currency TotalLitres, TotalKg, TotalSumma;
+};
+
 class TCloseSmenaRep {
  public:
-  TCloseSmenaRep(int SmBeg, int SmEnd, Variant SectionSelection, int KKMNum, int TankPrecisionFlags,
-                 std::string GoodsPath, bool OfficeMode, Variant ExtraArgument, int TankOrderMode);
+  explicit TCloseSmenaRep(TShiftRequest request);
   TCloseSmenaRep(const TCloseSmenaRep&) = delete;
   TCloseSmenaRep& operator=(const TCloseSmenaRep&) = delete;
 
@@ -30,38 +71,12 @@ class TCloseSmenaRep {
   // "Формирование сменного отчета".
   void Build(std::string& text);
 
-  // The request and the range, as the sections read them.
-  int SmBeg;
-  int SmEnd;
-  TDateTime BegTime = 0;  // of shift SmBeg
-  TDateTime EndTime = 0;  // of shift SmEnd; for the open shift the present moment
-  Variant SectionSelection;
-  Variant ExtraArgument;
-  int KKMNum;
-  int TankPrecisionFlags;
-  int TankOrderMode;
-  std::string GoodsPath;  // without a trailing path delimiter
-  bool OfficeMode;
-  bool IsCurrentShift = false;
-
-  // Settings read by ReadConfigData, and the trade departments ("name=directory").
-  bool PutTovarSalesToFinReport = false;
-  std::vector<std::string> KKMSectionNameList;
-  std::vector<std::string> DepartmentList;
-
-  // Running totals the financial section keeps across the sections of one run.
-  Currency TotalLitres, TotalKg, TotalSumma;
-
-  // The range's rows.
-  TMemTable SmTrkMem{"SmTrkMem"};
-  TMemTable SmLogMem{"SmLogMem"};
-  TMemTable SmSiloMem{"SmSiloMem"};
-  TMemTable SiloVOMem{"SiloVOMem"};
+  const TShiftRequest Request;
+  TShiftData Data;
+  TShiftOutput Output;
 
   // The file every section renders its text into.
   const std::string& TempFile() const { return tempFile_->path(); }
-  // The HTML of the sections so far; a section appends its own.
-  std::string HtmlResult;
 
   // The station model, built on first call.
   TTrkList& TrkList();

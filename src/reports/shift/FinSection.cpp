@@ -69,7 +69,8 @@ class TFinSection {
       : report_(report), frame_(frame), payments_(PaymentEntries()) {
     const THTMLParamList& options = frame_.Html().ParamRep();
     summaVO_ = StrToIntDef(Trim(options.Value("SummaVO")), -1);
-    if (options.Value("ClearCounters") == "1") report.TotalLitres = report.TotalKg = report.TotalSumma = Currency();
+    if (options.Value("ClearCounters") == "1")
+      report.Output.TotalLitres = report.Output.TotalKg = report.Output.TotalSumma = Currency();
     groupMoney_.assign(payments_.size(), 0);
     groupLitres_.assign(payments_.size(), 0);
   }
@@ -78,7 +79,7 @@ class TFinSection {
     PaymentNames();
     CounterOverrun();
     for (const auto& [name, grade] : report_.GsmList()) GradeRow(name, *grade);
-    if (report_.PutTovarSalesToFinReport) GoodsRows();
+    if (report_.Data.PutTovarSalesToFinReport) GoodsRows();
     frame_.FillHtmlTotals();
     Totals();
     CashRegisters();
@@ -95,7 +96,7 @@ class TFinSection {
 
   // Ov1 and Ov2: the money of the counters' overrun, without and with the spill-back.
   void CounterOverrun() {
-    TMemTable& trk = report_.SmTrkMem;
+    TMemTable& trk = report_.Data.SmTrkMem;
     if (!trk.Active()) return;
     const TColumn trkBeg(trk, "TrkBeg"), trkEnd(trk, "TrkEnd"), el(trk, "ElCounter"), pereliv(trk, "Pereliv"),
         price(trk, "GSMPrice");
@@ -162,8 +163,9 @@ class TFinSection {
 
   // The goods of each cash register section named in KKMSectionNames, one HTML row each.
   void GoodsRows() {
-    const TGoodsSectionSums sums = ReadGoodsSectionSums(report_.DepartmentList, report_.BegTime, report_.EndTime);
-    for (const std::string& entry : report_.KKMSectionNameList) {
+    const TGoodsSectionSums sums =
+        ReadGoodsSectionSums(report_.Data.DepartmentList, report_.Data.BegTime, report_.Data.EndTime);
+    for (const std::string& entry : report_.Data.KKMSectionNameList) {
       const std::size_t eq = entry.find('=');
       if (eq == std::string::npos) continue;
       const int section = StrToIntDef(entry.substr(0, eq), -1);
@@ -188,9 +190,9 @@ class TFinSection {
           frame_.SetNum(IndexedField("K", payment.Code), fmt_.TextK, fmt_.HtmlK, quantity.ToExtended());
         }
         if (payment.Code == summaVO_) {
-          report_.TotalSumma += money;
-          if (volume) report_.TotalLitres += quantity;
-          if (mass) report_.TotalKg += quantity;
+          report_.Output.TotalSumma += money;
+          if (volume) report_.Output.TotalLitres += quantity;
+          if (mass) report_.Output.TotalKg += quantity;
         }
       }
       const TAmounts cash{QuantityIf(volume, sums.Get(std::string(prefix).append("НК"_cp))),
@@ -245,7 +247,7 @@ class TFinSection {
 
   // The money summary of the cash registers from the shift log.
   void CashRegisters() {
-    TMemTable& log = report_.SmLogMem;
+    TMemTable& log = report_.Data.SmLogMem;
     if (!log.Active()) log.Open();
     const TColumn in(log, "InKKM"), out(log, "OutKKM"), in2(log, "InKKM2"), out2(log, "OutKKM2"),
         goods(log, "SummaTovary"), goodsKKM(log, "TovarKKM");
@@ -304,9 +306,9 @@ class TFinSection {
   static bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
   void AddToRunningTotals(long double l, long double k, Currency s) {
-    report_.TotalLitres += Currency::FromExtended(l);
-    report_.TotalKg += Currency::FromExtended(k);
-    report_.TotalSumma += s;
+    report_.Output.TotalLitres += Currency::FromExtended(l);
+    report_.Output.TotalKg += Currency::FromExtended(k);
+    report_.Output.TotalSumma += s;
   }
 
   TCloseSmenaRep& report_;

@@ -14,7 +14,7 @@ void RangeSection(TCloseSmenaRep& report, const std::string& formName, std::stri
                   const std::string& htmlName, std::string& sectionText) {
   TReportFrame frame(SectionLayout(formName, defaultForm, htmlName), report.TempFile());
   SetShiftFields(report, frame);
-  frame.SetCommonFields(report.KKMNum > 0 ? report.KKMNum : -1);
+  frame.SetCommonFields(report.Request.KKMNum > 0 ? report.Request.KKMNum : -1);
   frame.EndHtmlTable();
   FinishSection(frame, report, sectionText);
 }

@@ -68,14 +68,16 @@ constexpr const char* kGoodsSql[] = {
 class TKassaSection {
  public:
   TKassaSection(TCloseSmenaRep& report, TReportFrame& frame)
-      : report_(report), frame_(frame), mode_(GoodsMode(report.GoodsPath, frame.Html().ParamRep().Value("RepType"))) {
+      : report_(report),
+        frame_(frame),
+        mode_(GoodsMode(report.Request.GoodsPath, frame.Html().ParamRep().Value("RepType"))) {
     for (std::size_t i = 0; i < types_.size(); ++i) types_[i] = frame.Field(IndexedField("Type", i));
   }
 
   void Build() {
     frame_.SetHtmlDate("DataTime", "dd.mm.yyyy hh:nn:ss", Now());
-    frame_.SetHtmlDate("BDate", "dd.mm.yyyy hh:nn:ss", report_.BegTime);
-    frame_.SetHtmlDate("EDate", "dd.mm.yyyy hh:nn:ss", report_.EndTime);
+    frame_.SetHtmlDate("BDate", "dd.mm.yyyy hh:nn:ss", report_.Data.BegTime);
+    frame_.SetHtmlDate("EDate", "dd.mm.yyyy hh:nn:ss", report_.Data.EndTime);
     TQuery clients("KKMClients", XMData->Database2);
     clients.SQL().SetText("SELECT DISTINCT Client FROM BCheck\r\nWHERE Client IS NOT NULL ORDER BY Client");
     clients.Open();
@@ -96,8 +98,8 @@ class TKassaSection {
 
   void FuelRow(int kkm) {
     TColumns row{};
-    TMemTable& log = report_.SmLogMem;
-    TMemTable& silovo = report_.SiloVOMem;
+    TMemTable& log = report_.Data.SmLogMem;
+    TMemTable& silovo = report_.Data.SiloVOMem;
     if (!log.Active()) log.Open();
     if (!silovo.Active()) silovo.Open();
     TQuery checks("KKMChecks", XMData->Database2);
@@ -108,7 +110,7 @@ class TKassaSection {
     ForEachRow(log, [&] {
       checks.Close();
       checks.ParamByName("BegTime").SetAsDateTime(begTime.Float());
-      checks.ParamByName("EndTime").SetAsDateTime(report_.IsCurrentShift ? report_.EndTime : endTime.Float());
+      checks.ParamByName("EndTime").SetAsDateTime(report_.Data.IsCurrentShift ? report_.Data.EndTime : endTime.Float());
       checks.ParamByName("Client").SetAsInteger(kkm);
       checks.Open();
       const TColumn vidOpl(checks, "VidOpl"), summa(checks, "Summa");
@@ -129,11 +131,11 @@ class TKassaSection {
     TColumns row{};
     int count = 0;
     std::string matched;
-    for (const std::string& entry : report_.DepartmentList) {
+    for (const std::string& entry : report_.Data.DepartmentList) {
       const std::size_t eq = entry.find('=');
       const std::string name = entry.substr(0, eq), directory = eq == std::string::npos ? "" : entry.substr(eq + 1);
       const bool pathOnly = mode_ == TGoodsMode::GoodsPathOnly || mode_ == TGoodsMode::GoodsPathNamed;
-      if (pathOnly && AnsiLowerCase(directory) != AnsiLowerCase(report_.GoodsPath)) continue;
+      if (pathOnly && AnsiLowerCase(directory) != AnsiLowerCase(report_.Request.GoodsPath)) continue;
       if (pathOnly) matched = name;
       ++count;
       if (mode_ != TGoodsMode::AllTogether) row = {};
@@ -165,8 +167,8 @@ class TKassaSection {
   void Department(const std::string& directory, int kkm, TColumns& row) {
     TQuery goods("KKMGoods", directory);
     for (const char* line : kGoodsSql) goods.SQL().Add(line);
-    goods.ParamByName("BegTime").SetAsDateTime(report_.BegTime);
-    goods.ParamByName("EndTime").SetAsDateTime(report_.EndTime);
+    goods.ParamByName("BegTime").SetAsDateTime(report_.Data.BegTime);
+    goods.ParamByName("EndTime").SetAsDateTime(report_.Data.EndTime);
     goods.ParamByName("Client").SetAsInteger(kkm);
     goods.Open();
     const TColumn checkType(goods, "CheckType"), summa(goods, "Summa");

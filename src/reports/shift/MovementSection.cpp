@@ -57,7 +57,7 @@ void MovementSection(TCloseSmenaRep& report, const std::string& formName, const 
   for (const auto& [key, tank] : report.SiloList()) total += TankRow(frame, *tank);
   frame.SetFormNum("ItogoRub", "%14.0n", total.ToDouble());
   frame.Finish(sectionText);
-  report.HtmlResult.append("\n\r").append(kNotice);
+  report.Output.HtmlResult.append("\n\r").append(kNotice);
 }
 
 }  // namespace dz

@@ -79,7 +79,7 @@ void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const s
   const std::vector<TPaymentEntry> payments = PaymentEntries();
   for (const auto& [name, grade] : report.GsmList2()) GradeRow(frame, name, *grade, payments);
   frame.Finish(sectionText);
-  report.HtmlResult.append("\r\n").append(kNotice);
+  report.Output.HtmlResult.append("\r\n").append(kNotice);
 }
 
 }  // namespace dz

@@ -47,15 +47,15 @@ class TNonStdFinSection {
   std::string D() const { return IntToStr(DecL2); }
 
   void Header() {
-    const int smBeg = report_.SmBeg, smEnd = report_.SmEnd;
+    const int smBeg = report_.Data.SmBeg, smEnd = report_.Data.SmEnd;
     frame_.SetText("SmNum", smBeg == smEnd ? IntToStr(smBeg) : IntToStr(smBeg) + " - " + IntToStr(smEnd));
-    TMemTable& log = report_.SmLogMem;
+    TMemTable& log = report_.Data.SmLogMem;
     if (!log.Active()) log.Open();
     if (log.Locate("SmNum", Variant(smBeg))) {
       frame_.SetDate("BegTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("BegTime").AsDateTime());
       if (smBeg == smEnd) frame_.SetText("Operator", log.FieldByName("Operator").AsString());
     }
-    if (report_.IsCurrentShift)
+    if (report_.Data.IsCurrentShift)
       frame_.SetLiteral("EndTime", "не закрыта"_cp);
     else if (log.Locate("SmNum", Variant(smEnd)))
       frame_.SetDate("EndTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("EndTime").AsDateTime());

@@ -152,7 +152,7 @@ void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName
     RequireSchemaColumns(*records, "Prx");
   }
   records->SetFilter(std::string(prihod ? "Prihod = True" : "Prihod = False") +
-                     " and SmNum >= " + IntToStr(report.SmBeg) + " and SmNum <= " + IntToStr(report.SmEnd));
+                     " and SmNum >= " + IntToStr(report.Data.SmBeg) + " and SmNum <= " + IntToStr(report.Data.SmEnd));
   records->SetFiltered(true);
   TPrxSection(frame, *records).Build();
   records->SetFiltered(false);

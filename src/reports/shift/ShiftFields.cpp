@@ -51,21 +51,22 @@ class TShiftFieldWriter {
 };
 
 void WriteShiftFields(TCloseSmenaRep& report, TShiftFieldWriter fields) {
-  fields.Text("SmNum", report.SmBeg == report.SmEnd ? IntToStr(report.SmBeg)
-                                                    : IntToStr(report.SmBeg) + " - " + IntToStr(report.SmEnd));
+  fields.Text("SmNum", report.Data.SmBeg == report.Data.SmEnd
+                           ? IntToStr(report.Data.SmBeg)
+                           : IntToStr(report.Data.SmBeg) + " - " + IntToStr(report.Data.SmEnd));
   const TDateTime now = Now();
   fields.Date("Date", kDate, now);
   fields.Date("DateT", kTime, now);
-  TMemTable& smLog = report.SmLogMem;
-  if (smLog.Locate("SmNum", Variant(report.SmBeg))) {
+  TMemTable& smLog = report.Data.SmLogMem;
+  if (smLog.Locate("SmNum", Variant(report.Data.SmBeg))) {
     fields.Moment("Beg", smLog.FieldByName("BegTime").AsDateTime());
-    if (report.SmBeg == report.SmEnd)
+    if (report.Data.SmBeg == report.Data.SmEnd)
       for (const char* name : {"Operator", "Operator2", "Operator3"})
         fields.Text(name, smLog.FieldByName(name).AsString());
   }
-  if (report.IsCurrentShift)
+  if (report.Data.IsCurrentShift)
     fields.NotClosed("End");
-  else if (smLog.Locate("SmNum", Variant(report.SmEnd)))
+  else if (smLog.Locate("SmNum", Variant(report.Data.SmEnd)))
     fields.Moment("End", smLog.FieldByName("EndTime").AsDateTime());
 }
 

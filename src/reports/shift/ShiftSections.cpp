@@ -93,43 +93,45 @@ TReportLayout SectionLayout(const std::string& formName, std::string_view defaul
 void FinishSection(TReportFrame& frame, TCloseSmenaRep& report, std::string& sectionText) {
   std::string html;
   frame.Finish(sectionText, html);
-  report.HtmlResult += html;
+  report.Output.HtmlResult += html;
 }
 
 void StockSection(TCloseSmenaRep& report, const std::string& formName, const std::string&, std::string& sectionText) {
-  sectionText = HostReport(
-      kStockReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant(0), Variant(formName)}));
+  sectionText = HostReport(kStockReport, Variant::ArrayOf({Variant(report.Data.SmBeg), Variant(report.Data.SmEnd),
+                                                           Variant(0), Variant(formName)}));
 }
 
 void GoodsReceiptSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
                          std::string& sectionText) {
-  sectionText = HostReport(kGoodsReceiptReport,
-                           Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd), Variant(formName)}));
+  sectionText =
+      HostReport(kGoodsReceiptReport,
+                 Variant::ArrayOf({Variant(report.Data.SmBeg), Variant(report.Data.SmEnd), Variant(formName)}));
 }
 
 void GoodsFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
                      std::string& sectionText) {
-  SetReportsAlias(report.GoodsPath);
-  sectionText = HostReport(kGoodsFinReport, Variant::ArrayOf({Variant(report.SmBeg), Variant(report.SmEnd),
-                                                              Variant::FromDate(report.BegTime),
-                                                              Variant::FromDate(report.EndTime), Variant(formName)}));
-  report.HtmlResult += HostReport(kGoodsFinHtmlReport, Variant::Array(0, -1));
+  SetReportsAlias(report.Request.GoodsPath);
+  sectionText = HostReport(
+      kGoodsFinReport,
+      Variant::ArrayOf({Variant(report.Data.SmBeg), Variant(report.Data.SmEnd), Variant::FromDate(report.Data.BegTime),
+                        Variant::FromDate(report.Data.EndTime), Variant(formName)}));
+  report.Output.HtmlResult += HostReport(kGoodsFinHtmlReport, Variant::Array(0, -1));
 }
 
 void BackCardSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                      std::string& sectionText) {
   // The open shift's refunds run to the present moment, and its end reads "Не закрыта".
-  const int closed = report.IsCurrentShift ? 0 : 1;
-  ReportBuilders().BackCardReport(report.SmBeg, closed, report.RangeOperator(), report.BegTime, report.EndTime,
-                                  report.SmEnd, formName, htmlName, sectionText);
-  report.HtmlResult += LastHTMLReport;
+  const int closed = report.Data.IsCurrentShift ? 0 : 1;
+  ReportBuilders().BackCardReport(report.Data.SmBeg, closed, report.RangeOperator(), report.Data.BegTime,
+                                  report.Data.EndTime, report.Data.SmEnd, formName, htmlName, sectionText);
+  report.Output.HtmlResult += LastHTMLReport;
 }
 
 void StatementSection(TCloseSmenaRep& report, const std::string&, const std::string&, std::string& sectionText) {
-  ReportBuilders().VdPeriodReport(DateTimeToStr(report.BegTime), DateTimeToStr(report.EndTime), IntToStr(report.SmBeg),
-                                  report.RangeOperator(), -1, IntToStr(report.SmEnd), report.ExtraArgument, "", "",
-                                  sectionText);
-  report.HtmlResult += LastHTMLReport;
+  ReportBuilders().VdPeriodReport(DateTimeToStr(report.Data.BegTime), DateTimeToStr(report.Data.EndTime),
+                                  IntToStr(report.Data.SmBeg), report.RangeOperator(), -1, IntToStr(report.Data.SmEnd),
+                                  report.Request.ExtraArgument, "", "", sectionText);
+  report.Output.HtmlResult += LastHTMLReport;
 }
 
 }  // namespace dz

@@ -20,9 +20,9 @@ using TShiftSectionBuilder = void (*)(TCloseSmenaRep& report, const std::string&
 
 struct TShiftSection {
   std::string_view Name;
-  std::string_view ErrorPrefix;
-  TShiftSectionBuilder Build;  // null: not available in this version
-  bool HostBuilt = false;      // its failures end the run instead of leaving an error line
+  std::string_view ErrorPrefix{};  // none: a section the host builds
+  TShiftSectionBuilder Build;      // null: not available in this version
+  bool HostBuilt = false;          // its failures end the run instead of leaving an error line
   bool NeedsTrkList = false;
   bool NeedsSiloList = false;
   bool NeedsGsmList = false;

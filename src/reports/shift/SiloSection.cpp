@@ -162,10 +162,10 @@ std::vector<const TSiloInfo*> PrintOrder(const TSiloList& list, int tankOrderMod
 
 void SiloSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                  std::string& sectionText) {
-  const TTankFormats formats = Formats(report.TankPrecisionFlags);
+  const TTankFormats formats = Formats(report.Request.TankPrecisionFlags);
   TReportFrame frame(SectionLayout(formName, "Smena2.FRM", htmlName), report.TempFile());
   Currency total;
-  for (const TSiloInfo* tank : PrintOrder(report.SiloList(), report.TankOrderMode))
+  for (const TSiloInfo* tank : PrintOrder(report.SiloList(), report.Request.TankOrderMode))
     total += TankRow(frame, *tank, formats);
   frame.SetFormNum("ItogoRub", formats.E.Text, total.ToDouble());
   frame.FillHtmlTotals();
