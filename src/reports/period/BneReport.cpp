@@ -6,12 +6,15 @@
 #include "db/XMDataModule.h"
 #include "host/LibraryState.h"
 #include "reports/DataSetScope.h"
+#include "reports/ItogReport.h"
 #include "reports/PaymentSelection.h"
 #include "reports/PeriodHeading.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
+#include "reports/period/GradeMatrix.h"
 #include "reports/period/PaymentKindRows.h"
+#include "reports/period/StatementQuery.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Currency.h"
 #include "runtime/Format.h"
@@ -23,43 +26,7 @@ namespace {
 
 constexpr int kContractKind = 8;
 
-// A column's accumulator: litres, and money kept to four decimals as the currency type does.
-struct TItogReport {
-  long double Liter = 0;
-  Currency Summa;
-  void Add(double liter, double summa) {
-    Liter += liter;
-    Summa += Currency::FromExtended(summa);
-  }
-};
-
-// The last column, which holds every buyer's totals.
-std::string TotalColumnName() { return std::string("ИТОГО"_cp); }
-
 std::string HtmlNumber(double value) { return Format("%.2n", {value}, RepFormatSettings()); }
-
-// Lines 0 to 8 of VedQuery; the rest stay empty.
-void SetVedLines(TQuery& query, const std::vector<std::string>& lines) {
-  query.Close();
-  TSqlLines& sql = query.SQL();
-  for (int i = 0; i < sql.Count(); ++i) sql.Set(i, i < static_cast<int>(lines.size()) ? lines[i] : std::string());
-}
-
-// The grades sold under the taking-part contract codes in the period, then "ИТОГО".
-std::vector<std::string> GradeColumns(TQuery& query, const TReportPeriod& period, const std::vector<int>& codes) {
-  std::vector<std::string> columns;
-  if (!codes.empty()) {
-    SetVedLines(query, {"select GSMName", "from LogTran a", "", "where (:pBegin < Data) and (Data < :pEnd) ",
-                        PaymentCondition("a.VidOpl", codes), "", "GROUP BY A.GSMName", "ORDER BY a.GSMName", ""});
-    BindPeriod(query, period);
-    BindPaymentCodes(query, codes);
-    TDataSetScope scope{};
-    scope.Open(query);
-    for (; !query.Eof(); query.Next()) columns.push_back(query.FieldByName("GSMName").AsString());
-  }
-  columns.push_back(TotalColumnName());
-  return columns;
-}
 
 class TBneReport {
  public:
@@ -89,10 +56,7 @@ class TBneReport {
   double buyerLiter_ = 0, buyerSumma_ = 0;
 };
 
-void TBneReport::ColumnNames() {
-  for (std::size_t k = 0; k < columns_.size(); ++k) frame_.SetFormText("GSM" + IntToStr(k + 1), columns_[k]);
-  frame_.SetHtmlTextList("GSM", columns_);
-}
+void TBneReport::ColumnNames() { SetGradeColumnNames(frame_, columns_); }
 
 // 1-based position of a grade column (never the total column); 0 when the grade has none.
 int TBneReport::ColumnOf(const std::string& grade) const {
@@ -106,7 +70,7 @@ void TBneReport::Cell(std::size_t column, double liter, double summa) {
   frame_.SetFormText("Summa" + IntToStr(column), Format("%10.2n", {summa}));
   liters_[column - 1] = HtmlNumber(liter);
   sums_[column - 1] = HtmlNumber(summa);
-  itog_[column - 1].Add(liter, summa);
+  itog_[column - 1].Add(liter, 0, summa);
 }
 
 void TBneReport::EndBuyer() {
@@ -121,9 +85,9 @@ void TBneReport::EndBuyer() {
 void TBneReport::Section(int row) {
   itog_.assign(columns_.size(), TItogReport{});
   frame_.SetText("VidOplName", VidOplRowName(row));
-  SetVedLines(query_, {"select Pokupatel, GSMName, sum(liter) as Liter, SUM(Summa) as Summa", "from LogTran a", "",
-                       "where (:pBegin < Data) and (Data < :pEnd) and (VidOpl = :pVidOpl)", "", "",
-                       "GROUP BY Pokupatel, GSMName", "ORDER BY Pokupatel, GSMName", ""});
+  SetStatementSql(query_, {"select Pokupatel, GSMName, sum(liter) as Liter, SUM(Summa) as Summa", "from LogTran a", "",
+                           "where (:pBegin < Data) and (Data < :pEnd) and (VidOpl = :pVidOpl)", "", "",
+                           "GROUP BY Pokupatel, GSMName", "ORDER BY Pokupatel, GSMName", ""});
   BindPeriod(query_, period_);
   query_.ParamByName("pVidOpl").SetAsInteger(VidOplRowCode(row));
   TDataSetScope scope{};

@@ -19,6 +19,7 @@
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
+#include "reports/period/GradeMatrix.h"
 #include "reports/period/StatementQuery.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
@@ -84,23 +85,6 @@ TReportLayout PeriodLayout(const std::string& formFile, const std::string& htmlF
   layout.HtmlColRepeat = true;
   layout.HtmlColCount = static_cast<int>(columns) - 1;
   return layout;
-}
-
-// The grades sold on the selected statement types in the period, then "ИТОГО".
-std::vector<std::string> GradeColumns(TQuery& query, const TReportPeriod& period, const std::vector<int>& codes) {
-  std::vector<std::string> columns;
-  if (!codes.empty()) {
-    const std::string condition = PaymentCondition("a.VidOpl", codes);
-    SetStatementSql(query, {"select GSMName", "from LogTran a", "", kStatementPeriod, condition, "",
-                            "GROUP BY A.GSMName", "ORDER BY a.GSMName", ""});
-    BindPeriod(query, period);
-    BindPaymentCodes(query, codes);
-    query.Open();
-    for (TField& grade = query.FieldByName("GSMName"); !query.Eof(); query.Next()) columns.push_back(grade.AsString());
-    query.Close();
-  }
-  columns.emplace_back("ИТОГО"_cp);
-  return columns;
 }
 
 // The statement sales of payment type `code` by contractor and grade. A contractor is its ID:
@@ -267,8 +251,7 @@ void VdPeriodReport(const std::string& Begin, const std::string& End, const std:
   TReportFrame frame(PeriodLayout(FormFile, HtmlFile, columns.size()));
   frame.SetHeaderFields(true);
   SetPeriodHeading(frame, PeriodHeading(Mode, Begin, End, Shift, LastShift), "Date", "Date", Operator);
-  for (std::size_t k = 0; k < columns.size(); ++k) frame.SetFormText("GSM" + std::to_string(k + 1), columns[k]);
-  frame.SetHtmlTextList("GSM", columns);
+  SetGradeColumnNames(frame, columns);
 
   std::vector<TItogReport> totals(columns.size());
   TSectionWriter writer(frame, columns, totals, limits ? &*limits : nullptr);
