@@ -47,8 +47,4 @@ class DynamicLibrary {
 // Whether the library is already loaded into this process (GetModuleHandleA).
 bool IsModuleLoaded(std::string_view windowsName);
 
-// The file name this system gives the library of a Windows name: "dezedaza.dll" ->
-// "libdezedaza.so" on POSIX systems, "dezedaza.dll" on Windows.
-std::string LibraryFileName(std::string_view windowsName);
-
 }  // namespace dz

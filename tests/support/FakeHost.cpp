@@ -22,7 +22,7 @@ int FakeHost::Reads(int id) const {
   return it == reads_.end() ? 0 : it->second;
 }
 
-void FakeHost::Callback(DzVariant* value, int32_t id, int32_t index) {
+void DZ_CALL FakeHost::Callback(DzVariant* value, int32_t id, int32_t index) {
   FakeHost& host = *current;
   ++host.reads_[id];
   if (const auto failure = host.failures_.find(id); failure != host.failures_.end()) {

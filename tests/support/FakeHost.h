@@ -33,7 +33,7 @@ class FakeHost {
   int Reads(int id) const;
 
  private:
-  static void Callback(DzVariant* value, int32_t id, int32_t index);
+  static void DZ_CALL Callback(DzVariant* value, int32_t id, int32_t index);
 
   std::map<std::pair<int, int>, Variant> answers_;
   std::map<int, std::string> failures_;

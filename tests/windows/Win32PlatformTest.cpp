@@ -298,7 +298,6 @@ TEST(Win32DynamicLibrary, LoadsByPathAndNamesTheFailure) {
   EXPECT_NE(library->Symbol("SampleAnswer"), nullptr);
   EXPECT_EQ(DynamicLibrary::LoadFile("C:\\nowhere\\none.dll", error), nullptr);
   EXPECT_NE(error.find("C:\\nowhere\\none.dll"), std::string::npos) << error;
-  EXPECT_EQ(LibraryFileName("Ravuzuve.dll"), "Ravuzuve.dll");
 }
 
 TEST(Win32Sqlite, AMissingDllIsNamedInTheError) {

@@ -2,43 +2,33 @@
 // station application does, answers the library's questions from a JSON host profile,
 // requests one report and prints it.
 //
-//   dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME]
-//                 [--init-only] CODE [ARGS.json]
-//     CODE             the report code (0..255)
-//     ARGS.json        the report's argument array (see HostValues.h): JSON text, or the name of a
-//                      file holding it; default []
-//     --lib PATH       the library to load (default: libdezedaza.so, on Windows dezedaza.dll,
-//                      built beside this program)
-//     --profile FILE   the host profile, a JSON object:
-//                        "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed":
-//                                   {"0": "..."}}, ...}  parameters by name or id; an id the
-//                                   profile lacks makes the parameter callback fail. Parameter
-//                                   57 (hpVidOplList) is the payment kind list, [0, 1, 104, ...]
-//                                   or [{"code": 0, "byte": 1}, ...], handed over as
-//                                   DZ_VT_PAYMENT_KINDS; a text (no list) or {"$error": "..."};
-//                                   any other value is refused at start
-//                        "vidOplList": the payment kind list when "params" has no 57
-//                        "datasets": {"1": [{"SmNum": 5, ...}, ...], ...}  open shift rows by kind
-//                        "reports": {"29": "text", ...}  host-built report sections by id
-//     --html OUT.html  also fetch the HTML rendering (code 55) and write it there (CP1251)
-//     --cp1251         print the text report as the library's CP1251 bytes (default: UTF-8)
-//     --now TIME       fix the library's clock ("YYYY-MM-DD HH:MM:SS[.mmm]", or "YYYY-MM-DD"), for
-//                      reproducible reports; a time that is no real moment is refused, and so
-//                      is an inherited DEZEDAZA_NOW
-//     --init-only      only initialise the library
-// Exit status: 0 report printed, 3 code not handled, 1 failure.
+//   dezedaza-host [OPTION...] CODE [ARGS.json]
+// The options are those of HostOptions.h; --help and man/dezedaza-host.1 describe them.
+// The host profile (--profile) is a JSON object:
+//   "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed": {"0": "..."}}, ...}
+//             parameters by name or id; an id the profile lacks makes the parameter callback
+//             fail. Parameter 57 (hpVidOplList) is the payment kind list, [0, 1, 104, ...] or
+//             [{"code": 0, "byte": 1}, ...], handed over as DZ_VT_PAYMENT_KINDS; a text (no
+//             list) or {"$error": "..."}; any other value is refused at start
+//   "vidOplList": the payment kind list when "params" has no 57
+//   "datasets": {"1": [{"SmNum": 5, ...}, ...], ...}  open shift rows by kind
+//   "reports": {"29": "text", ...}  host-built report sections by id
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "HostOptions.h"
 #include "HostValues.h"
 #include "LibraryExports.h"
 #include "dezedaza/dezedaza.h"
@@ -86,15 +76,16 @@ void LoadLibrary(const std::string& path) {
     throw std::runtime_error(std::string("the library does not export ") + missing);
 }
 
-// The library beside this program (or one or two directories up), in library (CP1251) form.
+// The library beside this program (or one or two directories up, in a build tree), or where
+// an installation puts it relative to this program; else its bare name, for the loader's search.
 std::string DefaultLibraryPath() {
-  const std::string name = dz::LibraryFileName("dezedaza.dll");
+  const std::string name = DZ_LIBRARY_FILE_NAME;
   const std::string directory = dz::ExecutableDirectory();
-  for (const char* up : {"", "../", "../../"}) {
+  for (const char* up : {"", "../", "../../", DZ_INSTALLED_LIBRARY_DIR}) {
     const std::string path = directory + up + name;
     if (dz::FileExists(path)) return dzhost::ToUtf8(path);
   }
-  return dzhost::ToUtf8(name);
+  return name;
 }
 
 constexpr const char* kNotAMoment =
@@ -331,41 +322,113 @@ void FixTheClock(const std::optional<std::string>& given) {
     throw std::runtime_error(std::string("DEZEDAZA_NOW \"") + inherited + "\" " + kNotAMoment);
 }
 
-int Usage() {
-  std::cerr << "usage: dezedaza-host [--lib PATH] [--profile FILE.json] [--html OUT.html] [--cp1251] [--now TIME] "
-               "[--init-only] CODE [ARGS.json]\n";
-  return 1;
+constexpr int kExitReport = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitNotHandled = 3;
+
+constexpr const char* kUsageLine = "usage: dezedaza-host [OPTION...] CODE [ARGS.json]";
+
+// --help: the options of kHostOptions, each with its help, and the exit statuses.
+std::string HostHelp() {
+  constexpr std::size_t kHelpColumn = 22;
+  std::ostringstream help;
+  help << kUsageLine << "\n"
+       << "Loads the report library as a station's host does, answers its questions from a host\n"
+          "profile, asks it for report CODE and prints the text report.\n\n"
+          "  CODE                the report code, 0..255\n"
+          "  ARGS.json           the report's argument array: JSON text, or a file holding it;\n"
+          "                      default []\n";
+  for (const dzhost::HostOption& option : dzhost::kHostOptions) {
+    std::string head = "  ";
+    head.append(option.name);
+    if (!option.value.empty()) head.append(" ").append(option.value);
+    head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+    help << head;
+    for (const char c : option.help) {
+      help << c;
+      if (c == '\n') help << std::string(kHelpColumn, ' ');
+    }
+    help << "\n";
+  }
+  help << "\nExit status:\n"
+       << "  " << kExitReport << "  the report was printed (with --init-only: the library initialised)\n"
+       << "  " << kExitFailure
+       << "  a failure: a bad command line, profile or ARGS, a library that does not load,\n"
+          "     InitReports failing, an HTML file that cannot be written\n"
+       << "  " << kExitNotHandled << "  the library does not handle CODE\n"
+       << "\nEnvironment: DEZEDAZA_DRIVES, DEZEDAZA_DRIVE_X, DEZEDAZA_ALIAS_AZS, DEZEDAZA_LIBRARY_DIR,\n"
+          "DEZEDAZA_RUNTIME_DIR and DEZEDAZA_NOW, as the library reads them (see dezedaza-host(1)).\n";
+  return help.str();
+}
+
+int UsageError(const std::string& problem) {
+  std::cerr << "dezedaza-host: " << problem << "\n" << kUsageLine << "\n(dezedaza-host --help lists the options)\n";
+  return kExitFailure;
+}
+
+// The options given, by name (a switch maps to an empty value), and the other words in order.
+struct CommandLine {
+  std::map<std::string_view, std::string> options;
+  std::vector<std::string> positional;
+
+  bool Has(std::string_view name) const { return options.count(Known(name)) != 0; }
+  std::string Value(std::string_view name) const {
+    const auto given = options.find(Known(name));
+    return given == options.end() ? std::string() : given->second;
+  }
+
+ private:
+  // A name the program reads must be one of kHostOptions.
+  static std::string_view Known(std::string_view name) {
+    for (const dzhost::HostOption& option : dzhost::kHostOptions)
+      if (option.name == name) return name;
+    throw std::logic_error("dezedaza-host reads an option it does not declare: " + std::string(name));
+  }
+};
+
+// Reads argv against kHostOptions; an option the table lacks, or one without its value, is
+// refused with std::invalid_argument.
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.size() < 2 || arg.substr(0, 2) != "--") {
+      line.positional.emplace_back(arg);
+      continue;
+    }
+    const dzhost::HostOption* option = nullptr;
+    for (const dzhost::HostOption& known : dzhost::kHostOptions)
+      if (known.name == arg) option = &known;
+    if (option == nullptr) throw std::invalid_argument("unknown option " + std::string(arg));
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
+      value = argv[++i];
+    }
+    line.options[option->name] = value;
+  }
+  return line;
 }
 
 int Run(int argc, char** argv) {
-  std::string libraryPath, profilePath, htmlPath;
-  std::optional<std::string> fixedNow;
-  bool cp1251 = false, initOnly = false;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto next = [&]() -> std::string {
-      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--lib")
-      libraryPath = next();
-    else if (arg == "--profile")
-      profilePath = next();
-    else if (arg == "--now")
-      fixedNow = next();
-    else if (arg == "--html")
-      htmlPath = next();
-    else if (arg == "--cp1251")
-      cp1251 = true;
-    else if (arg == "--init-only")
-      initOnly = true;
-    else if (arg.rfind("--", 0) == 0)
-      return Usage();
-    else
-      positional.push_back(arg);
+  CommandLine line;
+  try {
+    line = ParseCommandLine(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    return UsageError(e.what());
   }
-  if (positional.empty() && !initOnly) return Usage();
+  if (line.Has("--help")) {
+    std::cout << HostHelp();
+    return kExitReport;
+  }
+  const bool initOnly = line.Has("--init-only"), cp1251 = line.Has("--cp1251");
+  const std::string libraryPath = line.Value("--lib"), profilePath = line.Value("--profile"),
+                    htmlPath = line.Value("--html");
+  std::optional<std::string> fixedNow;
+  if (line.Has("--now")) fixedNow = line.Value("--now");
+  const std::vector<std::string>& positional = line.positional;
+  if (positional.empty() && !initOnly) return UsageError("CODE is missing");
+  if (positional.size() > 2) return UsageError("one CODE and one ARGS.json at most, not also " + positional[2]);
   FixTheClock(fixedNow);
 
   if (!profilePath.empty()) LoadProfile(profilePath);
@@ -375,9 +438,9 @@ int Run(int argc, char** argv) {
   DzString error{};
   if (library.initReports(&FillDataSet, &AnswerParam, &BuildSection, &error) != 0) {
     std::cerr << "dezedaza-host: InitReports failed: " << dzhost::ToUtf8(Take(error)) << "\n";
-    return 1;
+    return kExitFailure;
   }
-  if (initOnly) return 0;
+  if (initOnly) return kExitReport;
 
   const std::string& codeText = positional[0];
   if (codeText.empty() || codeText.size() > 3 || codeText.find_first_not_of("0123456789") != std::string::npos ||
@@ -392,7 +455,7 @@ int Run(int argc, char** argv) {
     ReportText text;
     if (!Request(code, arguments, text)) {
       std::cerr << "dezedaza-host: report code " << code << " is not handled\n";
-      return 3;
+      return kExitNotHandled;
     }
     if (cp1251)
       std::cout << text.view();
@@ -407,7 +470,7 @@ int Run(int argc, char** argv) {
     out << html.view();
     if (!out) throw std::runtime_error("cannot write " + htmlPath);
   }
-  return 0;
+  return kExitReport;
 }
 
 }  // namespace
@@ -418,6 +481,6 @@ int main(int argc, char** argv) {
     return Run(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "dezedaza-host: " << e.what() << "\n";
-    return 1;
+    return kExitFailure;
   }
 }

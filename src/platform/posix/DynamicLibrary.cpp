@@ -101,6 +101,4 @@ bool IsModuleLoaded(std::string_view windowsName) {
   return false;
 }
 
-std::string LibraryFileName(std::string_view windowsName) { return Utf8ToCp1251(SharedObjectNames(windowsName)[0]); }
-
 }  // namespace dz

@@ -79,6 +79,4 @@ bool IsModuleLoaded(std::string_view windowsName) {
   return ::GetModuleHandleA(std::string(windowsName).c_str()) != nullptr;
 }
 
-std::string LibraryFileName(std::string_view windowsName) { return std::string(windowsName); }
-
 }  // namespace dz
