@@ -159,10 +159,19 @@ bool TParadoxTable::Scan::LoadBlock(int number) {
   if (visited_[static_cast<std::size_t>(number)])
     Fail("the chain of blocks returns to block " + std::to_string(number));
   visited_[static_cast<std::size_t>(number)] = true;
-  const long long offset = header_.headerSize + static_cast<long long>(number - 1) * header_.blockSize;
-  block_.resize(static_cast<std::size_t>(header_.blockSize));
-  if (table_.file_->ReadAt(offset, block_.data(), block_.size()) != block_.size())
-    Fail("block " + std::to_string(number) + " lies past the end of the file");
+  const auto blockSize = static_cast<std::size_t>(header_.blockSize);
+  if (number < chunkFirst_ || number >= chunkFirst_ + chunkBlocks_) {
+    // The blocks from `number` to the end of the file, as many as the read-ahead holds.
+    const std::size_t wanted = std::min<std::size_t>(std::max<std::size_t>(kReadAheadBytes / blockSize, 1),
+                                                     visited_.size() - static_cast<std::size_t>(number));
+    const long long offset = header_.headerSize + static_cast<long long>(number - 1) * header_.blockSize;
+    chunk_.resize(wanted * blockSize);
+    const std::size_t read = table_.file_->ReadAt(offset, chunk_.data(), chunk_.size());
+    chunkFirst_ = number;
+    chunkBlocks_ = static_cast<int>(read / blockSize);
+    if (chunkBlocks_ == 0) Fail("block " + std::to_string(number) + " lies past the end of the file");
+  }
+  block_ = std::string_view(chunk_).substr(static_cast<std::size_t>(number - chunkFirst_) * blockSize, blockSize);
   recordsInBlock_ = RecordsInBlock(block_, header_.recordSize, header_.blockSize);
   if (recordsInBlock_ < 0) Fail("block " + std::to_string(number) + " holds a record count that does not fit it");
   nextBlock_ = ReadU16(block_, 0);
@@ -189,7 +198,7 @@ bool TParadoxTable::Scan::Next() {
 }
 
 std::string_view TParadoxTable::Scan::Record() const {
-  return std::string_view(block_).substr(
+  return block_.substr(
       kBlockHeaderBytes + static_cast<std::size_t>(indexInBlock_) * static_cast<std::size_t>(header_.recordSize),
       static_cast<std::size_t>(header_.recordSize));
 }

@@ -4,6 +4,8 @@
 // The station's host writes the table while reports read it, so a scan reads each block in one
 // piece and compares the header before and after: a table that changed under a scan, or whose
 // blocks do not add up, fails with EDatabaseError naming the file, never with a torn record.
+// A scan reads a run of adjacent blocks at a time (a chain mostly runs through the file in order),
+// so it holds at most kReadAheadBytes of the table, whatever the table's size.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,9 @@
 #include "platform/ReadOnlyFile.h"
 
 namespace dz::paradox {
+
+// The most a scan reads in one piece: adjacent blocks of the chain come from one read.
+inline constexpr std::size_t kReadAheadBytes = 64 * 1024;
 
 // How many scans found a table changed by another program since the process started. A caller
 // that compares it before and after a piece of work knows whether the work read a table that
@@ -62,7 +67,12 @@ class TParadoxTable {
     std::string stamp_;
     Header header_;
     std::vector<bool> visited_;
-    std::string block_;
+    // Blocks chunkFirst_ .. chunkFirst_ + chunkBlocks_ - 1 as read in one piece; block_ is the
+    // current block within it.
+    std::string chunk_;
+    int chunkFirst_ = 0;
+    int chunkBlocks_ = 0;
+    std::string_view block_;
     int nextBlock_ = 0;
     int recordsInBlock_ = 0;
     int indexInBlock_ = -1;
