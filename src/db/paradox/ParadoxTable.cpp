@@ -73,7 +73,7 @@ std::string TParadoxTable::ReadHeaderBytes() const {
   return ReadExactly(*file_, 0, headerSize);
 }
 
-std::string TParadoxTable::ReadStamp() const {
+std::string TParadoxTable::Stamp() const {
   std::string stamp = ReadExactly(*file_, 0, kHeaderStampBytes);
   // A block appended without a header update yet still shows in the size.
   stamp += std::to_string(file_->Size());
@@ -129,7 +129,7 @@ std::string TParadoxTable::ReadBlob(const Field& field, const Value& pointer, st
 }
 
 TParadoxTable::Scan::Scan(TParadoxTable& table) : table_(table) {
-  stamp_ = table_.ReadStamp();
+  stamp_ = table_.Stamp();
   header_ = ParseHeader(table_.ReadHeaderBytes(), table_.Path());
   if (!SameFields(header_, table_.header_))
     throw EDatabaseError(Describe(table_.Path()) + " was restructured while the report read it");
@@ -141,7 +141,7 @@ TParadoxTable::Scan::Scan(TParadoxTable& table) : table_(table) {
 }
 
 void TParadoxTable::Scan::CheckUnchanged() {
-  if (table_.ReadStamp() == stamp_) return;
+  if (table_.Stamp() == stamp_) return;
   ++changedScans;
   throw EDatabaseError(Describe(table_.Path()) + " was changed by another program while the report read it");
 }

@@ -39,6 +39,9 @@ class TParadoxTable {
   const Header& header() const { return header_; }
   // The file's library path, for messages.
   const std::string& Path() const { return file_->Path(); }
+  // What a writer changes whenever it changes the table: the fixed part of the header and the
+  // file's size. Equal stamps taken before and after a read mean the read saw one version.
+  std::string Stamp() const;
 
   // The data of a memo or blob field whose value points into the .MB file. `record` is the
   // record's 1-based position, for messages. Throws EDatabaseError naming the file.
@@ -56,6 +59,9 @@ class TParadoxTable {
     // The current record's bytes (valid until Next) and its 1-based position.
     std::string_view Record() const;
     std::int64_t Position() const { return position_; }
+    // The table's stamp when the scan started; once Next has returned false, the scan read
+    // the table as that stamp describes it.
+    const std::string& StartStamp() const { return stamp_; }
     // Checks that the header is as it was when the scan started.
     void CheckUnchanged();
 
@@ -82,7 +88,6 @@ class TParadoxTable {
 
  private:
   std::string ReadHeaderBytes() const;
-  std::string ReadStamp() const;
   TReadOnlyFile& BlobFile();
 
   std::unique_ptr<TReadOnlyFile> file_;
