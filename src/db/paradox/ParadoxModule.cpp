@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -53,13 +54,30 @@ struct Vtab : sqlite3_vtab {
 struct Cursor : sqlite3_vtab_cursor {
   std::optional<TParadoxTable::Scan> scan;
   std::vector<Condition> conditions;
+  // The records come in the order of the first field, which a condition bounds: the scan passes
+  // over whole blocks below the bound and stops above it.
+  bool keyOrdered = false;
   bool eof = true;
 
   // Moves to the next record that may satisfy the conditions.
   void Advance(const Header& header) {
-    do {
+    while (true) {
       eof = !scan->Next();
-    } while (!eof && !MayMatch(conditions, header, scan->Record()));
+      if (eof) return;
+      if (keyOrdered) {
+        if (scan->FirstOfBlock() && PlaceOfKey(conditions, header, scan->LastOfBlock()) == KeyPlace::Below) {
+          scan->SkipBlock();
+          continue;
+        }
+        if (PlaceOfKey(conditions, header, scan->Record()) == KeyPlace::Above) {
+          // What the scan read must still be of one version of the table.
+          scan->CheckUnchanged();
+          eof = true;
+          return;
+        }
+      }
+      if (MayMatch(conditions, header, scan->Record())) return;
+    }
   }
 };
 
@@ -227,6 +245,9 @@ int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_v
       if (auto condition = MakeCondition(header.fields[static_cast<std::size_t>(field)], field, comparison, argv[i]))
         cursor.conditions.push_back(std::move(*condition));
     }
+    cursor.keyOrdered = header.fileType == 0 && header.keyFields > 0 && SortsAsStored(header.fields.front().code) &&
+                        std::any_of(cursor.conditions.begin(), cursor.conditions.end(),
+                                    [](const Condition& condition) { return condition.field == 0; });
     cursor.scan.reset();
     cursor.scan.emplace(*TableOf(base).table);
     cursor.Advance(header);

@@ -197,9 +197,18 @@ bool TParadoxTable::Scan::Next() {
   return true;
 }
 
-std::string_view TParadoxTable::Scan::Record() const {
+std::string_view TParadoxTable::Scan::Record() const { return RecordAt(indexInBlock_); }
+
+std::string_view TParadoxTable::Scan::LastOfBlock() const { return RecordAt(recordsInBlock_ - 1); }
+
+void TParadoxTable::Scan::SkipBlock() {
+  position_ += recordsInBlock_ - 1 - indexInBlock_;
+  indexInBlock_ = recordsInBlock_ - 1;
+}
+
+std::string_view TParadoxTable::Scan::RecordAt(int index) const {
   return block_.substr(
-      kBlockHeaderBytes + static_cast<std::size_t>(indexInBlock_) * static_cast<std::size_t>(header_.recordSize),
+      kBlockHeaderBytes + static_cast<std::size_t>(index) * static_cast<std::size_t>(header_.recordSize),
       static_cast<std::size_t>(header_.recordSize));
 }
 

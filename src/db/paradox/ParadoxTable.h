@@ -65,8 +65,16 @@ class TParadoxTable {
     // Checks that the header is as it was when the scan started.
     void CheckUnchanged();
 
+    // Whether the current record is the first of its block; the block's last record; and
+    // moving to that last record, past the others (for a caller that knows from the last one
+    // that it needs none of them).
+    bool FirstOfBlock() const { return indexInBlock_ == 0; }
+    std::string_view LastOfBlock() const;
+    void SkipBlock();
+
    private:
     bool LoadBlock(int number);
+    std::string_view RecordAt(int index) const;
     [[noreturn]] void Fail(const std::string& reason);
 
     TParadoxTable& table_;
