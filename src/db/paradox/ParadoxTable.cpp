@@ -35,8 +35,11 @@ std::string BlobFilePath(const std::string& tablePath) {
   return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".MB";
 }
 
+// The same fields and key: scans of a keyed table rely on its key order.
 bool SameFields(const Header& a, const Header& b) {
-  if (a.recordSize != b.recordSize || a.fields.size() != b.fields.size() || a.codePage != b.codePage) return false;
+  if (a.recordSize != b.recordSize || a.fields.size() != b.fields.size() || a.codePage != b.codePage ||
+      a.fileType != b.fileType || a.keyFields != b.keyFields)
+    return false;
   for (std::size_t i = 0; i < a.fields.size(); ++i)
     if (a.fields[i].name != b.fields[i].name || a.fields[i].code != b.fields[i].code ||
         a.fields[i].size != b.fields[i].size)
