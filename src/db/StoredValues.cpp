@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "db/DataSet.h"
 #include "db/Database.h"
 #include "db/IsoDateTime.h"
 #include "db/Schema.h"
+#include "db/paradox/ParadoxAttached.h"
+#include "db/paradox/ParadoxTable.h"
+#include "db/paradox/ParadoxValueCheck.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
@@ -311,7 +315,81 @@ std::string KeyText(sqlite3_stmt* statement, int first, const std::vector<std::s
   return text;
 }
 
+[[noreturn]] void Unreadable(const TDatabase& database, const std::string& table, const ColumnSchema& column,
+                             const std::string& why, std::optional<std::int64_t> row) {
+  std::string where = "column \"" + std::string(column.name) + "\"";
+  if (row) where += ", row " + std::to_string(*row);
+  throw EDatabaseError(why + " (" + where + " of " + TableText(database, table) + ")");
+}
+
+// A table of the connection read as Paradox, and the length of its known key when that key is
+// its first fields (0 otherwise): the reader's verdicts serve the checks of such a table.
+struct TParadoxSource {
+  paradox::AttachedTable table;
+  int keyLength = 0;
+};
+
+std::optional<TParadoxSource> ParadoxSource(TDatabase& database, const std::string& table) {
+  const auto attached = paradox::FindAttachedTable(database.Handle(), Utf8ToCp1251(table));
+  if (!attached) return std::nullopt;
+  TParadoxSource source{*attached, 0};
+  const std::vector<paradox::Field>& fields = attached->table->header().fields;
+  if (const TableSchema* schema = KnownTableSchema(table); schema != nullptr && !schema->primaryKey.empty()) {
+    const std::size_t length = schema->primaryKey.size();
+    bool leading = length <= fields.size();
+    for (std::size_t i = 0; leading && i < length; ++i) leading = AnsiSameText(fields[i].name, schema->primaryKey[i]);
+    if (leading) source.keyLength = static_cast<int>(length);
+  }
+  return source;
+}
+
+const paradox::TableVerdicts& ParadoxVerdicts(const TParadoxSource& source) {
+  return paradox::Verdicts(*source.table.table, *source.table.types, source.keyLength, *source.table.verdicts);
+}
+
+// The check of a table read as Paradox, from the verdicts its reader keeps: the same first
+// damaged row and column as the SQL check finds. False when `table` is no Paradox table of the
+// connection or lacks one of the columns (the SQL check then decides).
+bool CheckParadoxColumns(TDatabase& database, const std::string& table,
+                         const std::vector<const ColumnSchema*>& columns) {
+  const std::optional<TParadoxSource> source = ParadoxSource(database, table);
+  if (!source) return false;
+  const std::vector<paradox::Field>& fields = source->table.table->header().fields;
+  std::vector<std::size_t> indexes;
+  for (const ColumnSchema* column : columns) {
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const paradox::Field& f) { return AnsiSameText(f.name, column->name); });
+    if (field == fields.end()) return false;
+    indexes.push_back(static_cast<std::size_t>(field - fields.begin()));
+  }
+  const paradox::TableVerdicts& verdicts = ParadoxVerdicts(*source);
+  // Each column's first damaged row; the check names the earliest, and its first column.
+  const std::string missing = UnreadableValue(CellView{}, TFieldType::ftDateTime);
+  std::int64_t first = 0;
+  std::size_t named = 0;
+  std::string why;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const paradox::ColumnVerdict& verdict = verdicts.columns[indexes[i]];
+    std::int64_t row = verdict.firstUnreadable;
+    std::string reason = verdict.reason;
+    const bool nullDamages =
+        FieldTypeOfDeclaration(columns[i]->type) == TFieldType::ftDateTime && !NullableDate(table, columns[i]->name);
+    if (nullDamages && verdict.firstMissing != 0 && (row == 0 || verdict.firstMissing < row)) {
+      row = verdict.firstMissing;
+      reason = missing;
+    }
+    if (row != 0 && (first == 0 || row < first)) {
+      first = row;
+      named = i;
+      why = std::move(reason);
+    }
+  }
+  if (first != 0) Unreadable(database, table, *columns[named], why, first);
+  return true;
+}
+
 void CheckColumns(TDatabase& database, const std::string& table, const std::vector<const ColumnSchema*>& columns) {
+  if (CheckParadoxColumns(database, table, columns)) return;
   std::string select = "SELECT rowid";
   std::string where;
   for (const ColumnSchema* column : columns) {
@@ -332,13 +410,39 @@ void CheckColumns(TDatabase& database, const std::string& table, const std::vect
     if (cell.kind == CellKind::Null && NullableDate(table, columns[i]->name)) continue;
     const std::string why = UnreadableValue(cell, FieldTypeOfDeclaration(columns[i]->type));
     if (why.empty()) continue;
-    std::string where = "column \"" + std::string(columns[i]->name) + "\"";
-    if (row.kind == CellKind::Integer) where += ", row " + std::to_string(row.integer);
-    throw EDatabaseError(why + " (" + where + " of " + TableText(database, table) + ")");
+    Unreadable(database, table, *columns[i], why,
+               row.kind == CellKind::Integer ? std::optional<std::int64_t>(row.integer) : std::nullopt);
   }
 }
 
+[[noreturn]] void DuplicateKey(const TDatabase& database, const std::string& table, const std::string& key,
+                               std::int64_t holders) {
+  throw EDatabaseError("The key " + key + " is held by " + std::to_string(holders) + " rows of " +
+                       TableText(database, table) + "; it must name one row");
+}
+
+// The key check of a table read as Paradox, from its reader's verdict; false when the reader
+// cannot decide it (the SQL check then does).
+bool CheckParadoxKey(TDatabase& database, const std::string& table, const TableSchema& schema) {
+  const std::optional<TParadoxSource> source = ParadoxSource(database, table);
+  if (!source || source->keyLength == 0) return false;
+  const paradox::KeyVerdict& verdict = ParadoxVerdicts(*source).key;
+  if (!verdict.decided) return false;
+  std::string key;
+  for (std::size_t i = 0; i < schema.primaryKey.size(); ++i) key += (i ? ", " : "") + std::string(schema.primaryKey[i]);
+  // A keyed table keeps its records in key order, and SQL takes them in that order.
+  if (verdict.outOfOrder != 0)
+    throw EDatabaseError("Row " + std::to_string(verdict.outOfOrder) + " of " + TableText(database, table) +
+                         " comes after a row of a greater key " + key + "; the table's key is damaged");
+  if (verdict.duplicate.empty()) return true;
+  key.clear();
+  for (std::size_t i = 0; i < verdict.duplicate.size(); ++i)
+    key += (i ? ", " : "") + std::string(schema.primaryKey[i]) + " = " + std::to_string(verdict.duplicate[i]);
+  DuplicateKey(database, table, key, verdict.holders);
+}
+
 void CheckPrimaryKey(TDatabase& database, const std::string& table, const TableSchema& schema) {
+  if (CheckParadoxKey(database, table, schema)) return;
   // Rows with a null in the key are left out, as a unique index leaves them.
   std::string key, known;
   for (const std::string_view column : schema.primaryKey) {
@@ -349,8 +453,7 @@ void CheckPrimaryKey(TDatabase& database, const std::string& table, const TableS
                                                 known + " GROUP BY " + key + " HAVING count(*) > 1 LIMIT 1");
   if (check == nullptr || !StepCheck(database, check.get(), table)) return;
   const std::int64_t count = sqlite3_column_int64(check.get(), static_cast<int>(schema.primaryKey.size()));
-  throw EDatabaseError("The key " + KeyText(check.get(), 0, schema.primaryKey) + " is held by " +
-                       std::to_string(count) + " rows of " + TableText(database, table) + "; it must name one row");
+  DuplicateKey(database, table, KeyText(check.get(), 0, schema.primaryKey), count);
 }
 
 void CheckPeriod(TDatabase& database, const std::string& table, const TableSchema& schema,

@@ -2,9 +2,10 @@
 // their columns. The row reader refuses a damaged value when it reads it, but SQL does not:
 // SUM counts text as 0, a NULL or a number in a date column falls out of a period condition, an
 // infinite amount spreads into every total. So before a statement runs, every column of a known
-// table that it reads is checked once per connection, in SQL over the whole table; the first
-// damaged value stops the report with the table, the column and the row named. The same check
-// refuses duplicate primary keys and a period that ends before it begins.
+// table that it reads is checked once per connection, in SQL over the whole table (a Paradox
+// table by its reader instead, once per version of the table: paradox/ParadoxValueCheck.h); the
+// first damaged value stops the report with the table, the column and the row named. The same
+// check refuses duplicate primary keys and a period that ends before it begins.
 #pragma once
 
 #include <string>

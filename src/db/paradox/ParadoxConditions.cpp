@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 
 #include "db/IsoDateTime.h"
 #include "runtime/Cp1251.h"
@@ -121,6 +122,57 @@ bool MayMatch(const std::vector<Condition>& conditions, const Header& header, st
     }
   }
   return true;
+}
+
+KeyPlace PlaceOfKey(const std::vector<Condition>& conditions, const Header& header, std::string_view record) {
+  KeyPlace place = KeyPlace::Within;
+  std::optional<Value> key;
+  for (const Condition& condition : conditions) {
+    if (condition.field != 0) continue;
+    if (!key) {
+      const Field& field = header.fields.front();
+      key = DecodeField(field, record.substr(0, static_cast<std::size_t>(field.size)), header.codePage);
+    }
+    double value = 0;
+    double slack = 0;
+    switch (key->kind) {
+      case Value::Kind::Integer:
+      case Value::Kind::Boolean:
+        value = static_cast<double>(key->integer);
+        break;
+      case Value::Kind::Float:
+        value = key->real;
+        break;
+      case Value::Kind::DateTime:
+        // Before 1899-12-30 TDateTime does not grow with the moment it names.
+        if (key->real < 0) return KeyPlace::Within;
+        value = key->real;
+        slack = kDateTimeSlack;
+        break;
+      default:
+        return KeyPlace::Within;
+    }
+    const double bound = condition.number;
+    switch (condition.comparison) {
+      case Comparison::Equal:
+        if (value > bound + slack) return KeyPlace::Above;
+        if (value < bound - slack) place = KeyPlace::Below;
+        break;
+      case Comparison::Less:
+        if (value >= bound + slack) return KeyPlace::Above;
+        break;
+      case Comparison::LessOrEqual:
+        if (value > bound + slack) return KeyPlace::Above;
+        break;
+      case Comparison::Greater:
+        if (value <= bound - slack) place = KeyPlace::Below;
+        break;
+      case Comparison::GreaterOrEqual:
+        if (value < bound - slack) place = KeyPlace::Below;
+        break;
+    }
+  }
+  return place;
 }
 
 }  // namespace dz::paradox

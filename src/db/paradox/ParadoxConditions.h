@@ -35,4 +35,10 @@ std::optional<Condition> MakeCondition(const Field& field, int index, Comparison
 // False only when the record cannot satisfy every condition.
 bool MayMatch(const std::vector<Condition>& conditions, const Header& header, std::string_view record);
 
+// Where a record stands against the conditions on the table's first field, in a table whose
+// records come in the order of that field's values: Below when it and every record before it
+// fail a condition, Above when it and every record after it do, else Within.
+enum class KeyPlace { Below, Within, Above };
+KeyPlace PlaceOfKey(const std::vector<Condition>& conditions, const Header& header, std::string_view record);
+
 }  // namespace dz::paradox

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,9 +11,11 @@
 #include "db/Database.h"
 #include "db/FieldTypes.h"
 #include "db/IsoDateTime.h"
-#include "db/Schema.h"
+#include "db/paradox/ParadoxAttached.h"
+#include "db/paradox/ParadoxColumns.h"
 #include "db/paradox/ParadoxConditions.h"
 #include "db/paradox/ParadoxTable.h"
+#include "db/paradox/ParadoxValueCheck.h"
 #include "platform/Files.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -23,55 +25,6 @@ namespace dz::paradox {
 namespace {
 
 constexpr const char* kModuleName = "paradox";
-
-// The declaration of a field with no column of that name in the library's schemas.
-std::string_view NativeDeclaration(FieldCode code) {
-  switch (code) {
-    case FieldCode::Alpha:
-      return "VARCHAR";
-    case FieldCode::Date:
-      return "DATE";
-    case FieldCode::Short:
-      return "SMALLINT";
-    case FieldCode::Long:
-    case FieldCode::AutoIncrement:
-      return "INTEGER";
-    case FieldCode::Currency:
-      return "CURRENCY";
-    case FieldCode::Number:
-      return "REAL";
-    case FieldCode::Bcd:
-      return "NUMERIC";
-    case FieldCode::Logical:
-      return "BOOLEAN";
-    case FieldCode::Memo:
-      return "TEXT";
-    case FieldCode::Time:
-      return "TIME";
-    case FieldCode::Timestamp:
-      return "DATETIME";
-    case FieldCode::Blob:
-    case FieldCode::FormattedMemo:
-    case FieldCode::Ole:
-    case FieldCode::Graphic:
-    case FieldCode::Bytes:
-      return "BLOB";
-  }
-  return "BLOB";
-}
-
-std::string Declaration(const TableSchema* known, const Field& field) {
-  if (known != nullptr)
-    for (const ColumnSchema& column : known->columns)
-      if (AnsiSameText(column.name, field.name)) return std::string(column.type);
-  std::string declared(NativeDeclaration(field.code));
-  if (field.code == FieldCode::Alpha) {
-    declared += '(';
-    declared += std::to_string(field.size);
-    declared += ')';
-  }
-  return declared;
-}
 
 // Keys that compare as their stored bytes do (numbers, dates, times, Booleans): the chain of a
 // keyed table is in that order. Text keys follow the table's sort order, not SQLite's.
@@ -95,18 +48,36 @@ bool SortsAsStored(FieldCode code) {
 struct Vtab : sqlite3_vtab {
   std::unique_ptr<TParadoxTable> table;
   std::vector<TFieldType> types;
+  KeptVerdicts verdicts;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
   std::optional<TParadoxTable::Scan> scan;
   std::vector<Condition> conditions;
+  // The records come in the order of the first field, which a condition bounds: the scan passes
+  // over whole blocks below the bound and stops above it.
+  bool keyOrdered = false;
   bool eof = true;
 
   // Moves to the next record that may satisfy the conditions.
   void Advance(const Header& header) {
-    do {
+    while (true) {
       eof = !scan->Next();
-    } while (!eof && !MayMatch(conditions, header, scan->Record()));
+      if (eof) return;
+      if (keyOrdered) {
+        if (scan->FirstOfBlock() && PlaceOfKey(conditions, header, scan->LastOfBlock()) == KeyPlace::Below) {
+          scan->SkipBlock();
+          continue;
+        }
+        if (PlaceOfKey(conditions, header, scan->Record()) == KeyPlace::Above) {
+          // What the scan read must still be of one version of the table.
+          scan->CheckUnchanged();
+          eof = true;
+          return;
+        }
+      }
+      if (MayMatch(conditions, header, scan->Record())) return;
+    }
   }
 };
 
@@ -124,11 +95,6 @@ int Fail(sqlite3_vtab* vtab, const std::exception& e) {
   sqlite3_free(vtab->zErrMsg);
   vtab->zErrMsg = ErrorText(e.what());
   return SQLITE_ERROR;
-}
-
-bool IsIntegral(TFieldType type) {
-  return type == TFieldType::ftSmallint || type == TFieldType::ftInteger || type == TFieldType::ftLargeint ||
-         type == TFieldType::ftBoolean;
 }
 
 void ResultText(sqlite3_context* context, std::string_view cp1251) {
@@ -155,15 +121,15 @@ int Connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
     return SQLITE_ERROR;
   }
   const Header& header = vtab->table->header();
-  const TableSchema* known = KnownTableSchema(Utf8ToCp1251(argv[2]));
+  const std::string name = Utf8ToCp1251(argv[2]);
+  const std::vector<std::string> declarations = ColumnDeclarations(header, name);
   std::string create = "CREATE TABLE x(";
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
-    const std::string declared = Declaration(known, header.fields[i]);
-    vtab->types.push_back(FieldTypeOfDeclaration(declared));
+    vtab->types.push_back(FieldTypeOfDeclaration(declarations[i]));
     if (i > 0) create += ", ";
     create += QuoteIdentifier(header.fields[i].name);
     create += ' ';
-    create += declared;
+    create += declarations[i];
   }
   if (header.fileType == 0 && header.keyFields > 0) {
     create += ", PRIMARY KEY(";
@@ -177,12 +143,15 @@ int Connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
     *error = ErrorText("Cannot declare the columns of Paradox table \"" + vtab->table->Path() + "\"");
     return rc;
   }
+  RegisterAttachedTable(db, name, *vtab->table, vtab->types, vtab->verdicts);
   *out = vtab.release();
   return SQLITE_OK;
 }
 
-int Disconnect(sqlite3_vtab* vtab) {
-  delete static_cast<Vtab*>(vtab);
+int Disconnect(sqlite3_vtab* base) {
+  auto* vtab = static_cast<Vtab*>(base);
+  UnregisterAttachedTable(*vtab->table);
+  delete vtab;
   return SQLITE_OK;
 }
 
@@ -276,6 +245,9 @@ int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_v
       if (auto condition = MakeCondition(header.fields[static_cast<std::size_t>(field)], field, comparison, argv[i]))
         cursor.conditions.push_back(std::move(*condition));
     }
+    cursor.keyOrdered = header.fileType == 0 && header.keyFields > 0 && SortsAsStored(header.fields.front().code) &&
+                        std::any_of(cursor.conditions.begin(), cursor.conditions.end(),
+                                    [](const Condition& condition) { return condition.field == 0; });
     cursor.scan.reset();
     cursor.scan.emplace(*TableOf(base).table);
     cursor.Advance(header);
@@ -302,19 +274,10 @@ int Eof(sqlite3_vtab_cursor* base) { return static_cast<Cursor*>(base)->eof ? 1 
 int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
   auto& cursor = *static_cast<Cursor*>(base);
   Vtab& vtab = TableOf(base);
-  const Header& header = vtab.table->header();
-  const Field& field = header.fields[static_cast<std::size_t>(index)];
-  const TFieldType type = vtab.types[static_cast<std::size_t>(index)];
+  const Field& field = vtab.table->header().fields[static_cast<std::size_t>(index)];
   try {
-    const std::string_view record = cursor.scan->Record();
-    Value value =
-        DecodeField(field, record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.size)),
-                    header.codePage);
-    if (value.kind == Value::Kind::BlobRef) {
-      value.text = vtab.table->ReadBlob(field, value, cursor.scan->Position());
-      value.kind = field.code == FieldCode::Memo ? Value::Kind::Text : Value::Kind::Blob;
-      if (value.kind == Value::Kind::Text) value.text = TextToCp1251(value.text, header.codePage);
-    }
+    const Value value = SqlValue(*vtab.table, field, vtab.types[static_cast<std::size_t>(index)], cursor.scan->Record(),
+                                 cursor.scan->Position());
     switch (value.kind) {
       case Value::Kind::Null:
       case Value::Kind::BlobRef:
@@ -322,19 +285,10 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
         break;
       case Value::Kind::Integer:
       case Value::Kind::Boolean:
-        if (type == TFieldType::ftString)
-          ResultText(context, std::to_string(value.integer));
-        else
-          sqlite3_result_int64(context, value.integer);
+        sqlite3_result_int64(context, value.integer);
         break;
       case Value::Kind::Float:
-        // A column the schema declares integral gets whole numbers as integers, as SQLite's
-        // column affinity would have stored them.
-        if (IsIntegral(type) && std::isfinite(value.real) && value.real == std::trunc(value.real) &&
-            std::fabs(value.real) < 9.0e18)
-          sqlite3_result_int64(context, static_cast<sqlite3_int64>(value.real));
-        else
-          sqlite3_result_double(context, value.real);
+        sqlite3_result_double(context, value.real);
         break;
       case Value::Kind::Text:
         ResultText(context, value.text);

@@ -35,8 +35,11 @@ std::string BlobFilePath(const std::string& tablePath) {
   return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".MB";
 }
 
+// The same fields and key: scans of a keyed table rely on its key order.
 bool SameFields(const Header& a, const Header& b) {
-  if (a.recordSize != b.recordSize || a.fields.size() != b.fields.size() || a.codePage != b.codePage) return false;
+  if (a.recordSize != b.recordSize || a.fields.size() != b.fields.size() || a.codePage != b.codePage ||
+      a.fileType != b.fileType || a.keyFields != b.keyFields)
+    return false;
   for (std::size_t i = 0; i < a.fields.size(); ++i)
     if (a.fields[i].name != b.fields[i].name || a.fields[i].code != b.fields[i].code ||
         a.fields[i].size != b.fields[i].size)
@@ -73,7 +76,7 @@ std::string TParadoxTable::ReadHeaderBytes() const {
   return ReadExactly(*file_, 0, headerSize);
 }
 
-std::string TParadoxTable::ReadStamp() const {
+std::string TParadoxTable::Stamp() const {
   std::string stamp = ReadExactly(*file_, 0, kHeaderStampBytes);
   // A block appended without a header update yet still shows in the size.
   stamp += std::to_string(file_->Size());
@@ -129,7 +132,7 @@ std::string TParadoxTable::ReadBlob(const Field& field, const Value& pointer, st
 }
 
 TParadoxTable::Scan::Scan(TParadoxTable& table) : table_(table) {
-  stamp_ = table_.ReadStamp();
+  stamp_ = table_.Stamp();
   header_ = ParseHeader(table_.ReadHeaderBytes(), table_.Path());
   if (!SameFields(header_, table_.header_))
     throw EDatabaseError(Describe(table_.Path()) + " was restructured while the report read it");
@@ -141,7 +144,7 @@ TParadoxTable::Scan::Scan(TParadoxTable& table) : table_(table) {
 }
 
 void TParadoxTable::Scan::CheckUnchanged() {
-  if (table_.ReadStamp() == stamp_) return;
+  if (table_.Stamp() == stamp_) return;
   ++changedScans;
   throw EDatabaseError(Describe(table_.Path()) + " was changed by another program while the report read it");
 }
@@ -159,10 +162,19 @@ bool TParadoxTable::Scan::LoadBlock(int number) {
   if (visited_[static_cast<std::size_t>(number)])
     Fail("the chain of blocks returns to block " + std::to_string(number));
   visited_[static_cast<std::size_t>(number)] = true;
-  const long long offset = header_.headerSize + static_cast<long long>(number - 1) * header_.blockSize;
-  block_.resize(static_cast<std::size_t>(header_.blockSize));
-  if (table_.file_->ReadAt(offset, block_.data(), block_.size()) != block_.size())
-    Fail("block " + std::to_string(number) + " lies past the end of the file");
+  const auto blockSize = static_cast<std::size_t>(header_.blockSize);
+  if (number < chunkFirst_ || number >= chunkFirst_ + chunkBlocks_) {
+    // The blocks from `number` to the end of the file, as many as the read-ahead holds.
+    const std::size_t wanted = std::min<std::size_t>(std::max<std::size_t>(kReadAheadBytes / blockSize, 1),
+                                                     visited_.size() - static_cast<std::size_t>(number));
+    const long long offset = header_.headerSize + static_cast<long long>(number - 1) * header_.blockSize;
+    chunk_.resize(wanted * blockSize);
+    const std::size_t read = table_.file_->ReadAt(offset, chunk_.data(), chunk_.size());
+    chunkFirst_ = number;
+    chunkBlocks_ = static_cast<int>(read / blockSize);
+    if (chunkBlocks_ == 0) Fail("block " + std::to_string(number) + " lies past the end of the file");
+  }
+  block_ = std::string_view(chunk_).substr(static_cast<std::size_t>(number - chunkFirst_) * blockSize, blockSize);
   recordsInBlock_ = RecordsInBlock(block_, header_.recordSize, header_.blockSize);
   if (recordsInBlock_ < 0) Fail("block " + std::to_string(number) + " holds a record count that does not fit it");
   nextBlock_ = ReadU16(block_, 0);
@@ -188,9 +200,18 @@ bool TParadoxTable::Scan::Next() {
   return true;
 }
 
-std::string_view TParadoxTable::Scan::Record() const {
-  return std::string_view(block_).substr(
-      kBlockHeaderBytes + static_cast<std::size_t>(indexInBlock_) * static_cast<std::size_t>(header_.recordSize),
+std::string_view TParadoxTable::Scan::Record() const { return RecordAt(indexInBlock_); }
+
+std::string_view TParadoxTable::Scan::LastOfBlock() const { return RecordAt(recordsInBlock_ - 1); }
+
+void TParadoxTable::Scan::SkipBlock() {
+  position_ += recordsInBlock_ - 1 - indexInBlock_;
+  indexInBlock_ = recordsInBlock_ - 1;
+}
+
+std::string_view TParadoxTable::Scan::RecordAt(int index) const {
+  return block_.substr(
+      kBlockHeaderBytes + static_cast<std::size_t>(index) * static_cast<std::size_t>(header_.recordSize),
       static_cast<std::size_t>(header_.recordSize));
 }
 

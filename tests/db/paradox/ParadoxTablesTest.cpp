@@ -146,6 +146,61 @@ TEST_F(ParadoxTables, ConditionsTestedInTheScanSelectWhatSqliteSelects) {
             (std::vector<std::string>{"NULL", "i:1", "i:3"}));
 }
 
+// A keyed table's records come in key order: a scan bounded by the first key field passes over
+// the blocks below the bound and stops above it, and still selects exactly what SQLite selects.
+// Shifts of four records each span block boundaries; a few records are deleted and a few
+// shifts missing.
+TEST_F(ParadoxTables, AScanBoundedByTheFirstKeyFieldSelectsWhatSqliteSelects) {
+  std::vector<std::vector<PxValue>> rows;
+  std::string copy;
+  for (int shift = 1; shift <= 300; ++shift) {
+    if (shift % 97 == 0) continue;
+    for (int nozzle = 1; nozzle <= 4; ++nozzle) {
+      rows.push_back(
+          {static_cast<long long>(shift), static_cast<long long>(nozzle), shift + nozzle / 8.0, std::string(60, 'x')});
+      copy += std::string(copy.empty() ? "" : ", ") + "(" + std::to_string(shift) + ", " + std::to_string(nozzle) +
+              ", " + std::to_string(shift + nozzle / 8.0) + ")";
+    }
+  }
+  WriteTable("Nozzles.db", {{"SmNum", 0x04, 4}, {"TrkIndex", 0x03, 2}, {"TrkEnd", 0x06, 8}, {"Pad", 0x01, 60}}, rows,
+             PxOptions().Key(2).Delete({0, 1, 2, 3, 500, 1187}));
+  std::filesystem::create_directories(OnDriveC("ZORI/Copy"));
+  test::ExecIn("C:\\ZORI\\Copy\\",
+               "CREATE TABLE Nozzles (SmNum INTEGER, TrkIndex SMALLINT, TrkEnd REAL); "
+               "INSERT INTO Nozzles VALUES " +
+                   copy + "; DELETE FROM Nozzles WHERE rowid IN (1, 2, 3, 4, 501, 1188);");
+  const char* conditions[] = {
+      "SmNum = 150",
+      "SmNum = 1",
+      "SmNum = 2",
+      "SmNum = 97",
+      "SmNum = 300",
+      "SmNum = 301",
+      "SmNum = 0",
+      "SmNum BETWEEN 100 AND 120",
+      "SmNum >= 100 AND SmNum < 120",
+      "SmNum > 100 AND SmNum <= 120",
+      "SmNum < 3",
+      "SmNum <= 2.5",
+      "SmNum > 298",
+      "SmNum >= 299.5",
+      "SmNum > 500",
+      "SmNum = 7 AND TrkIndex = 2",
+      "SmNum IN (5, 250, 5)",
+      "SmNum = 150 OR SmNum = 10",
+      "SmNum > 120 AND SmNum < 100",
+      "SmNum = '150'",
+      "TrkIndex = 3 AND SmNum BETWEEN 280 AND 290",
+  };
+  for (const char* condition : conditions) {
+    SCOPED_TRACE(condition);
+    const std::string sql =
+        std::string("SELECT SmNum, TrkIndex, TrkEnd FROM Nozzles WHERE ") + condition + " ORDER BY SmNum, TrkIndex";
+    EXPECT_EQ(Rows(sql), RowsIn("C:\\ZORI\\Copy\\", sql));
+  }
+  EXPECT_EQ(Rows("SELECT count(*) FROM Nozzles WHERE SmNum BETWEEN 96 AND 98"), std::vector<std::string>{"i:8"});
+}
+
 TEST_F(ParadoxTables, TextOfACp866TableReadsAsTheLibrarysText) {
   WriteTable("dos.db", {{"Name", 0x01, 40}}, {{Utf8ToCp1251("Дизельное топливо ЁЖ")}}, PxOptions().CodePage(866));
   EXPECT_EQ(Rows("SELECT Name FROM dos"), std::vector<std::string>{"t:Дизельное топливо ЁЖ"});
