@@ -485,6 +485,10 @@ void CheckTableOnce(TDatabase& database, const std::string& table, const TableSc
 
 }  // namespace
 
+bool IsCheckedType(TFieldType type) {
+  return IsNumberType(type) || type == TFieldType::ftBoolean || type == TFieldType::ftDateTime;
+}
+
 std::string UnreadableValue(const CellView& cell, TFieldType type) {
   if (IsNumberType(type)) return UnreadableNumber(cell, type);
   if (type == TFieldType::ftBoolean) return UnreadableBoolean(cell);
@@ -530,7 +534,7 @@ void CheckStoredValues(TDatabase& database, const std::vector<TColumnRead>& read
       if (SameText(known.name, read.column)) column = &known;
     if (column == nullptr) continue;
     const TFieldType type = FieldTypeOfDeclaration(column->type);
-    if (!IsNumberType(type) && type != TFieldType::ftBoolean && type != TFieldType::ftDateTime) continue;
+    if (!IsCheckedType(type)) continue;
     if (database.Checked(read.table + "." + std::string(column->name))) continue;
     auto found = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == read.table; });
     if (found == tables.end()) found = tables.insert(tables.end(), {read.table, {}});

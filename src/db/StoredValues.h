@@ -26,6 +26,10 @@ struct TableSchema;
 // value is damage (an overflow, an infinity), never a figure of a fuel station.
 inline constexpr double kMaxStoredMagnitude = 922337203685477.0;
 
+// Whether values of `type` are checked: numbers, Booleans and date-times (texts and blobs
+// always read).
+bool IsCheckedType(TFieldType type);
+
 // Why `cell` cannot be read as a value of `type`, as a sentence; empty when it can. A null
 // date-time is unreadable (a report would show 30.12.1899); other nulls read as 0 or "".
 std::string UnreadableValue(const CellView& cell, TFieldType type);

@@ -69,7 +69,7 @@ TEST_F(TovarDepListTest, LinesNamingNoDepartmentAreLogged) {
        {}},
       {"binary garbage",
        std::string("\x01\x02PK\x03\x04=\x7f"),
-       {"line 1 \"??PK??=\x7f\" names no existing directory"},
+       {"line 1 \"??PK?\?=\x7f\" names no existing directory"},
        {}},
       {"a flood",
        std::string(40, 'x') + "\r\n" + std::string(40, 'y') + "\r\nz\r\nw\r\nv\r\nu\r\nt\r\n",

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "common/OptionHelp.h"
 #include "db/Schema.h"
 
 namespace dz::gen {
@@ -147,18 +148,8 @@ and <Table>.MB for memos and blobs; code page 1251; no index files), as a statio
 keeps them, and no data.sqlite is left in its directory.
 
 )";
-  for (const CommandOption& option : CommandOptions()) {
-    std::string head = "  ";
-    head.append(option.name);
-    if (!option.value.empty()) head.append(" ").append(option.value);
-    head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
-    help << head;
-    for (const char c : option.help) {
-      help << c;
-      if (c == '\n') help << std::string(kHelpColumn, ' ');
-    }
-    help << "\n";
-  }
+  for (const CommandOption& option : CommandOptions())
+    dztools::WriteOptionHelp(help, option.name, option.value, option.help, kHelpColumn);
   help << R"(
 Exit status:
   0  the databases were written (or --help)

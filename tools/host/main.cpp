@@ -31,6 +31,7 @@
 #include "HostOptions.h"
 #include "HostValues.h"
 #include "LibraryExports.h"
+#include "common/OptionHelp.h"
 #include "dezedaza/dezedaza.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
@@ -338,18 +339,8 @@ std::string HostHelp() {
           "  CODE                the report code, 0..255\n"
           "  ARGS.json           the report's argument array: JSON text, or a file holding it;\n"
           "                      default []\n";
-  for (const dzhost::HostOption& option : dzhost::kHostOptions) {
-    std::string head = "  ";
-    head.append(option.name);
-    if (!option.value.empty()) head.append(" ").append(option.value);
-    head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
-    help << head;
-    for (const char c : option.help) {
-      help << c;
-      if (c == '\n') help << std::string(kHelpColumn, ' ');
-    }
-    help << "\n";
-  }
+  for (const dzhost::HostOption& option : dzhost::kHostOptions)
+    dztools::WriteOptionHelp(help, option.name, option.value, option.help, kHelpColumn);
   help << "\nExit status:\n"
        << "  " << kExitReport << "  the report was printed (with --init-only: the library initialised)\n"
        << "  " << kExitFailure

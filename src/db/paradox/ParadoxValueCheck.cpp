@@ -16,21 +16,6 @@ namespace {
 constexpr double kFirstPlainDateTime = -693592.0;   // 0002-01-01
 constexpr double kEndOfPlainDateTimes = 2958465.0;  // 9999-12-31
 
-bool Checked(TFieldType type) {
-  switch (type) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-    case TFieldType::ftBoolean:
-    case TFieldType::ftDateTime:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Whether every value of `field` reads as `type`: whole numbers and Booleans as numbers, and
 // Booleans as Booleans. Such a field needs no reading.
 bool AlwaysReadable(const Field& field, TFieldType type) {
@@ -176,7 +161,7 @@ TableVerdicts ReadVerdicts(TParadoxTable& table, const std::vector<TFieldType>& 
   const std::vector<Field>& fields = header.fields;
   std::vector<std::size_t> checked;
   for (std::size_t i = 0; i < fields.size() && i < types.size(); ++i)
-    if (Checked(types[i]) && !AlwaysReadable(fields[i], types[i])) checked.push_back(i);
+    if (IsCheckedType(types[i]) && !AlwaysReadable(fields[i], types[i])) checked.push_back(i);
   TableVerdicts result;
   std::vector<ColumnVerdict>& verdicts = result.columns;
   verdicts.resize(fields.size());
