@@ -16,6 +16,17 @@ void RequireShiftInLog(TDataSet& smLog, int shift) {
   if (!smLog.Locate("SmNum", Variant(shift))) FailShiftNotInLog(shift);
 }
 
+TShiftRangeHeading ReadShiftRangeHeading(TDataSet& smLog, int first, int last) {
+  TShiftRangeHeading heading;
+  if (smLog.Locate("SmNum", Variant(first))) {
+    heading.Begin = smLog.FieldByName("BegTime").AsDateTime();
+    heading.Operators = {smLog.FieldByName("Operator").AsString(), smLog.FieldByName("Operator2").AsString(),
+                         smLog.FieldByName("Operator3").AsString()};
+  }
+  if (smLog.Locate("SmNum", Variant(last))) heading.End = smLog.FieldByName("EndTime").AsDateTime();
+  return heading;
+}
+
 void RequireRangeInLog(TDataSet& smLog, int first, int last) {
   RequireShiftInLog(smLog, first);
   if (last != first) RequireShiftInLog(smLog, last);

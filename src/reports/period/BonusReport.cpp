@@ -179,16 +179,15 @@ bool TBonusReport::ReadShiftRecords(int first, int last) {
   bonuses_.CopyStructure(tbBonus);
   shifts_.Open();
   bonuses_.Open();
-  if (!smLog.FindKey({std::int64_t{first}})) return false;
+  const TShiftRangeHeading heading = ReadShiftRangeHeading(smLog, first, last);
+  if (!heading.Begin) return false;
 
-  frame_.SetDate("BegTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("BegTime").AsDateTime());
+  frame_.SetDate("BegTime", kDateTimeFormat, kDateTimeFormat, *heading.Begin);
+  if (heading.End) frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, *heading.End);
   if (first == last) {
-    frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("EndTime").AsDateTime());
-    frame_.SetText("Operator", smLog.FieldByName("Operator").AsString());
-    frame_.SetText("Operator2", smLog.FieldByName("Operator2").AsString());
-    frame_.SetText("Operator3", smLog.FieldByName("Operator3").AsString());
-  } else if (smLog.FindKey({std::int64_t{last}})) {
-    frame_.SetDate("EndTime", kDateTimeFormat, kDateTimeFormat, smLog.FieldByName("EndTime").AsDateTime());
+    frame_.SetText("Operator", heading.Operators[0]);
+    frame_.SetText("Operator2", heading.Operators[1]);
+    frame_.SetText("Operator3", heading.Operators[2]);
   }
   {
     const TFilterScope range(smLog, "SmNum >= " + IntToStr(first) + " and SmNum <= " + IntToStr(last));

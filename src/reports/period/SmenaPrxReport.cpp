@@ -166,17 +166,15 @@ TShiftRange OpenShiftHeader(TReportFrame& frame) {
 void ClosedShiftsHeader(TReportFrame& frame, int first, int last, TShiftRange& range) {
   TTable& smLog = XMData->SmLogTable;
   smLog.Open();
-  const TFilterScope shifts(smLog, "SmNum >= " + IntToStr(first) + " and " + "SmNum <= " + IntToStr(last));
   RequireRangeInLog(smLog, first, last);
-  smLog.First();
+  const TShiftRangeHeading heading = ReadShiftRangeHeading(smLog, first, last);
 
   frame.SetFormText("SmNum", first != last ? IntToStr(first) + " - " + IntToStr(last) : IntToStr(first));
-  frame.SetFormText("Operator", smLog.FieldByName("Operator").AsString());
-  frame.SetFormText("Operator2", smLog.FieldByName("Operator2").AsString());
-  frame.SetFormText("Operator3", smLog.FieldByName("Operator3").AsString());
-  range.Begin = smLog.FieldByName("BegTime").AsDateTime();
-  smLog.Last();
-  range.End = smLog.FieldByName("EndTime").AsDateTime();
+  frame.SetFormText("Operator", heading.Operators[0]);
+  frame.SetFormText("Operator2", heading.Operators[1]);
+  frame.SetFormText("Operator3", heading.Operators[2]);
+  range.Begin = *heading.Begin;
+  range.End = *heading.End;
   frame.SetFormText("BegTime", FormatDateTime(kDateTimeFormat, range.Begin));
   frame.SetFormText("EndTime", FormatDateTime(kDateTimeFormat, range.End));
 }

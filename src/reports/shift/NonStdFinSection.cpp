@@ -5,6 +5,7 @@
 
 #include "host/ReportSettings.h"
 #include "reports/ReportFrame.h"
+#include "reports/ShiftLog.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
@@ -51,14 +52,15 @@ class TNonStdFinSection {
     frame_.SetText("SmNum", smBeg == smEnd ? IntToStr(smBeg) : IntToStr(smBeg) + " - " + IntToStr(smEnd));
     TMemTable& log = report_.Data.SmLogMem;
     if (!log.Active()) log.Open();
-    if (log.Locate("SmNum", Variant(smBeg))) {
-      frame_.SetDate("BegTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("BegTime").AsDateTime());
-      if (smBeg == smEnd) frame_.SetText("Operator", log.FieldByName("Operator").AsString());
+    const TShiftRangeHeading heading = ReadShiftRangeHeading(log, smBeg, smEnd);
+    if (heading.Begin) {
+      frame_.SetDate("BegTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", *heading.Begin);
+      if (smBeg == smEnd) frame_.SetText("Operator", heading.Operators[0]);
     }
     if (report_.Data.IsCurrentShift)
       frame_.SetLiteral("EndTime", "не закрыта"_cp);
-    else if (log.Locate("SmNum", Variant(smEnd)))
-      frame_.SetDate("EndTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", log.FieldByName("EndTime").AsDateTime());
+    else if (heading.End)
+      frame_.SetDate("EndTime", "dd.mm.yyyy hh:nn", "dd.mm.yyyy hh:nn", *heading.End);
   }
 
   void Tank(const TSiloInfo& t) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "reports/ReportFrame.h"
+#include "reports/ShiftLog.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
@@ -57,17 +58,19 @@ void WriteShiftFields(TCloseSmenaRep& report, TShiftFieldWriter fields) {
   const TDateTime now = Now();
   fields.Date("Date", kDate, now);
   fields.Date("DateT", kTime, now);
-  TMemTable& smLog = report.Data.SmLogMem;
-  if (smLog.Locate("SmNum", Variant(report.Data.SmBeg))) {
-    fields.Moment("Beg", smLog.FieldByName("BegTime").AsDateTime());
-    if (report.Data.SmBeg == report.Data.SmEnd)
-      for (const char* name : {"Operator", "Operator2", "Operator3"})
-        fields.Text(name, smLog.FieldByName(name).AsString());
+  const TShiftRangeHeading heading = ReadShiftRangeHeading(report.Data.SmLogMem, report.Data.SmBeg, report.Data.SmEnd);
+  if (heading.Begin) {
+    fields.Moment("Beg", *heading.Begin);
+    if (report.Data.SmBeg == report.Data.SmEnd) {
+      fields.Text("Operator", heading.Operators[0]);
+      fields.Text("Operator2", heading.Operators[1]);
+      fields.Text("Operator3", heading.Operators[2]);
+    }
   }
   if (report.Data.IsCurrentShift)
     fields.NotClosed("End");
-  else if (smLog.Locate("SmNum", Variant(report.Data.SmEnd)))
-    fields.Moment("End", smLog.FieldByName("EndTime").AsDateTime());
+  else if (heading.End)
+    fields.Moment("End", *heading.End);
 }
 
 }  // namespace
