@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "db/DbFixture.h"
 #include "SqliteWriter.h"
 #include "db/Database.h"
+#include "db/DbFixture.h"
 #include "db/IsoDateTime.h"
 #include "db/Schema.h"
 #include "db/Table.h"
