@@ -31,9 +31,10 @@ std::vector<int> SelectedStatementCodes(const Variant& Selection) {
   const Variant selection = Selection.IsEmpty() || Selection.IsNull() ? DefaultSelection(rows) : Selection;
   std::vector<int> codes;
   if (rows == 0) return codes;
-  const int last = std::min(VarArrayHighBound(selection, 1), rows - 1);
-  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row)
-    if (VidOplRowIsKind(row, kStatementKind) && selection[row] == 1) codes.push_back(VidOplRowCode(row));
+  const auto takes = [](int row, const Variant& element) {
+    return VidOplRowIsKind(row, kStatementKind) && element == 1;
+  };
+  for (const int row : SelectedRows(selection, takes)) codes.push_back(VidOplRowCode(row));
   return codes;
 }
 

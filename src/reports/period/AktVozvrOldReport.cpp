@@ -8,6 +8,7 @@
 #include "host/LibraryState.h"
 #include "host/ReportSettings.h"
 #include "reports/DataSetScope.h"
+#include "reports/PaymentSelection.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/period/PaymentKindRows.h"
@@ -32,17 +33,6 @@ std::vector<int> CashCodes() {
   return codes;
 }
 
-std::string CashCodeParam(std::size_t index) { return "pCash" + std::to_string(index); }
-
-// " and (VidOpl = :pCash0 or VidOpl = :pCash1 ...)", empty without cash codes.
-std::string CashCondition(const std::vector<int>& codes) {
-  if (codes.empty()) return {};
-  std::string condition = " and (";
-  for (std::size_t i = 0; i < codes.size(); ++i)
-    condition.append(i ? " or " : "").append("VidOpl = :").append(CashCodeParam(i));
-  return condition.append(")");
-}
-
 void PrepareQuery(TQuery& query, int client, bool oneRegister, TDateTime begTime, TDateTime endTime) {
   const std::vector<int> cashCodes = CashCodes();
   TSqlLines& sql = query.SQL();
@@ -51,11 +41,12 @@ void PrepareQuery(TQuery& query, int client, bool oneRegister, TDateTime begTime
   sql.Add("FROM BCheck bc");
   sql.Add("WHERE (bc.Data > :Data1) and (bc.Data < :Data2) and (Summa < -0.004)  ");
   sql.Add(oneRegister ? "and (Client = :Client)" : "");
-  sql.Add(CashCondition(cashCodes));
+  // Without a cash class every refund is listed.
+  sql.Add(cashCodes.empty() ? std::string() : PaymentCondition("VidOpl", cashCodes));
   query.ParamByName("Data1").SetAsDateTime(begTime);
   query.ParamByName("Data2").SetAsDateTime(endTime);
   if (oneRegister) query.ParamByName("Client").SetAsInteger(client);
-  for (std::size_t i = 0; i < cashCodes.size(); ++i) query.ParamByName(CashCodeParam(i)).SetAsInteger(cashCodes[i]);
+  BindPaymentCodes(query, cashCodes);
 }
 
 void Header(TReportFrame& frame, int shift, const std::string& op, int client, TDateTime begTime, TDateTime endTime) {

@@ -224,11 +224,8 @@ void TBonusReport::ReadOpenShift() {
 
 void TBonusReport::PaymentTypes(const Variant& selection) {
   // Names without a row of the table (the host's payment list gave them no code) are left out.
-  const int last = std::min(VarArrayHighBound(selection, 1), VidOplRowCount() - 1);
-  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row) {
-    if (!(selection[row].AsDouble() > 0)) continue;
-    PaymentType(row, VidOplRowCode(row));
-  }
+  const auto takes = [](int, const Variant& element) { return element.AsDouble() > 0; };
+  for (const int row : SelectedRows(selection, takes)) PaymentType(row, VidOplRowCode(row));
 }
 
 void TBonusReport::PaymentType(int row, int code) {

@@ -20,17 +20,21 @@ bool IsEmptySelection(const Variant& selection) {
   return selection.IsArray() && selection.HighBound() < selection.LowBound();
 }
 
-std::vector<int> SelectedKindRows(const Variant& selection, int kind, int defaultRow) {
+std::vector<int> SelectedRows(const Variant& selection, const std::function<bool(int, const Variant&)>& takes) {
   std::vector<int> rows;
-  const int count = VidOplRowCount();
-  if (IsEmptySelection(selection)) {
-    if (defaultRow < count && VidOplRowIsKind(defaultRow, kind)) rows.push_back(defaultRow);
-    return rows;
-  }
-  const int last = std::min(selection.HighBound(), count - 1);
-  for (int row = std::max(selection.LowBound(), 0); row <= last; ++row)
-    if (VidOplRowIsKind(row, kind) && selection[row] == 1) rows.push_back(row);
+  const int last = std::min(VarArrayHighBound(selection, 1), VidOplRowCount() - 1);
+  for (int row = std::max(VarArrayLowBound(selection, 1), 0); row <= last; ++row)
+    if (takes(row, selection[row])) rows.push_back(row);
   return rows;
+}
+
+std::vector<int> SelectedKindRows(const Variant& selection, int kind, int defaultRow) {
+  if (IsEmptySelection(selection)) {
+    if (defaultRow < VidOplRowCount() && VidOplRowIsKind(defaultRow, kind)) return {defaultRow};
+    return {};
+  }
+  return SelectedRows(selection,
+                      [kind](int row, const Variant& element) { return VidOplRowIsKind(row, kind) && element == 1; });
 }
 
 }  // namespace dz

@@ -5,6 +5,7 @@
 // 1 selects row i. The table may be unassigned (the host's list failed); then it has no rows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ bool VidOplRowIsKind(int row, int kind);
 // Whether a selection stands for the report's default: unassigned, Null, or an array
 // without elements.
 bool IsEmptySelection(const Variant& selection);
+
+// The rows a selection reaches: from its low bound (at least 0) up to the smaller of its high
+// bound and the table's last row, those for which `takes(row, element)` holds, in table
+// order. Throws EVariantInvalidArgError for a selection that is not an array.
+std::vector<int> SelectedRows(const Variant& selection, const std::function<bool(int, const Variant&)>& takes);
 
 // The rows that take part: from the selection's low bound (at least 0) up to the smaller of its
 // high bound and the table's last row, those of class `kind` whose element equals 1. An empty
