@@ -16,15 +16,16 @@ namespace {
 constexpr double kFirstPlainDateTime = -693592.0;   // 0002-01-01
 constexpr double kEndOfPlainDateTimes = 2958465.0;  // 9999-12-31
 
-// Whether every value of `field` reads as `type`: whole numbers and Booleans as numbers, and
-// Booleans as Booleans. Such a field needs no reading.
+// Whether every value of `field` reads as `type`: whole numbers and Booleans as numbers (a
+// 32-bit one not in a 16-bit column), and Booleans as Booleans. Such a field needs no reading.
 bool AlwaysReadable(const Field& field, TFieldType type) {
   const bool number = type != TFieldType::ftBoolean && type != TFieldType::ftDateTime;
   switch (field.code) {
     case FieldCode::Short:
+      return number;
     case FieldCode::Long:
     case FieldCode::AutoIncrement:
-      return number;
+      return number && type != TFieldType::ftSmallint;
     case FieldCode::Logical:
       return number || type == TFieldType::ftBoolean;
     default:
@@ -34,10 +35,10 @@ bool AlwaysReadable(const Field& field, TFieldType type) {
 
 // Why SQL cannot read `value` as `type`; empty when it can.
 std::string Unreadable(const Value& value, TFieldType type) {
-  // The sound values of most columns, decided without making a cell: whole numbers of number
-  // columns, and amounts within range.
+  // The sound values of most columns, decided without making a cell: whole numbers (at most 32
+  // bits) of number columns wider than 16 bits, and amounts within range.
   const bool number = type != TFieldType::ftBoolean && type != TFieldType::ftDateTime;
-  if (number && value.kind == Value::Kind::Integer) return {};
+  if (number && value.kind == Value::Kind::Integer && type != TFieldType::ftSmallint) return {};
   if (number && value.kind == Value::Kind::Float && std::fabs(value.real) <= kMaxStoredMagnitude) return {};
   CellView cell;
   std::string iso;

@@ -112,6 +112,21 @@ TEST_F(ParadoxValueCheck, FindsWhatTheSqlCheckFindsOnACopy) {
   }
 }
 
+// A 32-bit field where the station keeps a 16-bit column: a value past 16 bits is refused, as
+// the SQL check refuses it on a copy.
+TEST_F(ParadoxValueCheck, AWholeNumberPastItsColumnIsRefusedAsOnACopy) {
+  constexpr const char* kOperations = "SELECT Op1 FROM Trk";
+  WriteTable("Trk.DB", {{"Op1", 0x04, 4}}, {{1LL}, {-32768LL}, {70000LL}});
+  std::filesystem::create_directories(OnDriveC("ZORI/Copy"));
+  std::filesystem::remove(OnDriveC("ZORI/Copy/data.sqlite"));
+  test::ExecIn("C:\\ZORI\\Copy\\", "CREATE TABLE Trk (Op1 SMALLINT); INSERT INTO Trk VALUES (1), (-32768), (70000);");
+  const std::string error = ErrorIn("azs", kOperations);
+  EXPECT_NE(error.find("Value 70000 is out of the column's integer range (column \"Op1\", row 3 of table \"Trk\""),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(ReplaceAll(error, "C:\\ZORI\\DB\\", "C:\\ZORI\\Copy\\"), ErrorIn("C:\\ZORI\\Copy\\", kOperations));
+}
+
 struct KeyCase {
   const char* what;
   std::vector<std::vector<PxValue>> rows;  // SmNum, TrkIndex, Pistolet, TrkEnd, in chain order
