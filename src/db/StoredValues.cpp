@@ -94,15 +94,15 @@ TValueRange ValueRange(TFieldType type) {
   }
 }
 
-std::string OutOfRange(double value, TFieldType type) {
-  if (!std::isfinite(value)) return "Value " + NumberText(value) + " is not a finite number";
-  if (IsIntegerType(type)) return "Value " + NumberText(value) + " is out of the column's integer range";
-  return "Value " + NumberText(value) + " is out of the range of amounts";
+// Why a number, written as `text`, lies outside the values of a column of `type`.
+std::string OutOfRange(const std::string& text, TFieldType type) {
+  return "Value " + text +
+         (IsIntegerType(type) ? " is out of the column's integer range" : " is out of the range of amounts");
 }
 
-std::string OutOfRange(std::int64_t value, TFieldType type) {
-  if (IsIntegerType(type)) return "Value " + std::to_string(value) + " is out of the column's integer range";
-  return "Value " + std::to_string(value) + " is out of the range of amounts";
+std::string OutOfRange(double value, TFieldType type) {
+  if (!std::isfinite(value)) return "Value " + NumberText(value) + " is not a finite number";
+  return OutOfRange(NumberText(value), type);
 }
 
 bool ReadsAsNumber(std::string_view text, TFieldType type) {
@@ -124,7 +124,7 @@ std::string UnreadableNumber(const CellView& cell, TFieldType type) {
       return {};
     case CellKind::Integer:
       if (ValueRange(type).Holds(static_cast<double>(cell.integer))) return {};
-      return OutOfRange(cell.integer, type);
+      return OutOfRange(std::to_string(cell.integer), type);
     case CellKind::Float:
     case CellKind::DateTime:
       if (std::isfinite(cell.real) && ValueRange(type).Holds(cell.real)) return {};

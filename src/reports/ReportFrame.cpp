@@ -45,7 +45,6 @@ TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile
 
 TReportField TReportFrame::Field(std::string_view name) {
   TReportField field;
-  field.name_ = name;
   if (text_) field.form_ = text_->FieldSlot(name);
   if (html_) field.html_ = html_->Variable(name);
   return field;

@@ -49,7 +49,6 @@ class TReportField {
  private:
   friend class TReportFrame;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::string name_;
   std::size_t form_ = kNone;
   THTML_Jet::TVariable html_;
 };

@@ -50,7 +50,6 @@ class THTML_Jet {
   class TVariable {
    public:
     TVariable() = default;
-    std::string_view Name() const { return pinned_ != nullptr ? std::string_view(pinned_->name) : std::string_view(); }
 
    private:
     friend class THTML_Jet;
