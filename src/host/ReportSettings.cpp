@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "db/Database.h"
+#include "host/CommonFields.h"
 #include "host/HostParams.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -29,51 +30,6 @@ namespace {
 constexpr std::uint8_t kWarning = 4;
 // More than any settings file holds: enough to learn that the file can be read.
 constexpr std::size_t kMostSettingsBytes = 1 << 20;
-
-struct CommonField {
-  std::string_view name;
-  int param;  // host parameter; -1 for INN/KPP
-};
-
-// The header fields in the order they are set.
-constexpr std::array<CommonField, 16> kCommonFields = {{
-    {"AZS", hpAZSName},
-    {"OrgName", hpOrgName},
-    {"SubOrgName", hpSubOrgName},
-    {"Address", hpAddress},
-    {"INN", hpINN},
-    {"KPP", hpKPP},
-    {"INN/KPP", -1},
-    {"RSchet", hpRSchet},
-    {"KSchet", hpKSchet},
-    {"BankName", hpBankName},
-    {"BIK", hpBIK},
-    {"OKPO", hpOKPO},
-    {"HeadName", hpHeadName},
-    {"AccountantName", hpAccountantName},
-    {"ManagerName", hpManagerName},
-    {"OperatorName", hpOperatorName},
-}};
-
-struct MomentField {
-  std::string_view name;
-  std::string_view format;
-};
-constexpr std::array<MomentField, 3> kMomentFields = {{
-    {"CurDate", "dd.mm.yyyy"},
-    {"CurTime", "hh:nn:ss"},
-    {"CurDateTime", "dd.mm.yyyy hh:nn:ss"},
-}};
-
-struct KKMField {
-  std::string_view name;
-  int param;
-};
-constexpr std::array<KKMField, 3> kKKMFields = {{
-    {"KKMModel", hpKKMModel},
-    {"KKMNum", hpKKMNum},
-    {"KKMRNum", hpKKMRegNum},
-}};
 
 // The text of a header field, read afresh from the host.
 std::string CommonFieldText(const CommonField& field) {

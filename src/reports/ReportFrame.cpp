@@ -1,5 +1,7 @@
 #include "reports/ReportFrame.h"
 
+#include <stdexcept>
+
 #include "host/HostParams.h"
 #include "host/LibraryState.h"
 #include "host/LoadTextFile.h"
@@ -22,7 +24,7 @@ bool SameNumberSettings() {
 
 }  // namespace
 
-TReportFrame::TReportFrame(const TReportLayout& layout) {
+TReportFrame::TReportFrame(const TReportLayout& layout) : fields_(layout.Fields) {
   if (layout.Renderings != TRenderings::HtmlOnly) {
     ownFile_.emplace(CreateTempFile("XM"));
     outFile_ = ownFile_->path();
@@ -34,7 +36,8 @@ TReportFrame::TReportFrame(const TReportLayout& layout) {
   }
 }
 
-TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile) : outFile_(outFile) {
+TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile)
+    : fields_(layout.Fields), outFile_(outFile) {
   if (layout.Renderings != TRenderings::HtmlOnly)
     text_.emplace(layout.FormFile, outFile_, true, layout.PageLength, layout.TextColCount);
   if (layout.Renderings != TRenderings::TextOnly) {
@@ -43,7 +46,18 @@ TReportFrame::TReportFrame(const TReportLayout& layout, std::string_view outFile
   }
 }
 
+void TReportFrame::CheckDeclared([[maybe_unused]] std::string_view name, [[maybe_unused]] TFieldIn in) const {
+#ifndef NDEBUG
+  // Only the renderings the frame has: a report without a form sets its fields for both alike.
+  const auto wanted = static_cast<std::uint8_t>(static_cast<std::uint8_t>(in) & ((text_ ? 1 : 0) | (html_ ? 2 : 0)));
+  if (wanted == 0) return;
+  if (fields_ == nullptr || !Declares(*fields_, name, static_cast<TFieldIn>(wanted)))
+    throw std::logic_error("The report sets the field \"" + std::string(name) + "\" that it does not declare");
+#endif
+}
+
 TReportField TReportFrame::Field(std::string_view name) {
+  CheckDeclared(name, TFieldIn::Both);
   TReportField field;
   if (text_) field.form_ = text_->FieldSlot(name);
   if (html_) field.html_ = html_->Variable(name);
@@ -107,6 +121,7 @@ void TReportFrame::SetDate(const TReportField& field, std::string_view textForma
 
 void TReportFrame::SetLiteral(std::string_view name, std::string_view value) {
   SetFormText(name, value);
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetDateParam(name, HtmlText(value), -1);
 }
 
@@ -120,6 +135,7 @@ void TReportFrame::SetTotal(std::string_view name, std::string_view textFormat, 
 // The form
 
 void TReportFrame::SetFormText(std::string_view name, std::string_view value) {
+  CheckDeclared(name, TFieldIn::Form);
   if (text_) text_->SetParam(name, value);
 }
 
@@ -128,6 +144,7 @@ void TReportFrame::SetFormText(const TReportField& field, std::string_view value
 }
 
 void TReportFrame::SetFormNum(std::string_view name, std::string_view format, double value) {
+  CheckDeclared(name, TFieldIn::Form);
   if (text_) text_->SetParam(name, Format(format, {value}));
 }
 
@@ -136,6 +153,7 @@ void TReportFrame::SetFormNum(const TReportField& field, std::string_view format
 }
 
 void TReportFrame::SetFormDate(std::string_view name, std::string_view format, TDateTime value) {
+  CheckDeclared(name, TFieldIn::Form);
   if (text_) text_->SetParam(name, FormatDateTime(format, value));
 }
 
@@ -147,6 +165,7 @@ void TReportFrame::ClearFormValues() {
 // The template
 
 void TReportFrame::SetHtmlText(std::string_view name, std::string_view value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetParam(name, HtmlText(value));
 }
 
@@ -155,10 +174,12 @@ void TReportFrame::SetHtmlText(const TReportField& field, std::string_view value
 }
 
 void TReportFrame::SetHtmlNoBrText(std::string_view name, std::string_view value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetParam(name, THTML_Jet::NoBr(HtmlText(value)));
 }
 
 void TReportFrame::SetHtmlTextList(std::string_view name, const std::vector<std::string>& values) {
+  CheckDeclared(name, TFieldIn::Template);
   if (!html_) return;
   std::vector<std::string> escaped;
   escaped.reserve(values.size());
@@ -166,7 +187,19 @@ void TReportFrame::SetHtmlTextList(std::string_view name, const std::vector<std:
   html_->SetListParam(name, escaped);
 }
 
+void TReportFrame::SetHtmlTextAtOption(std::string_view option, std::string_view value) {
+  if (!html_) return;
+#ifndef NDEBUG
+  if (fields_ == nullptr || !DeclaresOption(*fields_, option))
+    throw std::logic_error("The report sets the field of the option \"" + std::string(option) +
+                           "\" that it does not declare");
+#endif
+  const std::string name = html_->ParamRep().Value(option);
+  if (!name.empty()) html_->SetParam(name, HtmlText(value));
+}
+
 void TReportFrame::SetHtmlMarkup(std::string_view name, std::string_view markup) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetParam(name, markup);
 }
 
@@ -175,10 +208,12 @@ void TReportFrame::SetHtmlMarkup(const TReportField& field, std::string_view mar
 }
 
 void TReportFrame::SetHtmlMarkupList(std::string_view name, const std::vector<std::string>& markup) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetListParam(name, markup);
 }
 
 void TReportFrame::SetHtmlNum(std::string_view name, std::string_view format, double value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetNumParam(name, format, value);
 }
 
@@ -187,14 +222,17 @@ void TReportFrame::SetHtmlNum(const TReportField& field, std::string_view format
 }
 
 void TReportFrame::SetHtmlInt(std::string_view name, double value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetIntParam(name, value);
 }
 
 void TReportFrame::SetHtmlDate(std::string_view name, std::string_view format, TDateTime value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetDateParam(name, format, value);
 }
 
 void TReportFrame::SetHtmlAllItogNum(std::string_view name, std::string_view format, double value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetAllItogNumParam(name, format, value);
 }
 
@@ -204,10 +242,12 @@ void TReportFrame::SetHtmlTotal(std::string_view name, std::string_view format, 
 }
 
 void TReportFrame::SetHtmlItog(std::string_view name, std::string_view value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetItogParam(name, value);
 }
 
 void TReportFrame::SetHtmlAllItog(std::string_view name, std::string_view value) {
+  CheckDeclared(name, TFieldIn::Template);
   if (html_) html_->SetAllItogParam(name, value);
 }
 

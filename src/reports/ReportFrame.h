@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/TempFiles.h"
+#include "reports/ReportFields.h"
 #include "runtime/DateTime.h"
 #include "templates/HTMLEscape.h"
 #include "templates/HTMLJet.h"
@@ -38,6 +39,8 @@ struct TReportLayout {
   bool HtmlColRepeat = false;
   int HtmlColCount = 0;  // additional copies of the template's column block
   TRenderings Renderings = TRenderings::Both;
+  // The fields the report sets; every name the frame is given must be among them.
+  const TReportFields* Fields = nullptr;
 };
 
 // A field of a report named once: the frame's setters reach it in each rendering without
@@ -110,6 +113,9 @@ class TReportFrame {
   void SetHtmlText(std::string_view name, std::string_view value);
   void SetHtmlText(const TReportField& field, std::string_view value);
   void SetHtmlNoBrText(std::string_view name, std::string_view value);
+  // An outside text into the variable that the template's option `option` names
+  // ("&lt;#paramrep PrintTovar=GSM&gt;": GSM); nothing when the template lacks the option.
+  void SetHtmlTextAtOption(std::string_view option, std::string_view value);
   void SetHtmlTextList(std::string_view name, const std::vector<std::string>& values);
   // Into the template only, as it is: markup the builder made, in which every outside text has
   // already gone through HtmlText; and a list of such markup.
@@ -165,6 +171,11 @@ class TReportFrame {
   void Finish(std::string& text, std::string& html);
 
  private:
+  // A name the report's declaration lacks is a fault of the builder: debug builds refuse it
+  // (std::logic_error), so the tests find it; release builds set it as given.
+  void CheckDeclared(std::string_view name, TFieldIn in) const;
+
+  const TReportFields* fields_ = nullptr;
   // First: destroyed after the engines have closed the file.
   std::optional<TempFileGuard> ownFile_;
   std::string outFile_;

@@ -8,6 +8,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
 #include "templates/AlternativeForms.h"
+#include "templates/HTMLIncludes.h"
 #include "templates/HTMLJetFuncUnit.h"
 #include "templates/HTMLTemplateSplit.h"
 #include "templates/TemplateDirectories.h"
@@ -21,10 +22,6 @@ constexpr std::string_view kIncludeDirective = "&lt;#include";
 constexpr std::string_view kParamRepDirective = "&lt;#paramrep";
 // More include directives than this means a template that includes itself.
 constexpr int kIncludeLimit = 30;
-
-// An include names a file of the template's directory unless it names its drive: relative names
-// ("part.html", "..\\common\\head.html") are taken from there, never from the working directory.
-bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 
 // The "&gt;" closing the directive whose body starts at `bodyStart`; npos when the directive is
 // unterminated: no "&gt;" at all, or another directive opens first (pairing across it would
@@ -72,6 +69,7 @@ void THTML_Jet::Reset() {
 void THTML_Jet::Prepare() {
   Reset();
   const bool complete = ReadTemplate() && ExpandIncludes() && ReadOptions();
+  readProblem_ = !complete;
   if (!complete) {
     // A reading problem: its message is the whole report.
     before_.Assign(templateText_);
@@ -112,7 +110,6 @@ bool THTML_Jet::ReadTemplate() {
 }
 
 bool THTML_Jet::ExpandIncludes() {
-  const std::string directory = ExtractFilePath(templateFileName_);
   int met = 0;
   for (std::size_t pos = FindNoCase(templateText_, kIncludeDirective); pos != std::string::npos;
        pos = FindNoCase(templateText_, kIncludeDirective)) {
@@ -136,7 +133,7 @@ bool THTML_Jet::ExpandIncludes() {
       return false;
     }
     const std::string name(Trim(std::string_view(templateText_).substr(nameStart, close - nameStart)));
-    const std::string path = HasDrive(name) || !IsWindowsPath(name) ? name : directory + name;
+    const std::string path = IncludedFilePath(templateFileName_, name);
     // Only files of the station's drives are included, never one of the system
     // ("/etc/hostname"); a missing file or anything but a regular file includes nothing.
     std::string included;

@@ -105,6 +105,8 @@ class THTML_Jet {
   std::string TakeResult();
 
   const std::string& TemplateText() const { return templateText_; }
+  // Whether the last Prepare met a reading problem, whose message is then the template text.
+  bool ReadProblem() const { return readProblem_; }
   const std::string& TemplateFileName() const { return templateFileName_; }
   const THTMLParamList& ParamRep() const { return paramRep_; }
   bool GroupOutside() const { return groupOutside_; }
@@ -177,6 +179,7 @@ class THTML_Jet {
   TColumnBlock block_;
 
   std::string templateText_;
+  bool readProblem_ = false;
   THTMLParamList paramRep_;
 
   THTMLPart before_;

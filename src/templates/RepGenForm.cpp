@@ -7,6 +7,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StrUtils.h"
+#include "templates/RepGenLine.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
@@ -98,18 +99,41 @@ constexpr SectionSwitch kSwitches[] = {
     {"ENDPAGE", TFormSection::PageFooter, TFormSection::Summary},
 };
 
+// The checker's account of a content line: its fields, a tilde that closes none, a field
+// name cut to its significant length and a line longer than the engine handles.
+void NoteContent(TFormReading& reading, std::size_t lineNo, const std::string& content) {
+  TRepGenParams params;
+  const TFormLine formLine(content, params);
+  formLine.ForEachField([&](const TFormField& field) {
+    if (field.kind == TFieldKind::None) {
+      reading.Notes.push_back({lineNo, "a \"~\" without its closing \"~\" is printed as it is"});
+      return;
+    }
+    const std::string name(formLine.Name(field));
+    if (name.size() > TRepGenParams::kNameLength)
+      reading.Notes.push_back({lineNo, "the field name \"" + name + "\" is longer than " +
+                                           std::to_string(TRepGenParams::kNameLength) +
+                                           " characters: only its first ones count"});
+    reading.Fields.push_back({lineNo, name});
+  });
+}
+
 }  // namespace
 
-TRepForm ParseRepForm(std::string_view formFileName, std::string_view text, std::uint8_t colCount) {
+TRepForm ParseRepForm(std::string_view formFileName, std::string_view text, std::uint8_t colCount,
+                      TFormReading* reading) {
   TRepForm form;
   TFormSection current = TFormSection::Title;
   bool columnMode = false;
   std::size_t column = 1;
-
-  for (const std::string_view line : SplitLines(text)) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string_view line = lines[index];
+    const std::size_t lineNo = index + 1;
     if (line.empty() || line.front() != '@') {
       std::string content = columnMode ? RebuildColumnLine(line, column, colCount) : std::string(line);
       form[current].push_back(ExpandTabs(std::move(content)));
+      if (reading) NoteContent(*reading, lineNo, form[current].back());
       continue;
     }
 
@@ -119,6 +143,8 @@ TRepForm ParseRepForm(std::string_view formFileName, std::string_view text, std:
       if (const auto number = ColumnNumber(line)) {
         column = *number;
         columnMode = true;
+      } else if (reading) {
+        reading->Notes.push_back({lineNo, "\"@REPEATCOLBEG\" without a column number is ignored"});
       }
       continue;
     }
@@ -129,11 +155,17 @@ TRepForm ParseRepForm(std::string_view formFileName, std::string_view text, std:
     const auto* sectionSwitch = std::find_if(std::begin(kSwitches), std::end(kSwitches),
                                              [&](const SectionSwitch& s) { return s.keyword == keyword; });
     if (sectionSwitch == std::end(kSwitches)) {
+      if (reading) reading->ErrorLine = lineNo;
       throw Exception(std::string("Ошибка формы \""_cp) + std::string(formFileName) +
                       std::string("\" - ключевое слово \""_cp) + keyword + std::string("\" не найдено"_cp));
     }
     // A switch out of order ends the form here: what was read so far stands.
-    if (sectionSwitch->from != current) break;
+    if (sectionSwitch->from != current) {
+      if (reading)
+        reading->Notes.push_back(
+            {lineNo, "\"@" + keyword + "\" is out of order: this line and every line after it are ignored"});
+      break;
+    }
     current = sectionSwitch->to;
   }
   return form;

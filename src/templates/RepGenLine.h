@@ -56,6 +56,19 @@ class TFormLine {
   template <class ValueOf>
   void Substitute(std::string& out, ValueOf&& valueOf) const;
 
+  // Calls visit(field) for each field the substitution meets, in order; the last one is of kind
+  // None when the line ends with a tilde that closes no field. Which fields are met does not
+  // depend on the values: each field's successor is the first tilde after it.
+  template <class Visit>
+  void ForEachField(Visit&& visit) const {
+    for (std::size_t k = 0; k < tildes_.size();) {
+      const TFormField& field = fields_[k];
+      visit(field);
+      if (field.kind == TFieldKind::None) return;
+      while (k < tildes_.size() && tildes_[k] < field.end) ++k;
+    }
+  }
+
  private:
   std::string text_;
   std::vector<std::size_t> tildes_;

@@ -23,6 +23,24 @@ namespace {
 constexpr const char* kForm = "C:\\ZORI\\FORMS\\REPORT\\tiny.frm";
 constexpr const char* kTemplate = "C:\\ZORI\\FORMS\\WEBREP\\tiny.html";
 
+// What the tiny reports set.
+constexpr TFieldDecl kTinyFieldList[] = {
+    {"Name"},
+    {"Num"},
+    {"When"},
+    {"Head"},
+    {"V"},
+    {"A", TFieldIn::Template},
+    {"B", TFieldIn::Template},
+    {.Name = "Goods", .In = TFieldIn::Template, .ByOption = true},
+};
+constexpr TReportFields kTinyFields{.Title = "tiny", .Fields = kTinyFieldList, .Header = kPeriodHeader};
+
+// The layout of a tiny report on `form` and `htmlTemplate`.
+TReportLayout Tiny(const char* form, const char* htmlTemplate) {
+  return {.FormFile = form, .TemplateFile = htmlTemplate, .Fields = &kTinyFields};
+}
+
 class ReportFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +87,7 @@ class ReportFrameTest : public ::testing::Test {
 TEST_F(ReportFrameTest, BothRenderingsGetEachValueInTheirOwnFormat) {
   std::string text = "old";
   {
-    TReportFrame frame({kForm, kTemplate});
+    TReportFrame frame(Tiny(kForm, kTemplate));
     frame.SetHeaderFields(true);
     frame.SetNoBrText("Name", "АИ-95"_cp);
     frame.SetNum("Num", "%9.2n", "%.2n", 12345.678);
@@ -98,7 +116,7 @@ TEST_F(ReportFrameTest, AReportFailingHalfWayLeavesNoTemporaryFile) {
   std::string text = "before";
   EXPECT_THROW(
       {
-        TReportFrame frame({kForm, kTemplate});
+        TReportFrame frame(Tiny(kForm, kTemplate));
         frame.SetText("Name", "x");
         frame.AddRow();
         ASSERT_EQ(TemporaryFiles(), 1);
@@ -151,7 +169,7 @@ TEST_F(ReportFrameTest, OutsideTextShowsAsTextAndBuilderMarkupStaysMarkup) {
     std::string out;
     std::string html;
     {
-      TReportFrame frame({kValueForm, kValueTemplate});
+      TReportFrame frame(Tiny(kValueForm, kValueTemplate));
       c.set(frame, c.value);
       frame.Html().EndTable();
       frame.Finish(out, html);
@@ -174,7 +192,7 @@ TEST_F(ReportFrameTest, ListsOfOutsideTextAreEscapedAndMarkupListsPass) {
   std::string text;
   std::string html;
   {
-    TReportFrame frame({kForm, kListTemplate});
+    TReportFrame frame(Tiny(kForm, kListTemplate));
     frame.SetHtmlTextList("A", {"<td>", "&lt;#CurDate&gt;"});
     frame.SetHtmlMarkupList("B", {"<nobr>1</nobr>"});
     frame.AddRow();
@@ -192,7 +210,7 @@ TEST_F(ReportFrameTest, HeaderFieldsFromTheHostAreEscaped) {
   std::string text;
   std::string html;
   {
-    TReportFrame frame({kForm, kTemplate});
+    TReportFrame frame(Tiny(kForm, kTemplate));
     frame.SetHeaderFields(false);
     frame.Html().EndTable();
     frame.Finish(text, html);
@@ -256,7 +274,7 @@ TEST_F(ReportFrameTest, AFieldNamedOnceSetsWhatItsNameSets) {
     SCOPED_TRACE(setter.what);
     std::string textByName, htmlByName, textByField, htmlByField;
     {
-      TReportFrame frame({kForm, kTemplate});
+      TReportFrame frame(Tiny(kForm, kTemplate));
       for (const std::string& value : values) {
         setter.byName(frame, value);
         frame.AddRow();
@@ -265,7 +283,7 @@ TEST_F(ReportFrameTest, AFieldNamedOnceSetsWhatItsNameSets) {
       frame.Finish(textByName, htmlByName);
     }
     {
-      TReportFrame frame({kForm, kTemplate});
+      TReportFrame frame(Tiny(kForm, kTemplate));
       const TReportField name = frame.Field("NAME");
       for (const std::string& value : values) {
         setter.byField(frame, name, value);
@@ -286,7 +304,7 @@ TEST_F(ReportFrameTest, AReportWithOneRenderingTouchesNothingOfTheOther) {
   constexpr const char* kMissing = "C:\\ZORI\\FORMS\\nowhere.any";
   std::string text = "text before", html = "html before";
   {
-    TReportLayout layout{kMissing, kTemplate};
+    TReportLayout layout = Tiny(kMissing, kTemplate);
     layout.Renderings = TRenderings::HtmlOnly;
     TReportFrame frame(layout);
     EXPECT_EQ(TemporaryFiles(), 0);
@@ -300,7 +318,7 @@ TEST_F(ReportFrameTest, AReportWithOneRenderingTouchesNothingOfTheOther) {
   EXPECT_NE(html.find("<td>a</td><td><nobr>1,00</nobr></td>"), std::string::npos) << html;
   const std::string htmlOnly = html;
   {
-    TReportLayout layout{kForm, kMissing};
+    TReportLayout layout = Tiny(kForm, kMissing);
     layout.Renderings = TRenderings::TextOnly;
     TReportFrame frame(layout);
     frame.SetText("Name", "b");
@@ -314,6 +332,43 @@ TEST_F(ReportFrameTest, AReportWithOneRenderingTouchesNothingOfTheOther) {
   EXPECT_EQ(html, htmlOnly);
   EXPECT_NE(text.find("|b          |         |01.03.24   |"), std::string::npos) << text;
   EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+// The declaration is the report's whole list of fields: a name outside it, or set into a
+// rendering it is not declared for, is the builder's fault, which a debug build refuses.
+TEST_F(ReportFrameTest, AFieldOutsideTheDeclarationIsRefused) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a release build sets what it is given";
+#endif
+  TReportFrame frame(Tiny(kForm, kTemplate));
+  EXPECT_THROW(frame.SetText("Nmae", "x"), std::logic_error);
+  EXPECT_THROW(frame.Field("Nmae"), std::logic_error);
+  EXPECT_THROW(frame.SetFormText("A", "x"), std::logic_error);
+  EXPECT_THROW(frame.SetHtmlTextAtOption("Name", "x"), std::logic_error);
+  EXPECT_NO_THROW(frame.SetHtmlText("A", "x"));
+  EXPECT_NO_THROW(frame.SetFormText("nAME", "x"));
+  EXPECT_NO_THROW(frame.SetHtmlText("CurDate", "x")) << "the header's fields are the report's too";
+  EXPECT_THROW(frame.SetFormText("CurDate", "x"), std::logic_error) << "the header sets it into the template only";
+  EXPECT_NO_THROW(frame.SetHtmlTextAtOption("Goods", "x"));
+}
+
+// A field whose variable the template names in an option goes there, escaped; without the
+// option it goes nowhere.
+TEST_F(ReportFrameTest, AFieldNamedByATemplateOptionGoesWhereTheOptionSays) {
+  constexpr const char* kOptionTemplate = "C:\\ZORI\\FORMS\\WEBREP\\option.html";
+  for (const bool withOption : {true, false}) {
+    WriteFile(kOptionTemplate,
+              std::string(withOption ? "&lt;#paramrep Goods=Tovar&gt;" : "") + "<p>&lt;#Tovar&gt;|&lt;#Name&gt;</p>");
+    std::string text, html;
+    {
+      TReportFrame frame(Tiny(kForm, kOptionTemplate));
+      frame.SetHtmlTextAtOption("Goods", "<b>Масло</b>"_cp);
+      frame.SetText("Name", "n");
+      frame.EndHtmlTable();
+      frame.Finish(text, html);
+    }
+    EXPECT_EQ(html, withOption ? "<p>&lt;b&gt;Масло&lt;/b&gt;|n</p>"_cp : "<p>&nbsp;|n</p>") << withOption;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ inline constexpr HostOption kHostOptions[] = {
      "\"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD\") for reproducible\n"
      "reports; sets DEZEDAZA_NOW"},
     {"--init-only", "", "only initialise the library (which installs the missing\ndefault forms); no CODE"},
+    {"--check", "FILE",
+     "check a text form (.frm) or an HTML template (.html, .htm)\n"
+     "as the engines will read it: list by line what will go\n"
+     "wrong or be ignored; no CODE, no library loaded"},
+    {"--code", "N",
+     "with --check: also list the fields the file names that\n"
+     "report N never sets, and (as notes) those it sets that the\n"
+     "file never shows"},
+    {"--field-reference", "", "print the fields each report offers (Markdown), as\ndocs/templates.md lists them"},
     {"--help", "", "print this help and exit"},
 };
 

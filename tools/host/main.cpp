@@ -4,6 +4,7 @@
 //
 //   dezedaza-host [OPTION...] CODE [ARGS.json]
 // The options are those of HostOptions.h; --help and man/dezedaza-host.1 describe them.
+// With --check FILE it checks a form or template instead (TemplateCheckCommand.h).
 // The host profile (--profile) is a JSON object:
 //   "params": {"hpAZSName": "АЗС №1", "0": 12, "hpKKMNum": {"$indexed": {"0": "..."}}, ...}
 //             parameters by name or id; an id the profile lacks makes the parameter callback
@@ -31,11 +32,13 @@
 #include "HostOptions.h"
 #include "HostValues.h"
 #include "LibraryExports.h"
+#include "TemplateCheckCommand.h"
 #include "common/OptionHelp.h"
 #include "dezedaza/dezedaza.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "reports/FieldReference.h"
 #include "runtime/Clock.h"
 
 using nlohmann::json;
@@ -347,6 +350,10 @@ std::string HostHelp() {
        << "  a failure: a bad command line, profile or ARGS, a library that does not load,\n"
           "     InitReports failing, an HTML file that cannot be written\n"
        << "  " << kExitNotHandled << "  the library does not handle CODE\n"
+       << "With --check: " << kExitReport << " when nothing will go wrong, " << kExitFailure
+       << " when something will (or the\n"
+          "command line is wrong); notes alone leave "
+       << kExitReport << ".\n"
        << "\nEnvironment: DEZEDAZA_DRIVES, DEZEDAZA_DRIVE_X, DEZEDAZA_ALIAS_AZS, DEZEDAZA_LIBRARY_DIR,\n"
           "DEZEDAZA_RUNTIME_DIR and DEZEDAZA_NOW, as the library reads them (see dezedaza-host(1)).\n";
   return help.str();
@@ -411,6 +418,26 @@ int Run(int argc, char** argv) {
   if (line.Has("--help")) {
     std::cout << HostHelp();
     return kExitReport;
+  }
+  if (line.Has("--field-reference")) {
+    std::cout << dz::FieldReferenceMarkdown();
+    return kExitReport;
+  }
+  if (line.Has("--code") && !line.Has("--check")) return UsageError("--code goes with --check");
+  if (line.Has("--check")) {
+    if (!line.positional.empty()) return UsageError("--check takes no CODE");
+    std::optional<int> code;
+    if (line.Has("--code")) {
+      const std::string given = line.Value("--code");
+      if (given.empty() || given.size() > 3 || given.find_first_not_of("0123456789") != std::string::npos)
+        return UsageError("--code needs a report code, not \"" + given + "\"");
+      code = std::stoi(given);
+    }
+    try {
+      return dzhost::CheckTemplate(line.Value("--check"), code, std::cout);
+    } catch (const std::invalid_argument& e) {
+      return UsageError(e.what());
+    }
   }
   const bool initOnly = line.Has("--init-only"), cp1251 = line.Has("--cp1251");
   const std::string libraryPath = line.Value("--lib"), profilePath = line.Value("--profile"),

@@ -11,6 +11,7 @@
 #include "reports/PaymentSelection.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/AktVozvrOldReportFields.h"
 #include "reports/period/PaymentKindRows.h"
 #include "reports/period/RefundPaymentClasses.h"
 #include "runtime/Cp1251.h"
@@ -19,6 +20,7 @@
 #include "util/AmountInWords.h"
 
 namespace dz {
+
 namespace {
 
 constexpr int kAllRegisters = 2;
@@ -73,7 +75,8 @@ void AktVozvrOldReport(int Shift, const std::string& Operator, int Client, TDate
   scope.Open(query);
 
   TReportLayout layout;
-  layout.FormFile = TextFormPath("AktVozvr.frm");
+  layout.FormFile = TextFormPath(kOldRefundActFields.Form);
+  layout.Fields = &kOldRefundActFields;
   layout.Renderings = TRenderings::TextOnly;
   TReportFrame frame(layout);
   Header(frame, Shift, Operator, Client, BegTime, EndTime);

@@ -16,6 +16,7 @@
 #include "reports/PaymentSelection.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/AktVozvrReportFields.h"
 #include "reports/period/PaymentKindRows.h"
 #include "reports/period/RefundGoods.h"
 #include "reports/period/RefundPaymentClasses.h"
@@ -25,6 +26,7 @@
 #include "util/AmountInWords.h"
 
 namespace dz {
+
 namespace {
 
 // Option bits (Args[1]).
@@ -106,8 +108,8 @@ void PrepareQuery(TQuery& query, const TActArgs& a, bool oneRegister) {
 }
 
 TReportLayout ActLayout(bool oneShift) {
-  if (oneShift) return {TextFormPath("AktVozvr2.frm"), HtmlTemplatePath("Акт возврата.html"_cp)};
-  return {TextFormPath("AktVozvrPr2.frm"), HtmlTemplatePath("Периодический отчет о возврате.html"_cp)};
+  const TReportFields& fields = oneShift ? kRefundActFields : kPeriodRefundFields;
+  return {.FormFile = TextFormPath(fields.Form), .TemplateFile = HtmlTemplatePath(fields.Template), .Fields = &fields};
 }
 
 // Whether payment-type row `row` takes part: every row for an empty selection, otherwise the
@@ -284,10 +286,6 @@ void TRefundAct::DispenserSubtotal(const TRefundLine& last) {
 
 void TRefundAct::GoodsLines(int code) {
   const TDateTime end = a_.End == 0 ? Now() : a_.End;
-  const THTMLParamList& options = frame_.Html().ParamRep();
-  const std::string categoryField = options.Value("PrintCategory");
-  const std::string goodsField = options.Value("PrintTovar");
-  const std::string departmentField = options.Value("PrintDepName");
   for (const TGoodsDepartment& department : departments_) {
     for (const TGoodsRefund& refund : ReadGoodsRefunds(department, a_.Begin, end, code)) {
       ++nn_;
@@ -300,9 +298,9 @@ void TRefundAct::GoodsLines(int code) {
       frame_.SetFormText("Trk", "Товар"_cp);
       frame_.SetFormText("GSM", "Товар"_cp);
       // The template decides where the category, the goods and the department go.
-      if (!categoryField.empty()) frame_.SetHtmlText(categoryField, refund.CatName);
-      if (!goodsField.empty()) frame_.SetHtmlText(goodsField, refund.TovarName);
-      if (!departmentField.empty()) frame_.SetHtmlText(departmentField, department.Name);
+      frame_.SetHtmlTextAtOption("PrintCategory", refund.CatName);
+      frame_.SetHtmlTextAtOption("PrintTovar", refund.TovarName);
+      frame_.SetHtmlTextAtOption("PrintDepName", department.Name);
       frame_.SetNum("Kolvo", "%7.2n", "%.2n", refund.Count);
       frame_.SetNum("Price", "%7.2n", "%.2n", refund.RPrice);
       frame_.SetNum("Summa", "%9.2n", "%.2n", summa);

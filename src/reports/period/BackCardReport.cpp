@@ -11,6 +11,7 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/BackCardReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "runtime/FormatSettings.h"
@@ -18,6 +19,7 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 // The terminal writes a record of at most this many bytes; anything beyond is not its own.
@@ -33,9 +35,9 @@ std::string ChosenFile(const std::string& name, const std::string& defaultPath, 
 }
 
 TReportLayout BackCardLayout(const std::string& formFile, const std::string& htmlFile) {
-  return {
-      ChosenFile(formFile, TextFormPath("BackCard.frm"), kTextFormsDirectory),
-      ChosenFile(htmlFile, HtmlTemplatePath("Непроизведенные возвраты на терминал.html"_cp), kHtmlTemplatesDirectory)};
+  return {.FormFile = ChosenFile(formFile, TextFormPath(kBackCardFields.Form), kTextFormsDirectory),
+          .TemplateFile = ChosenFile(htmlFile, HtmlTemplatePath(kBackCardFields.Template), kHtmlTemplatesDirectory),
+          .Fields = &kBackCardFields};
 }
 
 // The first bytes of the terminal's record as upper-case hex digits, without separators.

@@ -12,6 +12,7 @@
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
+#include "reports/period/BneReportFields.h"
 #include "reports/period/GradeMatrix.h"
 #include "reports/period/PaymentKindRows.h"
 #include "reports/period/StatementQuery.h"
@@ -22,6 +23,7 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 constexpr int kContractKind = 8;
@@ -34,8 +36,12 @@ class TBneReport {
       : query_(query),
         period_(period),
         columns_(std::move(columns)),
-        frame_({TextFormPath("bneRep.frm"), HtmlTemplatePath("Отчет по договорам.html"_cp), 0,
-                static_cast<std::uint8_t>(columns_.size()), true, static_cast<int>(columns_.size()) - 1}) {}
+        frame_({.FormFile = TextFormPath(kBneFields.Form),
+                .TemplateFile = HtmlTemplatePath(kBneFields.Template),
+                .TextColCount = static_cast<std::uint8_t>(columns_.size()),
+                .HtmlColRepeat = true,
+                .HtmlColCount = static_cast<int>(columns_.size()) - 1,
+                .Fields = &kBneFields}) {}
 
   TReportFrame& Frame() { return frame_; }
   void ColumnNames();

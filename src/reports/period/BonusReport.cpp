@@ -18,6 +18,7 @@
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ShiftLog.h"
+#include "reports/period/BonusReportFields.h"
 #include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
@@ -26,6 +27,7 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 // Rows of this many litres or fewer are noise.
@@ -33,7 +35,9 @@ constexpr double kMinLitres = 0.01;
 constexpr std::string_view kDateTimeFormat = "dd.mm.yyyy hh:nn";
 
 TReportLayout BonusLayout() {
-  return {TextFormPath("Bonus.frm"), HtmlTemplatePath("Отчет по бонусам и скидкам.html"_cp)};
+  return {.FormFile = TextFormPath(kBonusFields.Form),
+          .TemplateFile = HtmlTemplatePath(kBonusFields.Template),
+          .Fields = &kBonusFields};
 }
 
 double Round2(double value) { return static_cast<double>(RoundN(2, value)); }

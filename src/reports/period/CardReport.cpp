@@ -16,6 +16,7 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/CardReportFields.h"
 #include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -23,6 +24,7 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 // The lines of CardQuery the report changes.
@@ -33,7 +35,11 @@ constexpr std::string_view kDiscountColumns = ", 100 - GSMPrice*100/BasePrice as
 constexpr std::string_view kDiscountOrder = ", Dsc";
 constexpr std::string_view kMaskedCondition = "WHERE VidOpl = :pVidOpl and Pokupatel LIKE :pCardMask AND";
 
-TReportLayout CardLayout() { return {TextFormPath("CardRep.frm"), HtmlTemplatePath("Отчет по картам.html"_cp)}; }
+TReportLayout CardLayout() {
+  return {.FormFile = TextFormPath(kCardFields.Form),
+          .TemplateFile = HtmlTemplatePath(kCardFields.Template),
+          .Fields = &kCardFields};
+}
 
 // CardQuery's SQL as the data module defines it, put back when the report ends.
 class TSavedSql {

@@ -10,6 +10,7 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/CouponReportFields.h"
 #include "reports/period/PaymentKindRows.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -17,11 +18,16 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 constexpr int kCouponKind = 9;
 
-TReportLayout CouponLayout() { return {TextFormPath("CouponRep.frm"), HtmlTemplatePath("Отчет по талонам.html"_cp)}; }
+TReportLayout CouponLayout() {
+  return {.FormFile = TextFormPath(kCouponFields.Form),
+          .TemplateFile = HtmlTemplatePath(kCouponFields.Template),
+          .Fields = &kCouponFields};
+}
 
 struct TVolumes {
   double litre = 0;  // face volume

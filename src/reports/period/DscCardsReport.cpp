@@ -9,11 +9,13 @@
 #include "reports/LikePatterns.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/DscCardsReportFields.h"
 #include "reports/period/OfficeDatabase.h"
 #include "runtime/Cp1251.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 enum TDscMode { kEverySale = 0, kPerCardAndStation = 1, kPerCard = 2 };
@@ -59,7 +61,8 @@ void DscCardsReport(int Mode, const std::string& CardNums, const std::string& AZ
   query.Open();
 
   TReportLayout layout;
-  layout.TemplateFile = HtmlTemplatePath("Отчет по дисконтным картам.html"_cp);
+  layout.TemplateFile = HtmlTemplatePath(kDscCardsFields.Template);
+  layout.Fields = &kDscCardsFields;
   layout.Renderings = TRenderings::HtmlOnly;
   TReportFrame frame(layout);
   frame.SetCommonFields();

@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/FinDailyReportFields.h"
 #include "reports/period/OfficeDatabase.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Currency.h"
@@ -28,6 +29,7 @@
 #include "util/LibraryLog.h"
 
 namespace dz {
+
 namespace {
 
 constexpr std::uint8_t kWarningLevel = 4;
@@ -257,7 +259,8 @@ void FinDailyReport(std::string& Html, const std::string& AZSNumbers, TDateTime 
   if (nDays < 1) throw Exception(std::string("Конец периода раньше его начала"_cp));
 
   TReportLayout layout;
-  layout.TemplateFile = HtmlTemplatePath("Финансовый суточно-сменный отчет.html"_cp);
+  layout.TemplateFile = HtmlTemplatePath(kFinDailyFields.Template);
+  layout.Fields = &kFinDailyFields;
   layout.HtmlColRepeat = true;
   layout.HtmlColCount = nDays;
   layout.Renderings = TRenderings::HtmlOnly;

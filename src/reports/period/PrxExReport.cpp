@@ -13,21 +13,23 @@
 #include "platform/UserFeedback.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/PrxExReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/RepFormatSettings.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 // The text form repeats its column block at most this many times (a byte).
 constexpr int kMaxTextColumns = 255;
 
 TReportLayout ActLayout(bool prihod, int operations) {
+  const TReportFields& fields = prihod ? kPrxExFields : kRsxExFields;
   TReportLayout layout{
-      TextFormPath(prihod ? "PrxEx.FRM" : "RsxEx.FRM"),
-      HtmlTemplatePath(prihod ? "Отчет по приходу топлива.html"_cp : "Отчет по откачке топлива.html"_cp)};
+      .FormFile = TextFormPath(fields.Form), .TemplateFile = HtmlTemplatePath(fields.Template), .Fields = &fields};
   layout.TextColCount = static_cast<std::uint8_t>(std::min(operations, kMaxTextColumns));
   layout.HtmlColRepeat = true;
   layout.HtmlColCount = operations - 1;

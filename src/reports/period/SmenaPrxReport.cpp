@@ -15,11 +15,13 @@
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ShiftLog.h"
+#include "reports/period/SmenaPrxReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 constexpr std::uint8_t kPageLength = 60;
@@ -189,7 +191,9 @@ void SmenaPrxReport(int FirstShift, int LastShift, bool Prihod, std::string& Tex
   TDataSetScope scope{&XMData->SmLogTable, &XMData->SmenaPrxQuery};
   const WaitCursor waitCursor;
   TReportLayout layout;
-  layout.FormFile = TextFormPath(Prihod ? "SmenaPrx.Frm" : "SmenaRsx.Frm");
+  const TReportFields& fields = Prihod ? kSmenaPrxFields : kSmenaRsxFields;
+  layout.FormFile = TextFormPath(fields.Form);
+  layout.Fields = &fields;
   layout.PageLength = kPageLength;
   layout.Renderings = TRenderings::TextOnly;
   TReportFrame frame(layout);

@@ -15,12 +15,14 @@
 #include "reports/DataSetScope.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportFrame.h"
+#include "reports/period/TrkHistoryReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/HTMLEscape.h"
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
+
 namespace {
 
 constexpr int kPageRows = 20;
@@ -29,7 +31,9 @@ constexpr std::size_t kTextVidOplLength = 12;
 constexpr int kDefaultHtmlVidOplLength = 20;
 
 TReportLayout HistoryLayout() {
-  return {TextFormPath("history.frm"), HtmlTemplatePath("История продаж по ТРК.html"_cp)};
+  return {.FormFile = TextFormPath(kHistoryFields.Form),
+          .TemplateFile = HtmlTemplatePath(kHistoryFields.Template),
+          .Fields = &kHistoryFields};
 }
 
 // What an event did (Operation, low 7 bits); each text is 12 characters wide.

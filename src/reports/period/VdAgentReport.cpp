@@ -15,6 +15,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
 #include "reports/period/StatementQuery.h"
+#include "reports/period/VdAgentReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "runtime/StrUtils.h"
@@ -23,12 +24,15 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 constexpr std::string_view kDash = "--";
 
 TReportLayout AgentLayout() {
-  return {TextFormPath("vdAgent.frm"), HtmlTemplatePath("Ведомость по контрагенту.html"_cp)};
+  return {.FormFile = TextFormPath(kVdAgentFields.Form),
+          .TemplateFile = HtmlTemplatePath(kVdAgentFields.Template),
+          .Fields = &kVdAgentFields};
 }
 
 // The ORDER BY line: the group keys in the order of the groups, outer first.

@@ -13,6 +13,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportPeriod.h"
 #include "reports/period/StatementQuery.h"
+#include "reports/period/VdMobilReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/DateTime.h"
 #include "runtime/Format.h"
@@ -22,11 +23,12 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 TReportLayout MobilLayout(bool byDriver) {
-  return {TextFormPath("vdMobil.frm"),
-          HtmlTemplatePath(byDriver ? "Ведомость по водителю.html"_cp : "Ведомость по автомобилю.html"_cp)};
+  const TReportFields& fields = byDriver ? kVdDriverFields : kVdCarFields;
+  return {.FormFile = TextFormPath(fields.Form), .TemplateFile = HtmlTemplatePath(fields.Template), .Fields = &fields};
 }
 
 void Header(TReportFrame& frame, const std::string& begin, const std::string& end, const std::string& contractor,

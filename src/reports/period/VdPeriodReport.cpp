@@ -21,6 +21,7 @@
 #include "reports/ReportPeriod.h"
 #include "reports/period/GradeMatrix.h"
 #include "reports/period/StatementQuery.h"
+#include "reports/period/VdPeriodReportFields.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "templates/RepFormatSettings.h"
@@ -28,6 +29,7 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 // A limit of this many litres is no limit at all.
@@ -79,8 +81,9 @@ using TSection = std::vector<TContractorSales>;
 
 TReportLayout PeriodLayout(const std::string& formFile, const std::string& htmlFile, std::size_t columns) {
   TReportLayout layout;
-  layout.FormFile = formFile.empty() ? TextFormPath("vdPeriod.frm") : formFile;
-  layout.TemplateFile = htmlFile.empty() ? HtmlTemplatePath("Отчет по ведомостям за период.html"_cp) : htmlFile;
+  layout.FormFile = formFile.empty() ? TextFormPath(kVdPeriodFields.Form) : formFile;
+  layout.TemplateFile = htmlFile.empty() ? HtmlTemplatePath(kVdPeriodFields.Template) : htmlFile;
+  layout.Fields = &kVdPeriodFields;
   layout.TextColCount = static_cast<std::uint8_t>(std::min<std::size_t>(columns, 255));
   layout.HtmlColRepeat = true;
   layout.HtmlColCount = static_cast<int>(columns) - 1;

@@ -13,6 +13,7 @@
 #include "reports/IndexedField.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/FinSectionFields.h"
 #include "reports/shift/GoodsSectionSums.h"
 #include "reports/shift/ModelRows.h"
 #include "reports/shift/ShiftPayments.h"
@@ -23,6 +24,7 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 // The text parameters of a payment group: litres, kilograms, money (none for group 5), and
@@ -327,7 +329,7 @@ class TFinSection {
 
 void FinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                 std::string& sectionText) {
-  TReportFrame frame(SectionLayout(formName, "Smena3.FRM", htmlName), report.TempFile());
+  TReportFrame frame(SectionLayout(formName, kFinSectionFields, htmlName), report.TempFile());
   TFinSection(report, frame).Build();
   FinishSection(frame, report, sectionText);
 }

@@ -10,6 +10,7 @@
 #include "reports/IndexedField.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/KassaSectionFields.h"
 #include "reports/shift/ModelRows.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
@@ -18,6 +19,7 @@
 #include "templates/HTMLEscape.h"
 
 namespace dz {
+
 namespace {
 
 using TColumns = std::array<long double, 7>;
@@ -199,6 +201,7 @@ void KassaSection(TCloseSmenaRep& report, const std::string&, const std::string&
   TReportLayout layout;
   layout.TemplateFile = htmlName;
   layout.Renderings = TRenderings::HtmlOnly;
+  layout.Fields = &kKassaSectionFields;
   TReportFrame frame(layout, report.TempFile());
   TKassaSection(report, frame).Build();
   FinishSection(frame, report, sectionText);

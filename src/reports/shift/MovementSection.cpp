@@ -5,12 +5,14 @@
 
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/MovementSectionFields.h"
 #include "reports/shift/ShiftPayments.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 
 namespace dz {
+
 namespace {
 
 constexpr std::string_view kNotice =
@@ -50,7 +52,7 @@ Currency TankRow(TReportFrame& frame, const TSiloInfo& tank) {
 
 void MovementSection(TCloseSmenaRep& report, const std::string& formName, const std::string&,
                      std::string& sectionText) {
-  TReportLayout layout = SectionLayout(formName, "Smena5.FRM", {});
+  TReportLayout layout = SectionLayout(formName, kMovementSectionFields, {});
   layout.Renderings = TRenderings::TextOnly;
   TReportFrame frame(layout, report.TempFile());
   Currency total;

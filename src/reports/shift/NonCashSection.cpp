@@ -7,6 +7,7 @@
 #include "reports/IndexedField.h"
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/NonCashSectionFields.h"
 #include "reports/shift/ShiftPayments.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
@@ -14,6 +15,7 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 constexpr std::string_view kNotice =
@@ -73,7 +75,7 @@ void GradeRow(TReportFrame& frame, const std::string& name, const TGSMInfo_2& gr
 }  // namespace
 
 void NonCashSection(TCloseSmenaRep& report, const std::string& formName, const std::string&, std::string& sectionText) {
-  TReportLayout layout = SectionLayout(formName, "Smena6.FRM", {});
+  TReportLayout layout = SectionLayout(formName, kNonCashSectionFields, {});
   layout.Renderings = TRenderings::TextOnly;
   TReportFrame frame(layout, report.TempFile());
   const std::vector<TPaymentEntry> payments = PaymentEntries();

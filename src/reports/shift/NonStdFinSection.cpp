@@ -7,12 +7,14 @@
 #include "reports/ReportFrame.h"
 #include "reports/ShiftLog.h"
 #include "reports/shift/CloseSmenaRep.h"
+#include "reports/shift/NonStdFinSectionFields.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 constexpr int kMeasureClass = 5;
@@ -239,7 +241,7 @@ class TNonStdFinSection {
 
 void NonStdFinSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                       std::string& sectionText) {
-  TReportFrame frame(SectionLayout(formName, "Smena2_1.FRM", htmlName), report.TempFile());
+  TReportFrame frame(SectionLayout(formName, kNonStdFinSectionFields, htmlName), report.TempFile());
   TNonStdFinSection(report, frame).Build();
   FinishSection(frame, report, sectionText);
 }

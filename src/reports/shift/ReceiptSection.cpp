@@ -11,11 +11,13 @@
 #include "reports/ReportFrame.h"
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ModelRows.h"
+#include "reports/shift/ReceiptSectionFields.h"
 #include "reports/shift/ShiftSections.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 
 namespace dz {
+
 namespace {
 
 struct TPrxSums {
@@ -143,7 +145,8 @@ class TPrxSection {
 
 void PrxSection(TCloseSmenaRep& report, bool prihod, const std::string& formName, const std::string& htmlName,
                 std::string& sectionText) {
-  TReportFrame frame(SectionLayout(formName, "Smena4.FRM", htmlName), report.TempFile());
+  TReportFrame frame(SectionLayout(formName, prihod ? kReceiptSectionFields : kPumpOutSectionFields, htmlName),
+                     report.TempFile());
   TDataSetScope scope{&XMData->PrxTable, &XMData->qrPrx};
   TDataSet* records = &scope.Open(XMData->PrxTable);
   if (records->FindField("CarName") != nullptr) {

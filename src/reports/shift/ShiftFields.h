@@ -2,7 +2,15 @@
 // printing, the begin and end of the range and the operators.
 #pragma once
 
+#include "reports/ReportFields.h"
+
 namespace dz {
+
+// The fields below, for the declarations of the sections that set them.
+inline constexpr TFieldDecl kShiftHeader[] = {
+    {"SmNum"}, {"Date"}, {"DateT"},   {"Beg"},      {"BegT"},      {"BegTime"},
+    {"End"},   {"EndT"}, {"EndTime"}, {"Operator"}, {"Operator2"}, {"Operator3"},
+};
 
 class TCloseSmenaRep;
 class TReportFrame;

@@ -83,10 +83,11 @@ std::string SectionFormPath(const std::string& formName, std::string_view defaul
   return formName;
 }
 
-TReportLayout SectionLayout(const std::string& formName, std::string_view defaultForm, const std::string& htmlName) {
+TReportLayout SectionLayout(const std::string& formName, const TReportFields& fields, const std::string& htmlName) {
   TReportLayout layout;
-  layout.FormFile = SectionFormPath(formName, defaultForm);
+  layout.FormFile = SectionFormPath(formName, fields.Form);
   layout.TemplateFile = htmlName;
+  layout.Fields = &fields;
   return layout;
 }
 

@@ -14,6 +14,7 @@ namespace dz {
 class TCloseSmenaRep;
 class TReportFrame;
 struct TReportLayout;
+struct TReportFields;
 
 using TShiftSectionBuilder = void (*)(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                                       std::string& sectionText);
@@ -70,8 +71,9 @@ void StatementSection(TCloseSmenaRep& report, const std::string& formName, const
 // from the report form directory.
 std::string SectionFormPath(const std::string& formName, std::string_view defaultForm);
 
-// The layout of a section: its form (SectionFormPath) and the template as given.
-TReportLayout SectionLayout(const std::string& formName, std::string_view defaultForm, const std::string& htmlName);
+// The layout of a section: its form (SectionFormPath, `fields.Form` by default), the template
+// as given, and the fields it sets.
+TReportLayout SectionLayout(const std::string& formName, const TReportFields& fields, const std::string& htmlName);
 
 // Ends a section's renderings: its text into `sectionText`, its HTML appended to the report's.
 void FinishSection(TReportFrame& frame, TCloseSmenaRep& report, std::string& sectionText);

@@ -9,10 +9,13 @@
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/Density20.h"
 #include "reports/shift/ShiftSections.h"
+#include "reports/shift/SiloSectionFields.h"
+#include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 // A number format of the section: the form's, and the template's, the same without width.
@@ -163,7 +166,7 @@ std::vector<const TSiloInfo*> PrintOrder(const TSiloList& list, int tankOrderMod
 void SiloSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                  std::string& sectionText) {
   const TTankFormats formats = Formats(report.Request.TankPrecisionFlags);
-  TReportFrame frame(SectionLayout(formName, "Smena2.FRM", htmlName), report.TempFile());
+  TReportFrame frame(SectionLayout(formName, kSiloSectionFields, htmlName), report.TempFile());
   Currency total;
   for (const TSiloInfo* tank : PrintOrder(report.SiloList(), report.Request.TankOrderMode))
     total += TankRow(frame, *tank, formats);

@@ -7,10 +7,13 @@
 #include "reports/shift/CloseSmenaRep.h"
 #include "reports/shift/ShiftFields.h"
 #include "reports/shift/ShiftSections.h"
+#include "reports/shift/TrkSectionFields.h"
+#include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
+
 namespace {
 
 constexpr double kPermittedErrorPercent = 0.25;
@@ -96,7 +99,7 @@ void TextTotals(TReportFrame& f, const TTrkTotals& t, const TTrkFormats& fmt) {
 void TrkSection(TCloseSmenaRep& report, const std::string& formName, const std::string& htmlName,
                 std::string& sectionText) {
   const TTrkFormats formats = Formats();
-  TReportFrame frame(SectionLayout(formName, "Smena1.FRM", htmlName), report.TempFile());
+  TReportFrame frame(SectionLayout(formName, kTrkSectionFields, htmlName), report.TempFile());
   SetShiftFormFields(report, frame);
   TTrkTotals totals;
   for (const auto& [key, nozzle] : report.TrkList()) NozzleRow(frame, *nozzle, formats, totals);

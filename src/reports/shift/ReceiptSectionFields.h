@@ -1,0 +1,48 @@
+// The fields of shift report: fuel receipts, shift report: pump-outs.
+#pragma once
+
+#include "reports/ReportFields.h"
+#include "runtime/Cp1251.h"
+
+namespace dz {
+
+inline constexpr TFieldDecl kReceiptFieldList[] = {
+    {"CarName"},
+    {"CFDen"},
+    {"CFTmp"},
+    {"CFVKg"},
+    {"CFVol"},
+    {"Delta"},
+    {"Den"},
+    {"DenF"},
+    {"Gsm"},
+    {"iCFVKg"},
+    {"iCFVol"},
+    {"iMass"},
+    {"iMassF"},
+    {"iVol"},
+    {"iVolF"},
+    {"Mass"},
+    {"MassF"},
+    {"NDoc"},
+    {"PrD"},
+    {"PrDT"},
+    {"PrName"},
+    {"PrT"},
+    {"S", TFieldIn::Template},
+    {"SiloName", TFieldIn::Form},
+    {"T"},
+    {"Vol"},
+    {"VolF"},
+};
+
+inline constexpr TReportFields kReceiptSectionFields{.Title = "Shift report: fuel receipts",
+                                          .Form = "Smena4.FRM",
+                                          .Template = "Расшифровка поступления топлива.html"_cp,
+                                          .Fields = kReceiptFieldList};
+inline constexpr TReportFields kPumpOutSectionFields{.Title = "Shift report: pump-outs",
+                                          .Form = "Smena4.FRM",
+                                          .Template = "Расшифровка откачки топлива.html"_cp,
+                                          .Fields = kReceiptFieldList};
+
+}  // namespace dz
