@@ -12,9 +12,7 @@
 namespace dz {
 namespace {
 
-bool In(const TFieldDecl& field, TFieldIn in) {
-  return (static_cast<int>(field.In) & static_cast<int>(in)) != 0;
-}
+bool In(const TFieldDecl& field, TFieldIn in) { return (static_cast<int>(field.In) & static_cast<int>(in)) != 0; }
 
 std::string FieldName(const TFieldDecl& field) {
   return "`" + std::string(field.Name) + (field.Numbered ? "<n>" : "") + "`";

@@ -17,9 +17,8 @@ std::string_view DefaultName(const TReportFields& report, bool html) { return ht
 
 // The file's name without an alternative-form prefix.
 std::string_view PlainName(std::string_view fileName) {
-  std::string_view name = fileName.substr(fileName.find_last_of("\\/") == std::string_view::npos
-                                              ? 0
-                                              : fileName.find_last_of("\\/") + 1);
+  std::string_view name =
+      fileName.substr(fileName.find_last_of("\\/") == std::string_view::npos ? 0 : fileName.find_last_of("\\/") + 1);
   for (const std::string_view prefix : {"а_"_cp, std::string_view("a_")})
     if (name.size() > prefix.size() && AnsiSameText(name.substr(0, prefix.size()), prefix))
       return name.substr(prefix.size());
@@ -108,7 +107,8 @@ std::vector<TTemplateFinding> CheckFormFields(const TTemplateCheck& check, std::
 
   if (scope.Own == nullptr) {
     std::string names;
-    for (const TReportFields* report : scope.Reports) names += (names.empty() ? "" : ", ") + Quoted(DefaultName(*report, check.Html));
+    for (const TReportFields* report : scope.Reports)
+      names += (names.empty() ? "" : ", ") + Quoted(DefaultName(*report, check.Html));
     findings.push_back({file, 0,
                         "the file is none of " + who + "'s default files (" + names +
                             "): its fields were compared with all of them, and what it leaves out is not listed",
@@ -119,15 +119,17 @@ std::vector<TTemplateFinding> CheckFormFields(const TTemplateCheck& check, std::
     if ((static_cast<int>(field.In) & static_cast<int>(in)) == 0) continue;
     if (field.ByOption) {
       if (OptionValue(check, field.Name).empty())
-        findings.push_back({file, 0, who + " sets the variable that the option " + Quoted(field.Name) +
-                                         " names, and the template gives no such option",
-                                     true});
+        findings.push_back({file, 0,
+                            who + " sets the variable that the option " + Quoted(field.Name) +
+                                " names, and the template gives no such option",
+                            true});
       continue;
     }
     if (!Shown(check, field))
-      findings.push_back({file, 0, who + " sets the field " + Quoted(std::string(field.Name) + (field.Numbered ? "<n>" : "")) +
-                                       ", which the file never shows",
-                                   true});
+      findings.push_back({file, 0,
+                          who + " sets the field " + Quoted(std::string(field.Name) + (field.Numbered ? "<n>" : "")) +
+                              ", which the file never shows",
+                          true});
   }
   return findings;
 }

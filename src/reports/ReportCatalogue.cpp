@@ -8,8 +8,8 @@ namespace {
 
 // The sections the shift report builds itself, in section order.
 constexpr const TReportFields* kShiftSections[] = {
-    &kShiftHeadFields,      &kShiftFootFields,        &kTrkSectionFields,      &kSiloSectionFields,
-    &kFinSectionFields,     &kReceiptSectionFields,   &kMovementSectionFields, &kNonCashSectionFields,
+    &kShiftHeadFields,        &kShiftFootFields,      &kTrkSectionFields,      &kSiloSectionFields,
+    &kFinSectionFields,       &kReceiptSectionFields, &kMovementSectionFields, &kNonCashSectionFields,
     &kNonStdFinSectionFields, &kPumpOutSectionFields, &kKassaSectionFields,    &kBackCardFields,
     &kVdPeriodFields,
 };

@@ -6,8 +6,7 @@ namespace dz {
 namespace {
 
 bool Covers(TFieldIn declared, TFieldIn wanted) {
-  return (static_cast<std::uint8_t>(declared) & static_cast<std::uint8_t>(wanted)) ==
-         static_cast<std::uint8_t>(wanted);
+  return (static_cast<std::uint8_t>(declared) & static_cast<std::uint8_t>(wanted)) == static_cast<std::uint8_t>(wanted);
 }
 
 bool IsDigits(std::string_view text) {

@@ -38,7 +38,8 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos) {
 // code page leaves undefined, and control characters.
 void CheckEncoding(std::string_view text, const std::string& file, std::vector<TTemplateFinding>& findings) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-    findings.push_back({file, 1, "the file is saved as UTF-8 (it begins with a byte order mark); save it in Windows-1251"});
+    findings.push_back(
+        {file, 1, "the file is saved as UTF-8 (it begins with a byte order mark); save it in Windows-1251"});
     return;
   }
   bool sawHigh = false, allUtf8 = true;
@@ -147,13 +148,14 @@ void ScanTemplate(std::string_view fileName, const std::string& text, int depth,
         try {
           CheckWindowsPath(path);
         } catch (const std::exception& e) {
-          check.Findings.push_back({file, line, "the include \"" + name + "\" leaves the station's drives: " +
-                                                    ExceptionMessage(e) + "; the report shows this error"});
+          check.Findings.push_back({file, line,
+                                    "the include \"" + name + "\" leaves the station's drives: " + ExceptionMessage(e) +
+                                        "; the report shows this error"});
           break;
         }
         if (!FileExists(path)) {
-          check.Findings.push_back({file, line, "the include \"" + name + "\" names no file (" + path +
-                                                    "): nothing is included"});
+          check.Findings.push_back(
+              {file, line, "the include \"" + name + "\" names no file (" + path + "): nothing is included"});
           break;
         }
         if (depth >= kMaxIncludeDepth) {
@@ -174,7 +176,8 @@ void ScanTemplate(std::string_view fileName, const std::string& text, int depth,
         } else if (Trim(content.substr(0, eq)).empty()) {
           check.Findings.push_back({file, line, "an option without a name is ignored"});
         } else {
-          check.Options.emplace_back(std::string(Trim(content.substr(0, eq))), std::string(Trim(content.substr(eq + 1))));
+          check.Options.emplace_back(std::string(Trim(content.substr(0, eq))),
+                                     std::string(Trim(content.substr(eq + 1))));
         }
         break;
       }
@@ -190,6 +193,13 @@ void ScanTemplate(std::string_view fileName, const std::string& text, int depth,
       }
     }
   });
+  // What an editor makes of a directive typed in its markup view, or escaped twice: markup the
+  // browser hides, or text that shows as the directive itself.
+  for (const auto& [damaged, why] : {std::pair<std::string_view, std::string_view>{
+                                         "<#", "written as markup, not as text: the engine does not see it"},
+                                     {"&amp;lt;#", "escaped twice: the page shows it as text instead of a value"}})
+    for (std::size_t at = FindNoCase(text, damaged); at != std::string::npos; at = FindNoCase(text, damaged, at + 1))
+      check.Findings.push_back({file, LineOf(text, at), "a directive " + std::string(why)});
   // A "&lt;#" the engine does not take as a directive stays in the page as text.
   for (std::size_t open = FindNoCase(text, kDirectiveOpen); open != std::string::npos;
        open = FindNoCase(text, kDirectiveOpen, open + 1))
@@ -229,9 +239,10 @@ void CheckHtml(std::string_view fileName, TTemplateCheck& check) {
   const bool repeat = FindNoCase(expanded, "&lt;#repeat&gt;") != std::string::npos;
   const bool repeatEnd = FindNoCase(expanded, "&lt;#endrepeat&gt;") != std::string::npos;
   if (repeat != repeatEnd)
-    check.Findings.push_back({file, 0,
-                              repeat ? "\"&lt;#Repeat&gt;\" without \"&lt;#EndRepeat&gt;\": the report's rows do not appear"
-                                     : "\"&lt;#EndRepeat&gt;\" without \"&lt;#Repeat&gt;\": the report's rows do not appear"});
+    check.Findings.push_back(
+        {file, 0,
+         repeat ? "\"&lt;#Repeat&gt;\" without \"&lt;#EndRepeat&gt;\": the report's rows do not appear"
+                : "\"&lt;#EndRepeat&gt;\" without \"&lt;#Repeat&gt;\": the report's rows do not appear"});
 }
 
 }  // namespace

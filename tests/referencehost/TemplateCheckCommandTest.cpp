@@ -39,8 +39,9 @@ TEST_F(TemplateCheckCommand, AFaultIsPrintedByLineAndFailsTheCheck) {
 }
 
 TEST_F(TemplateCheckCommand, NotesAloneLeaveTheFileClean) {
-  const std::string form = Write("history.frm", "~TrkN~ ~BegTime~ ~EndTime~ ~Data~ ~Time~ ~Date~ ~Op~ ~Gsm~ ~Oper~ "
-                                                "~VidOpl~ ~TipOtl~ ~Liter~ ~Summa~");
+  const std::string form = Write("history.frm",
+                                 "~TrkN~ ~BegTime~ ~EndTime~ ~Data~ ~Time~ ~Date~ ~Op~ ~Gsm~ ~Oper~ "
+                                 "~VidOpl~ ~TipOtl~ ~Liter~ ~Summa~");
   const test::CommandResult result = Check(ShellQuoted(form) + " --code 10");
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(result.output, form + ": note: report 10 sets the field \"AutoMobil\", which the file never shows\n");
@@ -57,8 +58,8 @@ TEST_F(TemplateCheckCommand, ATemplatesIncludesAreLookedForBesideIt) {
 }
 
 TEST_F(TemplateCheckCommand, AWrongCommandLineIsRefused) {
-  for (const std::string& arguments : {std::string("x.frm --code 200"), std::string("x.frm 9"),
-                                       std::string("x.frm --code nine")}) {
+  for (const std::string& arguments :
+       {std::string("x.frm --code 200"), std::string("x.frm 9"), std::string("x.frm --code nine")}) {
     const test::CommandResult result = Check(arguments);
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_NE(result.output.find("usage: dezedaza-host"), std::string::npos) << arguments << ": " << result.output;

@@ -68,8 +68,8 @@ TEST_F(FormFieldCheckTest, EveryDefaultFileNamesOnlyWhatItsReportSets) {
         if (name.empty()) continue;
         const fs::path source = DefaultFile(html ? "webforms" : "forms", name);
         ASSERT_FALSE(source.empty()) << "no default file " << Cp1251ToUtf8(name);
-        const std::string path = std::string(html ? "C:\\ZORI\\FORMS\\WEBREP\\" : "C:\\ZORI\\FORMS\\REPORT\\") +
-                                 std::string(name);
+        const std::string path =
+            std::string(html ? "C:\\ZORI\\FORMS\\WEBREP\\" : "C:\\ZORI\\FORMS\\REPORT\\") + std::string(name);
         Write(path, ReadNative(source));
         const TTemplateCheck check = CheckTemplateFile(path);
         for (const TTemplateFinding& finding : CheckFormFields(check, path, &code)) {
@@ -98,22 +98,39 @@ struct FieldCase {
 class FieldCases : public FormFieldCheckTest, public ::testing::WithParamInterface<FieldCase> {};
 
 const FieldCase kFieldCases[] = {
-    {"MisspeltField", "bonus.frm", "~SmNum~\r\n~Prodanno~ ~Prodano~", 9,
+    {"MisspeltField",
+     "bonus.frm",
+     "~SmNum~\r\n~Prodanno~ ~Prodano~",
+     9,
      {"2: report 9 never sets the field \"Prodanno\": it prints as blanks"}},
-    {"FieldOfNoReport", "any.frm", "~SmNum~\r\n\r\n~Nonsense~", 0,
+    {"FieldOfNoReport",
+     "any.frm",
+     "~SmNum~\r\n\r\n~Nonsense~",
+     0,
      {"3: no report sets the field \"Nonsense\": it prints as blanks"}},
     {"FieldsEveryReportSets", "any.frm", "~OrgName~ ~PAGE~ ~KKMNum~ ~CurDateTime~", 0, {}},
-    {"PageIsNoTemplateVariable", "any.html", "<p>&lt;#PAGE&gt;</p>", 0,
+    {"PageIsNoTemplateVariable",
+     "any.html",
+     "<p>&lt;#PAGE&gt;</p>",
+     0,
      {"1: no report sets the field \"PAGE\": it shows as a blank"}},
-    {"AnotherReportsField", "history.frm", "~TrkN~ ~Prodano~", 10,
+    {"AnotherReportsField",
+     "history.frm",
+     "~TrkN~ ~Prodano~",
+     10,
      {"1: report 10 never sets the field \"Prodano\": it prints as blanks"}},
     {"ColumnBlockFieldsAreNumbered", "bneRep.frm", "~Organization~\r\n@RepeatColBeg 3\r\n|~Liter~ |", 25, {}},
-    {"OptionNamesItsVariable", "Акт возврата.html",
+    {"OptionNamesItsVariable",
+     "Акт возврата.html",
      "&lt;#paramrep PrintDepName=Dep&gt;&lt;#paramrep PrintTovar=GSM&gt;&lt;#paramrep PrintCategory=Cat&gt;"
      "<p>&lt;#Dep&gt; &lt;#Cat&gt; &lt;#Tovar&gt;</p>",
-     34, {"1: report 34 never sets the field \"Tovar\": it shows as a blank"}},
+     34,
+     {"1: report 34 never sets the field \"Tovar\": it shows as a blank"}},
     {"NoFormOfThatKind", "any.frm", "~Summa~", 35, {"0: report 35 has no text form"}},
-    {"NoneOfTheCodesFiles", "mine.html", "<p>&lt;#SmResTxt&gt;</p>", 34,
+    {"NoneOfTheCodesFiles",
+     "mine.html",
+     "<p>&lt;#SmResTxt&gt;</p>",
+     34,
      {"0: note: the file is none of report 34's default files (\"Акт возврата.html\", \"Периодический отчет о "
       "возврате.html\"): its fields were compared with all of them, and what it leaves out is not listed"}},
 };
@@ -122,8 +139,7 @@ const FieldCase kFieldCases[] = {
 TEST_P(FieldCases, AreFound) {
   const FieldCase& c = GetParam();
   const bool html = std::string_view(c.file).ends_with(".html");
-  const std::string path =
-      (html ? "C:\\ZORI\\FORMS\\WEBREP\\" : "C:\\ZORI\\FORMS\\REPORT\\") + Utf8ToCp1251(c.file);
+  const std::string path = (html ? "C:\\ZORI\\FORMS\\WEBREP\\" : "C:\\ZORI\\FORMS\\REPORT\\") + Utf8ToCp1251(c.file);
   Write(path, Utf8ToCp1251(c.text));
   std::vector<std::string> findings;
   for (const std::string& finding : Check(path, c.code))
@@ -142,9 +158,9 @@ TEST_F(FormFieldCheckTest, WhatTheFileLeavesOutIsANote) {
   const std::string path = "C:\\ZORI\\FORMS\\REPORT\\a_history.frm";
   Write(path, "~TrkN~ ~BegTime~ ~EndTime~ ~Data~ ~Time~ ~Date~ ~Op~ ~Gsm~ ~Oper~ ~VidOpl~ ~TipOtl~ ~Liter~");
   EXPECT_EQ(Check(path, 10), (std::vector<std::string>{"0: note: report 10 sets the field \"AutoMobil\", which the "
-                                                        "file never shows",
-                                                        "0: note: report 10 sets the field \"Summa\", which the file "
-                                                        "never shows"}));
+                                                       "file never shows",
+                                                       "0: note: report 10 sets the field \"Summa\", which the file "
+                                                       "never shows"}));
 }
 
 // The reference for template editors lists the reports' fields as the declarations give

@@ -68,6 +68,8 @@ const FaultCase kFaults[] = {
     {"MissingInclude", "a.html", "<p>\r\n&lt;#include head.html&gt;</p>", 2, "names no file"},
     {"IncludeLeavingTheDrives", "a.html", "&lt;#include /etc/hostname&gt;", 1, "leaves the station's drives"},
     {"UnterminatedInclude", "a.html", "&lt;#include head.html", 0, "will show only this message"},
+    {"DirectiveAsMarkup", "a.html", "<p>\r\n<#Summa></p>", 2, "written as markup"},
+    {"DirectiveEscapedTwice", "a.html", "<p>&amp;lt;#Summa&amp;gt;</p>", 1, "escaped twice"},
     {"EmptyOption", "a.html", "&lt;#paramrep &gt;<p>x</p>", 1, "empty option"},
 };
 
@@ -119,7 +121,8 @@ TEST_F(TemplateCheckTest, ACleanFileListsItsFieldsAndNothingElse) {
 
 // What keeps the engine from reading the file at all is the only finding.
 TEST_F(TemplateCheckTest, AFileTheEngineCannotReadIsOneFinding) {
-  EXPECT_EQ(Findings(CheckTemplateFile("C:\\ZORI\\FORMS\\none.frm")), (std::vector<std::string>{"0: the file does not exist"}));
+  EXPECT_EQ(Findings(CheckTemplateFile("C:\\ZORI\\FORMS\\none.frm")),
+            (std::vector<std::string>{"0: the file does not exist"}));
   const std::string big = "C:\\ZORI\\FORMS\\big.html";
   Write(big, std::string(kMaxTemplateFileBytes + 1, ' '));
   const std::vector<std::string> findings = Findings(CheckTemplateFile(big));

@@ -60,7 +60,8 @@ int CheckTemplate(const std::string& file, std::optional<int> code, std::ostream
     for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + file.size()))
       text.replace(at, path.size(), ToCp1251(file));
     if (path.starts_with(kBorrowedDrive)) {
-      const std::string directory = ToCp1251(fs::absolute(fs::path(file)).lexically_normal().parent_path().string()) + "/";
+      const std::string directory =
+          ToCp1251(fs::absolute(fs::path(file)).lexically_normal().parent_path().string()) + "/";
       for (std::size_t at = text.find(kBorrowedDrive); at != std::string::npos;
            at = text.find(kBorrowedDrive, at + directory.size()))
         text.replace(at, kBorrowedDrive.size(), directory);

@@ -13,8 +13,8 @@ inline constexpr TFieldDecl kOldRefundActFieldList[] = {
 };
 
 inline constexpr TReportFields kOldRefundActFields{.Title = "Refund act for unused cash receipts of one cash register",
-                                        .Form = "AktVozvr.frm",
-                                        .Fields = kOldRefundActFieldList,
-                                        .Header = kPeriodHeader};
+                                                   .Form = "AktVozvr.frm",
+                                                   .Fields = kOldRefundActFieldList,
+                                                   .Header = kPeriodHeader};
 
 }  // namespace dz

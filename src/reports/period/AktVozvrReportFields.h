@@ -39,12 +39,12 @@ inline constexpr TFieldDecl kRefundActFieldList[] = {
 };
 
 inline constexpr TReportFields kRefundActFields{.Title = "Refund act of one shift, by payment type",
-                                     .Form = "AktVozvr2.frm",
-                                     .Template = "Акт возврата.html"_cp,
-                                     .Fields = kRefundActFieldList};
+                                                .Form = "AktVozvr2.frm",
+                                                .Template = "Акт возврата.html"_cp,
+                                                .Fields = kRefundActFieldList};
 inline constexpr TReportFields kPeriodRefundFields{.Title = "Periodic refund report",
-                                        .Form = "AktVozvrPr2.frm",
-                                        .Template = "Периодический отчет о возврате.html"_cp,
-                                        .Fields = kRefundActFieldList};
+                                                   .Form = "AktVozvrPr2.frm",
+                                                   .Template = "Периодический отчет о возврате.html"_cp,
+                                                   .Fields = kRefundActFieldList};
 
 }  // namespace dz

@@ -25,9 +25,9 @@ inline constexpr TFieldDecl kBackCardFieldList[] = {
 };
 
 inline constexpr TReportFields kBackCardFields{.Title = "Terminal refunds not carried out",
-                                    .Form = "BackCard.frm",
-                                    .Template = "Непроизведенные возвраты на терминал.html"_cp,
-                                    .Fields = kBackCardFieldList,
-                                    .Header = kPeriodHeader};
+                                               .Form = "BackCard.frm",
+                                               .Template = "Непроизведенные возвраты на терминал.html"_cp,
+                                               .Fields = kBackCardFieldList,
+                                               .Header = kPeriodHeader};
 
 }  // namespace dz

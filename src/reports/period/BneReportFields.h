@@ -24,9 +24,9 @@ inline constexpr TFieldDecl kBneFieldList[] = {
 };
 
 inline constexpr TReportFields kBneFields{.Title = "Sales at contract prices, one column block per grade",
-                               .Form = "bneRep.frm",
-                               .Template = "Отчет по договорам.html"_cp,
-                               .Fields = kBneFieldList,
-                               .Header = kPeriodHeader};
+                                          .Form = "bneRep.frm",
+                                          .Template = "Отчет по договорам.html"_cp,
+                                          .Fields = kBneFieldList,
+                                          .Header = kPeriodHeader};
 
 }  // namespace dz

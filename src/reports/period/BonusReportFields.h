@@ -45,8 +45,8 @@ inline constexpr TFieldDecl kBonusFieldList[] = {
 };
 
 inline constexpr TReportFields kBonusFields{.Title = "Bonuses and discounts by payment type and grade",
-                                 .Form = "Bonus.frm",
-                                 .Template = "Отчет по бонусам и скидкам.html"_cp,
-                                 .Fields = kBonusFieldList};
+                                            .Form = "Bonus.frm",
+                                            .Template = "Отчет по бонусам и скидкам.html"_cp,
+                                            .Fields = kBonusFieldList};
 
 }  // namespace dz

@@ -13,9 +13,9 @@ inline constexpr TFieldDecl kCardFieldList[] = {
 };
 
 inline constexpr TReportFields kCardFields{.Title = "Pour-outs by plastic cards",
-                                .Form = "CardRep.frm",
-                                .Template = "Отчет по картам.html"_cp,
-                                .Fields = kCardFieldList,
-                                .Header = kPeriodHeader};
+                                           .Form = "CardRep.frm",
+                                           .Template = "Отчет по картам.html"_cp,
+                                           .Fields = kCardFieldList,
+                                           .Header = kPeriodHeader};
 
 }  // namespace dz

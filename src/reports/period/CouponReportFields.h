@@ -23,9 +23,9 @@ inline constexpr TFieldDecl kCouponFieldList[] = {
 };
 
 inline constexpr TReportFields kCouponFields{.Title = "Pour-outs by coupons",
-                                  .Form = "CouponRep.frm",
-                                  .Template = "Отчет по талонам.html"_cp,
-                                  .Fields = kCouponFieldList,
-                                  .Header = kPeriodHeader};
+                                             .Form = "CouponRep.frm",
+                                             .Template = "Отчет по талонам.html"_cp,
+                                             .Fields = kCouponFieldList,
+                                             .Header = kPeriodHeader};
 
 }  // namespace dz

@@ -13,7 +13,7 @@ inline constexpr TFieldDecl kDscCardsFieldList[] = {
 };
 
 inline constexpr TReportFields kDscCardsFields{.Title = "Discount cards over the stations of the office",
-                                    .Template = "Отчет по дисконтным картам.html"_cp,
-                                    .Fields = kDscCardsFieldList};
+                                               .Template = "Отчет по дисконтным картам.html"_cp,
+                                               .Fields = kDscCardsFieldList};
 
 }  // namespace dz

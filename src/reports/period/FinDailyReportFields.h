@@ -15,7 +15,7 @@ inline constexpr TFieldDecl kFinDailyFieldList[] = {
 };
 
 inline constexpr TReportFields kFinDailyFields{.Title = "Daily financial report over the stations of the office",
-                                    .Template = "Финансовый суточно-сменный отчет.html"_cp,
-                                    .Fields = kFinDailyFieldList};
+                                               .Template = "Финансовый суточно-сменный отчет.html"_cp,
+                                               .Fields = kFinDailyFieldList};
 
 }  // namespace dz

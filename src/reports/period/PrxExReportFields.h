@@ -36,14 +36,14 @@ inline constexpr TFieldDecl kActFieldList[] = {
 };
 
 inline constexpr TReportFields kPrxExFields{.Title = "Fuel delivery acts, one column per delivery",
-                                 .Form = "PrxEx.FRM",
-                                 .Template = "Отчет по приходу топлива.html"_cp,
-                                 .Fields = kActFieldList,
-                                 .Header = kPeriodHeader};
+                                            .Form = "PrxEx.FRM",
+                                            .Template = "Отчет по приходу топлива.html"_cp,
+                                            .Fields = kActFieldList,
+                                            .Header = kPeriodHeader};
 inline constexpr TReportFields kRsxExFields{.Title = "Pump-out waybills, one column per waybill",
-                                 .Form = "RsxEx.FRM",
-                                 .Template = "Отчет по откачке топлива.html"_cp,
-                                 .Fields = kActFieldList,
-                                 .Header = kPeriodHeader};
+                                            .Form = "RsxEx.FRM",
+                                            .Template = "Отчет по откачке топлива.html"_cp,
+                                            .Fields = kActFieldList,
+                                            .Header = kPeriodHeader};
 
 }  // namespace dz

@@ -15,8 +15,8 @@ inline constexpr TFieldDecl kHistoryFieldList[] = {
 };
 
 inline constexpr TReportFields kHistoryFields{.Title = "Dispenser sales history",
-                                   .Form = "history.frm",
-                                   .Template = "История продаж по ТРК.html"_cp,
-                                   .Fields = kHistoryFieldList};
+                                              .Form = "history.frm",
+                                              .Template = "История продаж по ТРК.html"_cp,
+                                              .Fields = kHistoryFieldList};
 
 }  // namespace dz

@@ -32,9 +32,9 @@ inline constexpr TFieldDecl kAgentFieldList[] = {
 };
 
 inline constexpr TReportFields kVdAgentFields{.Title = "Statement of one contractor",
-                                   .Form = "vdAgent.frm",
-                                   .Template = "Ведомость по контрагенту.html"_cp,
-                                   .Fields = kAgentFieldList,
-                                   .Header = kPeriodHeader};
+                                              .Form = "vdAgent.frm",
+                                              .Template = "Ведомость по контрагенту.html"_cp,
+                                              .Fields = kAgentFieldList,
+                                              .Header = kPeriodHeader};
 
 }  // namespace dz

@@ -28,14 +28,14 @@ inline constexpr TFieldDecl kMobilFieldList[] = {
 };
 
 inline constexpr TReportFields kVdCarFields{.Title = "Statement of one car",
-                                 .Form = "vdMobil.frm",
-                                 .Template = "Ведомость по автомобилю.html"_cp,
-                                 .Fields = kMobilFieldList,
-                                 .Header = kPeriodHeader};
+                                            .Form = "vdMobil.frm",
+                                            .Template = "Ведомость по автомобилю.html"_cp,
+                                            .Fields = kMobilFieldList,
+                                            .Header = kPeriodHeader};
 inline constexpr TReportFields kVdDriverFields{.Title = "Statement of one driver",
-                                    .Form = "vdMobil.frm",
-                                    .Template = "Ведомость по водителю.html"_cp,
-                                    .Fields = kMobilFieldList,
-                                    .Header = kPeriodHeader};
+                                               .Form = "vdMobil.frm",
+                                               .Template = "Ведомость по водителю.html"_cp,
+                                               .Fields = kMobilFieldList,
+                                               .Header = kPeriodHeader};
 
 }  // namespace dz

@@ -34,9 +34,9 @@ inline constexpr TFieldDecl kPeriodFieldList[] = {
 };
 
 inline constexpr TReportFields kVdPeriodFields{.Title = "Statement sales by contractor, one column block per grade",
-                                    .Form = "vdPeriod.frm",
-                                    .Template = "Отчет по ведомостям за период.html"_cp,
-                                    .Fields = kPeriodFieldList,
-                                    .Header = kPeriodHeader};
+                                               .Form = "vdPeriod.frm",
+                                               .Template = "Отчет по ведомостям за период.html"_cp,
+                                               .Fields = kPeriodFieldList,
+                                               .Header = kPeriodHeader};
 
 }  // namespace dz

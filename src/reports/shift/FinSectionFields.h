@@ -114,8 +114,8 @@ inline constexpr TFieldDecl kFinFieldList[] = {
 };
 
 inline constexpr TReportFields kFinSectionFields{.Title = "Shift report: financial report",
-                                      .Form = "Smena3.FRM",
-                                      .Template = "Финансовый отчет.html"_cp,
-                                      .Fields = kFinFieldList};
+                                                 .Form = "Smena3.FRM",
+                                                 .Template = "Финансовый отчет.html"_cp,
+                                                 .Fields = kFinFieldList};
 
 }  // namespace dz

@@ -8,12 +8,12 @@
 namespace dz {
 
 inline constexpr TReportFields kShiftHeadFields{.Title = "Shift report: header",
-                                     .Form = "SmenaBeg.FRM",
-                                     .Template = "Шапка сменного отчета.html"_cp,
-                                     .Header = kShiftHeader};
+                                                .Form = "SmenaBeg.FRM",
+                                                .Template = "Шапка сменного отчета.html"_cp,
+                                                .Header = kShiftHeader};
 inline constexpr TReportFields kShiftFootFields{.Title = "Shift report: footer (signatures)",
-                                     .Form = "SmenaEnd.FRM",
-                                     .Template = "Подвал сменного отчета.html"_cp,
-                                     .Header = kShiftHeader};
+                                                .Form = "SmenaEnd.FRM",
+                                                .Template = "Подвал сменного отчета.html"_cp,
+                                                .Header = kShiftHeader};
 
 }  // namespace dz

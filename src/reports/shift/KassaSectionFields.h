@@ -17,7 +17,7 @@ inline constexpr TFieldDecl kKassaFieldList[] = {
 };
 
 inline constexpr TReportFields kKassaSectionFields{.Title = "Shift report: financial report by cash register",
-                                        .Template = "Финансовый отчет по кассам.html"_cp,
-                                        .Fields = kKassaFieldList};
+                                                   .Template = "Финансовый отчет по кассам.html"_cp,
+                                                   .Fields = kKassaFieldList};
 
 }  // namespace dz

@@ -87,8 +87,8 @@ inline constexpr TFieldDecl kNonStdFieldList[] = {
 };
 
 inline constexpr TReportFields kNonStdFinSectionFields{.Title = "Shift report: non-standard financial report",
-                                            .Form = "Smena2_1.FRM",
-                                            .Template = "Финансовый отчет нестандартный.html"_cp,
-                                            .Fields = kNonStdFieldList};
+                                                       .Form = "Smena2_1.FRM",
+                                                       .Template = "Финансовый отчет нестандартный.html"_cp,
+                                                       .Fields = kNonStdFieldList};
 
 }  // namespace dz

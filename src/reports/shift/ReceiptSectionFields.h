@@ -37,12 +37,12 @@ inline constexpr TFieldDecl kReceiptFieldList[] = {
 };
 
 inline constexpr TReportFields kReceiptSectionFields{.Title = "Shift report: fuel receipts",
-                                          .Form = "Smena4.FRM",
-                                          .Template = "Расшифровка поступления топлива.html"_cp,
-                                          .Fields = kReceiptFieldList};
+                                                     .Form = "Smena4.FRM",
+                                                     .Template = "Расшифровка поступления топлива.html"_cp,
+                                                     .Fields = kReceiptFieldList};
 inline constexpr TReportFields kPumpOutSectionFields{.Title = "Shift report: pump-outs",
-                                          .Form = "Smena4.FRM",
-                                          .Template = "Расшифровка откачки топлива.html"_cp,
-                                          .Fields = kReceiptFieldList};
+                                                     .Form = "Smena4.FRM",
+                                                     .Template = "Расшифровка откачки топлива.html"_cp,
+                                                     .Fields = kReceiptFieldList};
 
 }  // namespace dz

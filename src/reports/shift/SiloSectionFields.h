@@ -91,8 +91,8 @@ inline constexpr TFieldDecl kSiloFieldList[] = {
 };
 
 inline constexpr TReportFields kSiloSectionFields{.Title = "Shift report: tanks",
-                                       .Form = "Smena2.FRM",
-                                       .Template = "Информация о резервуарах.html"_cp,
-                                       .Fields = kSiloFieldList};
+                                                  .Form = "Smena2.FRM",
+                                                  .Template = "Информация о резервуарах.html"_cp,
+                                                  .Fields = kSiloFieldList};
 
 }  // namespace dz

@@ -50,9 +50,9 @@ inline constexpr TFieldDecl kTrkFieldList[] = {
 };
 
 inline constexpr TReportFields kTrkSectionFields{.Title = "Shift report: dispensers",
-                                      .Form = "Smena1.FRM",
-                                      .Template = "Информация о ТРК.html"_cp,
-                                      .Fields = kTrkFieldList,
-                                      .Header = kShiftHeader};
+                                                 .Form = "Smena1.FRM",
+                                                 .Template = "Информация о ТРК.html"_cp,
+                                                 .Fields = kTrkFieldList,
+                                                 .Header = kShiftHeader};
 
 }  // namespace dz
