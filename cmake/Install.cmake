@@ -5,7 +5,7 @@
 #   bin/      dezedaza-host, dezedaza-gen
 #   lib/cmake/Dezedaza/, lib/pkgconfig/dezedaza.pc   for find_package(Dezedaza) and pkg-config
 #   share/dezedaza/   the default forms and templates, as the library writes them to a station
-#   share/man/man1/, share/doc/dezedaza/   manual pages, LICENSE and CHANGELOG.md
+#   share/man/man1/, share/doc/dezedaza/   manual pages, LICENSE, CHANGELOG.md and templates.md
 include(CMakePackageConfigHelpers)
 
 set(DZ_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Dezedaza)
@@ -48,4 +48,5 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/templates/defaults/forms ${PROJECT_S
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dezedaza)
 install(FILES ${PROJECT_SOURCE_DIR}/man/dezedaza-host.1 ${PROJECT_SOURCE_DIR}/man/dezedaza-gen.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/docs/templates.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
