@@ -20,7 +20,6 @@
 #include "util/AmountInWords.h"
 
 namespace dz {
-
 namespace {
 
 constexpr int kAllRegisters = 2;

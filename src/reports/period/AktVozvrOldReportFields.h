@@ -1,4 +1,4 @@
-// The fields of refund act for unused cash receipts of one cash register.
+// What the refund act of one cash register sets (text only).
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -26,7 +26,6 @@
 #include "util/AmountInWords.h"
 
 namespace dz {
-
 namespace {
 
 // Option bits (Args[1]).

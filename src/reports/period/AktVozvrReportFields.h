@@ -1,4 +1,4 @@
-// The fields of refund act of one shift, by payment type, periodic refund report.
+// What the refund act of one shift and the periodic refund report set.
 #pragma once
 
 #include "reports/ReportFields.h"

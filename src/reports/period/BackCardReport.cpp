@@ -19,7 +19,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 // The terminal writes a record of at most this many bytes; anything beyond is not its own.

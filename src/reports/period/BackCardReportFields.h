@@ -1,4 +1,4 @@
-// The fields of terminal refunds not carried out.
+// What the list of terminal refunds not carried out sets.
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -23,7 +23,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 constexpr int kContractKind = 8;

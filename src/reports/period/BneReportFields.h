@@ -1,4 +1,4 @@
-// The fields of sales at contract prices, one column block per grade.
+// What the contract sales report sets (one column block per grade).
 #pragma once
 
 #include "reports/ReportFields.h"

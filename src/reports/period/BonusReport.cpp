@@ -27,7 +27,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 // Rows of this many litres or fewer are noise.

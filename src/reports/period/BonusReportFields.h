@@ -1,4 +1,4 @@
-// The fields of bonuses and discounts by payment type and grade.
+// What the bonus and discount report sets.
 #pragma once
 
 #include "reports/ReportFields.h"

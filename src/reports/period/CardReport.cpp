@@ -24,7 +24,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 // The lines of CardQuery the report changes.

@@ -1,4 +1,4 @@
-// The fields of pour-outs by plastic cards.
+// What the card report sets.
 #pragma once
 
 #include "reports/ReportFields.h"

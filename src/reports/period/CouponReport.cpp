@@ -18,7 +18,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 constexpr int kCouponKind = 9;

@@ -1,4 +1,4 @@
-// The fields of pour-outs by coupons.
+// What the coupon report sets.
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -15,7 +15,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 enum TDscMode { kEverySale = 0, kPerCardAndStation = 1, kPerCard = 2 };

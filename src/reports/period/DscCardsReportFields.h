@@ -1,4 +1,4 @@
-// The fields of discount cards over the stations of the office.
+// What the office's discount card report sets (HTML only).
 #pragma once
 
 #include "reports/ReportFields.h"

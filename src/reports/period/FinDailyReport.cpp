@@ -29,7 +29,6 @@
 #include "util/LibraryLog.h"
 
 namespace dz {
-
 namespace {
 
 constexpr std::uint8_t kWarningLevel = 4;

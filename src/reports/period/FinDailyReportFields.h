@@ -1,4 +1,4 @@
-// The fields of daily financial report over the stations of the office.
+// What the office's daily financial report sets (HTML only).
 #pragma once
 
 #include "reports/ReportFields.h"

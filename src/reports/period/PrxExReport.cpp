@@ -20,7 +20,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 // The text form repeats its column block at most this many times (a byte).

@@ -1,4 +1,5 @@
-// The fields of fuel delivery acts, one column per delivery, pump-out waybills, one column per waybill.
+// What the fuel delivery acts and the pump-out waybills set (one column block per
+// operation).
 #pragma once
 
 #include "reports/ReportFields.h"

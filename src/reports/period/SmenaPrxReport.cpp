@@ -21,7 +21,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 constexpr std::uint8_t kPageLength = 60;

@@ -1,4 +1,4 @@
-// The fields of fuel receipt journal of a shift range, pump-out journal of a shift range.
+// What the fuel receipt and pump-out journals set (text only).
 #pragma once
 
 #include "reports/ReportFields.h"

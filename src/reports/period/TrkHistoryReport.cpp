@@ -22,7 +22,6 @@
 #include "templates/TemplateDirectories.h"
 
 namespace dz {
-
 namespace {
 
 constexpr int kPageRows = 20;

@@ -1,4 +1,4 @@
-// The fields of dispenser sales history.
+// What the dispenser sales history sets.
 #pragma once
 
 #include "reports/ReportFields.h"

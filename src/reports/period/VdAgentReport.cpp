@@ -24,7 +24,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 constexpr std::string_view kDash = "--";

@@ -1,4 +1,4 @@
-// The fields of statement of one contractor.
+// What the statement of one contractor sets.
 #pragma once
 
 #include "reports/ReportFields.h"

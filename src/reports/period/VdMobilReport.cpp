@@ -23,7 +23,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 TReportLayout MobilLayout(bool byDriver) {

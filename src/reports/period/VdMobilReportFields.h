@@ -1,4 +1,4 @@
-// The fields of statement of one car, statement of one driver.
+// What the statements of one car and of one driver set.
 #pragma once
 
 #include "reports/ReportFields.h"

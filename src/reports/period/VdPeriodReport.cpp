@@ -29,7 +29,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 // A limit of this many litres is no limit at all.

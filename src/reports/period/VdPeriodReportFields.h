@@ -1,4 +1,4 @@
-// The fields of statement sales by contractor, one column block per grade.
+// What the statements by period set (one column block per grade).
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -24,7 +24,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 // The text parameters of a payment group: litres, kilograms, money (none for group 5), and

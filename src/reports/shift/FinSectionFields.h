@@ -1,4 +1,4 @@
-// The fields of shift report: financial report.
+// What the shift report's financial section sets.
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -5,10 +5,8 @@
 #include "reports/shift/HeaderSectionsFields.h"
 #include "reports/shift/ShiftFields.h"
 #include "reports/shift/ShiftSections.h"
-#include "runtime/Cp1251.h"
 
 namespace dz {
-
 namespace {
 
 // The station's requisites (AZS and OrgName among them) stand in both sections; the cash register

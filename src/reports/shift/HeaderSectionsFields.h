@@ -1,4 +1,4 @@
-// The fields of shift report: header, shift report: footer (signatures).
+// What the shift report's header and footer set: the shift's fields only.
 #pragma once
 
 #include "reports/ReportFields.h"

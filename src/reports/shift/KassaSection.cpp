@@ -19,7 +19,6 @@
 #include "templates/HTMLEscape.h"
 
 namespace dz {
-
 namespace {
 
 using TColumns = std::array<long double, 7>;

@@ -1,4 +1,4 @@
-// The fields of shift report: financial report by cash register.
+// What the shift report's cash register section sets (HTML only).
 #pragma once
 
 #include "reports/ReportFields.h"

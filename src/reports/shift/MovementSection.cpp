@@ -12,7 +12,6 @@
 #include "runtime/Format.h"
 
 namespace dz {
-
 namespace {
 
 constexpr std::string_view kNotice =

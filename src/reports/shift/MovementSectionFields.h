@@ -1,4 +1,4 @@
-// The fields of shift report: fuel movement.
+// What the shift report's fuel movement section sets (text only).
 #pragma once
 
 #include "reports/ReportFields.h"

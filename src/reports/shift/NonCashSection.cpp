@@ -15,7 +15,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 constexpr std::string_view kNotice =

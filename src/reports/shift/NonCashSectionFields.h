@@ -1,4 +1,4 @@
-// The fields of shift report: non-cash sales by payment kind.
+// What the shift report's non-cash sales section sets (text only).
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -14,7 +14,6 @@
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 constexpr int kMeasureClass = 5;

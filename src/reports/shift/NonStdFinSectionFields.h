@@ -1,4 +1,4 @@
-// The fields of shift report: non-standard financial report.
+// What the shift report's non-standard financial section sets.
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -17,7 +17,6 @@
 #include "runtime/Format.h"
 
 namespace dz {
-
 namespace {
 
 struct TPrxSums {

@@ -1,4 +1,4 @@
-// The fields of shift report: fuel receipts, shift report: pump-outs.
+// What the shift report's fuel receipt and pump-out sections set.
 #pragma once
 
 #include "reports/ReportFields.h"

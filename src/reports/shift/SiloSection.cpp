@@ -10,12 +10,10 @@
 #include "reports/shift/Density20.h"
 #include "reports/shift/ShiftSections.h"
 #include "reports/shift/SiloSectionFields.h"
-#include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 // A number format of the section: the form's, and the template's, the same without width.

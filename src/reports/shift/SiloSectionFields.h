@@ -1,4 +1,4 @@
-// The fields of shift report: tanks.
+// What the shift report's tank section sets.
 #pragma once
 
 #include "reports/ReportFields.h"

@@ -8,12 +8,10 @@
 #include "reports/shift/ShiftFields.h"
 #include "reports/shift/ShiftSections.h"
 #include "reports/shift/TrkSectionFields.h"
-#include "runtime/Cp1251.h"
 #include "runtime/Format.h"
 #include "util/DecimalRounding.h"
 
 namespace dz {
-
 namespace {
 
 constexpr double kPermittedErrorPercent = 0.25;

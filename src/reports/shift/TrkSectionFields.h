@@ -1,4 +1,4 @@
-// The fields of shift report: dispensers.
+// What the shift report's dispenser section sets.
 #pragma once
 
 #include "reports/ReportFields.h"
