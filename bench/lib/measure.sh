@@ -27,26 +27,27 @@ measure() {
 }
 
 table_head() {
-  echo "| code | report | arguments | report s | shell s | ratio | report wall s | shell wall s | peak MB | output bytes | note |"
-  echo "|---:|---|---|---:|---:|---:|---:|---:|---:|---:|---|"
+  echo "| code | report | arguments | report s | shell s | ratio | net | report wall s | shell wall s | peak MB | output bytes | note |"
+  echo "|---:|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|"
 }
 
-# table_row CODE REPORT ARGS "HOST MEASURE" "SHELL MEASURE" BYTES NOTE: one row; the ratio is of
-# processor times (at least 0.01 s each, the resolution of the measure). A report whose system
-# time is over a fifth of its processor time gets the share and its fresh pages in the note.
+# table_row CODE REPORT ARGS "HOST MEASURE" "SHELL MEASURE" START BYTES NOTE: one row; the ratio
+# is of processor times (at least 0.01 s each, the resolution of the measure), the net ratio of
+# the report's time less START, the host's own start. A report that was handed more than 64 MB of
+# fresh pages gets them and the system's share of its processor time in the note.
 table_row() {
-  local code=$1 report=$2 args=$3 host=$4 shell=$5 bytes=$6 note=$7
+  local code=$1 report=$2 args=$3 host=$4 shell=$5 start=$6 bytes=$7 note=$8
   local hw hc hs hp hf sw sc
   read -r hw hc hs hp hf <<< "$host"
   read -r sw sc _ _ _ <<< "$shell"
   local zeroing
   zeroing=$(awk -v c="$hc" -v s="$hs" -v f="$hf" 'BEGIN {
-    if (c > 0 && s / c > 0.2) printf "system %.0f%% of the report (%.0f MB of fresh pages)", 100 * s / c, f * 4 / 1024 }')
+    if (c > 0 && f * 4 / 1024 > 64) printf "%.0f MB of fresh pages, system %.0f%% of the report", f * 4 / 1024, 100 * s / c }')
   [ -n "$zeroing" ] && note="${note:+$note; }$zeroing"
   # Texts go through the environment: awk -v would turn the "\r\n" of an argument into a line break.
   CODE="$code" REPORT="$report" ARGS="${args//|/\\|}" NOTE="$note" awk -v hc="$hc" -v sc="$sc" -v hw="$hw" \
-      -v sw="$sw" -v hp="$hp" -v bytes="$bytes" 'BEGIN {
-    h = hc < 0.01 ? 0.01 : hc; s = sc < 0.01 ? 0.01 : sc
-    printf "| %s | %s | `%s` | %.2f | %.2f | %.2f | %.3f | %.3f | %.1f | %d | %s |\n", ENVIRON["CODE"],
-           ENVIRON["REPORT"], ENVIRON["ARGS"], hc, sc, h / s, hw, sw, hp / 1024, bytes, ENVIRON["NOTE"] }'
+      -v sw="$sw" -v hp="$hp" -v bytes="$bytes" -v start="$start" 'BEGIN {
+    h = hc < 0.01 ? 0.01 : hc; s = sc < 0.01 ? 0.01 : sc; n = hc - start < 0.01 ? 0.01 : hc - start
+    printf "| %s | %s | `%s` | %.2f | %.2f | %.2f | %.2f | %.3f | %.3f | %.1f | %d | %s |\n", ENVIRON["CODE"],
+           ENVIRON["REPORT"], ENVIRON["ARGS"], hc, sc, h / s, n / s, hw, sw, hp / 1024, bytes, ENVIRON["NOTE"] }'
 }
