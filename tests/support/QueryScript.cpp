@@ -179,14 +179,19 @@ std::vector<ScriptStatement> ExpandQueryScript(std::string_view script, const Sc
 std::string NormalizeSql(std::string_view sql) {
   std::string out;
   bool blank = false;
+  char quote = 0;  // the quote of the literal or identifier being copied
   for (const char c : sql) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
+    if (quote == 0 && std::isspace(static_cast<unsigned char>(c))) {
       blank = !out.empty();
-    } else {
-      if (blank) out += ' ';
-      out += c;
-      blank = false;
+      continue;
     }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+    if (quote == 0 && (c == '\'' || c == '"'))
+      quote = c;
+    else if (c == quote)
+      quote = 0;  // a doubled quote closes and opens again
   }
   while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
   return out;

@@ -41,8 +41,8 @@ using ScriptValues = std::map<std::string, std::string, std::less<>>;
 // a bad row count, a database that does not open or text after the last statement.
 std::vector<ScriptStatement> ExpandQueryScript(std::string_view script, const ScriptValues& values, sqlite3* station);
 
-// `sql` with every run of white space made one blank, none at either end and no final ";":
-// statements that differ only in layout compare equal.
+// `sql` with every run of white space outside quotes made one blank, none at either end and no
+// final ";": statements that differ only in layout compare equal.
 std::string NormalizeSql(std::string_view sql);
 
 }  // namespace dz::test
