@@ -9,13 +9,13 @@ measure() {
   local out bestWall="" bestCpu="" bestSys=0 bestFaults=0 peak=0 wall user sys mem faults cpu
   out=$(mktemp)
   for ((i = 0; i < n; ++i)); do
-    if ! /usr/bin/time -f "%e %U %S %M %R" -o "$out" "$@" > /dev/null 2> /dev/null; then
+    if ! "$(dirname "${BASH_SOURCE[0]}")/rusage.py" "$@" > "$out"; then
       echo "failed: $*" >&2
       rm -f "$out"
       exit 1
     fi
     read -r wall user sys mem faults < <(tail -1 "$out")
-    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.4f", u + s }')
     if [ -z "$bestWall" ] || awk "BEGIN { exit !($wall < $bestWall) }"; then bestWall=$wall; fi
     if [ -z "$bestCpu" ] || awk "BEGIN { exit !($cpu < $bestCpu) }"; then
       bestCpu=$cpu bestSys=$sys bestFaults=$faults
@@ -47,7 +47,7 @@ table_row() {
   # Texts go through the environment: awk -v would turn the "\r\n" of an argument into a line break.
   CODE="$code" REPORT="$report" ARGS="${args//|/\\|}" NOTE="$note" awk -v hc="$hc" -v sc="$sc" -v hw="$hw" \
       -v sw="$sw" -v hp="$hp" -v bytes="$bytes" -v start="$start" 'BEGIN {
-    h = hc < 0.01 ? 0.01 : hc; s = sc < 0.01 ? 0.01 : sc; n = hc - start < 0.01 ? 0.01 : hc - start
-    printf "| %s | %s | `%s` | %.2f | %.2f | %.2f | %.2f | %.3f | %.3f | %.1f | %d | %s |\n", ENVIRON["CODE"],
+    h = hc < 0.001 ? 0.001 : hc; s = sc < 0.001 ? 0.001 : sc; n = hc - start < 0.001 ? 0.001 : hc - start
+    printf "| %s | %s | `%s` | %.3f | %.3f | %.2f | %.2f | %.3f | %.3f | %.1f | %d | %s |\n", ENVIRON["CODE"],
            ENVIRON["REPORT"], ENVIRON["ARGS"], hc, sc, h / s, n / s, hw, sw, hp / 1024, bytes, ENVIRON["NOTE"] }'
 }
