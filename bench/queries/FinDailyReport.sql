@@ -9,7 +9,7 @@ SELECT * FROM "Office" WHERE AZSNumber IN (@STATIONS@) ORDER BY AZSNumber
 -- @each BTIME ETIME: SELECT date('@FROM@', '-1 day') || ' 00:00:00.000', date('@TO@', '+2 day') || ' 00:00:00.000'
 SELECT * FROM SmLog WHERE (BegTime >= '@BTIME@') AND (EndTime <= '@ETIME@')
 ;
--- @each SHIFTS: WITH RECURSIVE days(d) AS (SELECT date('@FROM@') UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '@TO@'), shifts AS (SELECT SmNum, date((julianday(BegTime) + julianday(EndTime)) / 2) AS d FROM SmLog WHERE BegTime >= '@BTIME@' AND EndTime <= '@ETIME@') SELECT coalesce((SELECT group_concat(SmNum, ', ') FROM shifts WHERE shifts.d = days.d), '0') FROM days
+-- @each SHIFTS: WITH RECURSIVE days(d) AS (SELECT date('@FROM@') UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '@TO@'), shifts AS MATERIALIZED (SELECT SmNum, date((julianday(BegTime) + julianday(EndTime)) / 2) AS d FROM SmLog WHERE BegTime >= '@BTIME@' AND EndTime <= '@ETIME@' ORDER BY SmNum) SELECT coalesce(group_concat(shifts.SmNum, ', '), '0') FROM days LEFT JOIN shifts ON shifts.d = days.d GROUP BY days.d ORDER BY days.d
 SELECT SUM(Litre) AS NalVolume, SUM(Summa) AS NalSum FROM SiloVO WHERE (CheckType=0) AND (SmNum IN (@SHIFTS@))
 ;
 SELECT SUM(Litre) AS BNVolume, SUM(Summa) AS BNSum FROM SiloVO WHERE (CheckType IN (1,2,3,4,5)) AND (SmNum IN (@SHIFTS@))
