@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "db/IsoDateTime.h"
+#include "db/StatementTrace.h"
 #include "db/StoredValues.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -123,6 +124,7 @@ std::vector<TFieldDef> TSqlDataSet::DoOpen() {
     finalSql_ = select;
   }
   Bind(statement.get());
+  ObserveStatement(statement.get());
   statement_ = std::move(statement);
   columnCount_ = columns;
   statementRow_ = -1;
@@ -197,6 +199,7 @@ std::int64_t TSqlDataSet::DoCount() {
   while (!inner.empty() && (inner.back() == ';' || static_cast<unsigned char>(inner.back()) <= ' ')) inner.pop_back();
   sqlite_detail::Statement counter = Prepare("SELECT count(*) FROM (\r\n" + inner + "\r\n)");
   Bind(counter.get());
+  ObserveStatement(counter.get());
   if (const int rc = sqlite3_step(counter.get()); rc != SQLITE_ROW) Fail("SQL error: " + database_->FailureText(rc));
   count_ = sqlite3_column_int64(counter.get(), 0);
   return *count_;

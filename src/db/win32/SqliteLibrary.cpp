@@ -51,6 +51,7 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_errmsg) \
   X(sqlite3_errstr) \
   X(sqlite3_exec) \
+  X(sqlite3_expanded_sql) \
   X(sqlite3_finalize) \
   X(sqlite3_free) \
   X(sqlite3_malloc) \
@@ -65,6 +66,7 @@ constexpr const char* kSqliteDll = "sqlite3.dll";
   X(sqlite3_result_null) \
   X(sqlite3_result_text) \
   X(sqlite3_set_authorizer) \
+  X(sqlite3_sql) \
   X(sqlite3_step) \
   X(sqlite3_stmt_readonly) \
   X(sqlite3_value_blob) \
@@ -156,6 +158,7 @@ DZ_FORWARD(const char*, sqlite3_errstr, (int rc), (rc))
 DZ_FORWARD(int, sqlite3_exec,
            (sqlite3 * db, const char* sql, int (*callback)(void*, int, char**, char**), void* arg, char** error),
            (db, sql, callback, arg, error))
+DZ_FORWARD(char*, sqlite3_expanded_sql, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_finalize, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_prepare_v2, (sqlite3 * db, const char* sql, int n, sqlite3_stmt** s, const char** tail),
            (db, sql, n, s, tail))
@@ -172,6 +175,7 @@ DZ_FORWARD(int, sqlite3_set_authorizer,
            (sqlite3 * db, int (*authorizer)(void*, int, const char*, const char*, const char*, const char*),
             void* data),
            (db, authorizer, data))
+DZ_FORWARD(const char*, sqlite3_sql, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_step, (sqlite3_stmt * s), (s))
 DZ_FORWARD(int, sqlite3_stmt_readonly, (sqlite3_stmt * s), (s))
 DZ_FORWARD(const void*, sqlite3_value_blob, (sqlite3_value * v), (v))
