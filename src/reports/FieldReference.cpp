@@ -15,17 +15,23 @@ namespace {
 bool In(const TFieldDecl& field, TFieldIn in) { return (static_cast<int>(field.In) & static_cast<int>(in)) != 0; }
 
 std::string FieldName(const TFieldDecl& field) {
-  return "`" + std::string(field.Name) + (field.Numbered ? "<n>" : "") + "`";
+  std::string name = "`";
+  return name.append(field.Name).append(field.Numbered ? "<n>`" : "`");
 }
 
 std::string Note(const TFieldDecl& field) {
+  std::string note;
   if (field.ByOption)
-    return "the variable that the template's option names: `&lt;#paramrep " + std::string(field.Name) +
-           "=Name&gt;` makes it `&lt;#Name&gt;`";
-  if (field.Numbered)
-    return "one field per column block or kind: `" + std::string(field.Name) + "1`, `" + std::string(field.Name) +
-           "2`, …";
-  return {};
+    note.append("the variable that the template's option names: `&lt;#paramrep ")
+        .append(field.Name)
+        .append("=Name&gt;` makes it `&lt;#Name&gt;`");
+  else if (field.Numbered)
+    note.append("one field per column block or kind: `")
+        .append(field.Name)
+        .append("1`, `")
+        .append(field.Name)
+        .append("2`, …");
+  return note;
 }
 
 void WriteTable(std::ostringstream& out, std::span<const TFieldDecl> fields) {

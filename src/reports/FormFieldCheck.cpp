@@ -73,7 +73,10 @@ bool Shown(const TTemplateCheck& check, const TFieldDecl& field) {
                      [&](const TTemplateFieldUse& use) { return Matches(field, use.Name); });
 }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  return quoted.append(name).append("\"");
+}
 
 }  // namespace
 

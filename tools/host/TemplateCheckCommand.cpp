@@ -30,7 +30,7 @@ std::string StationPath(const std::string& file) {
     const fs::path relative = native.lexically_relative(root);
     if (relative.empty() || *relative.begin() == "..") continue;
     std::string path = std::string(1, static_cast<char>(letter - 'a' + 'A')) + ":";
-    for (const fs::path& part : relative) path += "\\" + ToCp1251(part.string());
+    for (const fs::path& part : relative) path.append("\\").append(ToCp1251(part.string()));
     return path;
   }
 #ifdef _WIN32
