@@ -83,6 +83,7 @@ std::string Quoted(std::string_view name) {
 std::vector<TTemplateFinding> CheckFormFields(const TTemplateCheck& check, std::string_view fileName,
                                               const TReportCode* code) {
   std::vector<TTemplateFinding> findings;
+  if (!check.Read) return findings;  // a file not read has no fields to compare
   const TFieldIn in = check.Html ? TFieldIn::Template : TFieldIn::Form;
   const TScope scope = ScopeOf(fileName, check.Html, code);
   const std::string file(fileName);

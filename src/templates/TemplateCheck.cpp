@@ -99,7 +99,8 @@ bool ReadChecked(std::string_view fileName, std::string& text, std::vector<TTemp
 
 void CheckForm(std::string_view fileName, TTemplateCheck& check) {
   std::string text;
-  if (!ReadChecked(fileName, text, check.Findings)) return;
+  check.Read = ReadChecked(fileName, text, check.Findings);
+  if (!check.Read) return;
   const std::string file(fileName);
   if (text.empty()) check.Findings.push_back({file, 0, "the form is empty: the report would print nothing"});
   TFormReading reading;
@@ -211,7 +212,8 @@ void ScanTemplate(std::string_view fileName, const std::string& text, int depth,
 
 void CheckHtml(std::string_view fileName, TTemplateCheck& check) {
   std::string text;
-  if (!ReadChecked(fileName, text, check.Findings)) return;
+  check.Read = ReadChecked(fileName, text, check.Findings);
+  if (!check.Read) return;
   const std::string file(fileName);
   ScanTemplate(fileName, text, 0, check);
 

@@ -27,6 +27,7 @@ struct TTemplateFieldUse {
 
 struct TTemplateCheck {
   bool Html = false;
+  bool Read = false;  // whether the file itself could be read (its findings say why not)
   std::vector<TTemplateFinding> Findings;
   std::vector<TTemplateFieldUse> Fields;
   // The template's options ("&lt;#paramrep Name=Value&gt;"), name and value.

@@ -57,6 +57,14 @@ TEST_F(TemplateCheckCommand, ATemplatesIncludesAreLookedForBesideIt) {
                                "/foot.html): nothing is included\n");
 }
 
+// A file that cannot be read says so alone: it has no fields for the report's to be compared with.
+TEST_F(TemplateCheckCommand, AMissingFileIsTheOnlyFinding) {
+  const std::string form = dir_.path() + "/history.frm";
+  const test::CommandResult result = Check(ShellQuoted(form) + " --code 10");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, form + ": the file does not exist\n");
+}
+
 TEST_F(TemplateCheckCommand, AWrongCommandLineIsRefused) {
   for (const std::string& arguments :
        {std::string("x.frm --code 200"), std::string("x.frm 9"), std::string("x.frm --code nine")}) {
