@@ -57,6 +57,30 @@ TEST_F(TemplateCheckCommand, ATemplatesIncludesAreLookedForBesideIt) {
                                "/foot.html): nothing is included\n");
 }
 
+// An editor reads the findings top to bottom: errors by line, those of the whole file after
+// them, the notes last, whatever order the checks found them in.
+TEST_F(TemplateCheckCommand, FindingsComeInTheOrderOfTheFile) {
+  const std::string page = Write("history.html",
+                                 "<p>&lt;#Group&gt;</p>\n<p>&amp;lt;#TrkN&amp;gt;</p>\n<p><#Summa></p>\n"
+                                 "<p>&lt;#Nonesuch&gt;</p>\n");
+  const test::CommandResult result = Check(ShellQuoted(page) + " --code 10");
+  EXPECT_EQ(result.status, 1);
+  const std::size_t escaped = result.output.find(page + ":2: a directive escaped twice");
+  const std::size_t markup = result.output.find(page + ":3: a directive written as markup");
+  const std::size_t unknown = result.output.find(page + ":4: report 10 never sets the field \"Nonesuch\"");
+  const std::size_t group = result.output.find(page + ": \"&lt;#Group&gt;\" without");
+  const std::size_t note = result.output.find(page + ": note: ");
+  ASSERT_NE(escaped, std::string::npos) << result.output;
+  ASSERT_NE(markup, std::string::npos) << result.output;
+  ASSERT_NE(unknown, std::string::npos) << result.output;
+  ASSERT_NE(group, std::string::npos) << result.output;
+  ASSERT_NE(note, std::string::npos) << result.output;
+  EXPECT_LT(escaped, markup);
+  EXPECT_LT(markup, unknown);
+  EXPECT_LT(unknown, group);
+  EXPECT_LT(group, note);
+}
+
 // A file that cannot be read says so alone: it has no fields for the report's to be compared with.
 TEST_F(TemplateCheckCommand, AMissingFileIsTheOnlyFinding) {
   const std::string form = dir_.path() + "/history.frm";

@@ -1,8 +1,11 @@
 #include "TemplateCheckCommand.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "HostValues.h"
 #include "platform/Paths.h"
@@ -53,12 +56,21 @@ int CheckTemplate(const std::string& file, std::optional<int> code, std::ostream
   dz::TTemplateCheck check = dz::CheckTemplateFile(path);
   std::vector<dz::TTemplateFinding> findings = std::move(check.Findings);
   for (dz::TTemplateFinding& finding : dz::CheckFormFields(check, path, entry)) findings.push_back(std::move(finding));
+  // In the order an editor goes through the file: what is wrong before the notes, the checked
+  // file before its includes, by line, and what concerns a whole file after its lines.
+  std::stable_sort(findings.begin(), findings.end(), [&](const dz::TTemplateFinding& a, const dz::TTemplateFinding& b) {
+    const auto key = [&](const dz::TTemplateFinding& f) {
+      return std::tuple(f.Note, f.File != path, f.File, f.Line == 0, f.Line);
+    };
+    return key(a) < key(b);
+  });
 
   // Files are named as the user knows them: the checked one as given, the borrowed drive as
   // the directory it stands for.
   const auto named = [&](std::string text) {
-    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + file.size()))
-      text.replace(at, path.size(), ToCp1251(file));
+    const std::string given = ToCp1251(file);
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + given.size()))
+      text.replace(at, path.size(), given);
     if (path.starts_with(kBorrowedDrive)) {
       const std::string directory =
           ToCp1251(fs::absolute(fs::path(file)).lexically_normal().parent_path().string()) + "/";
