@@ -44,9 +44,10 @@ bool ReadPlainDecimal(std::string_view text, char separator, char refused, long 
     if (fraction == 0 || p != end) return false;
   }
   if (whole + fraction > 19) return false;
-  long double scale = 1;
-  for (int k = 0; k < fraction; ++k) scale *= 10;
-  const long double magnitude = static_cast<long double>(digits) / scale;
+  // Every power up to 10^19 is exact in long double.
+  static constexpr long double kScales[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                            1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+  const long double magnitude = static_cast<long double>(digits) / kScales[fraction];
   value = negative ? -magnitude : magnitude;
   decimals = fraction;
   return true;
