@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -33,6 +34,25 @@ bool MayHoldDirective(std::string_view text) {
 }
 
 std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
+
+// THTMLPart::FillNamedSlots, written out here: it runs for every value set by variable.
+void FillSlots(THTMLPart& part, std::span<const std::uint32_t> slots, std::string_view value) {
+  if (part.AnyUnset(slots)) part.FillNamedSlotsWith(slots, [value](std::string& bytes) { bytes.append(value); });
+}
+
+// EqualBytes for the formats of a record's numbers, most of them 4 to 8 bytes: two words each.
+bool SameFormat(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size() || n < 4 || n > 8) return EqualBytes(a, b);
+  const auto word = [n](std::string_view text) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, text.data(), 4);
+    std::memcpy(&high, text.data() + n - 4, 4);
+    return low | std::uint64_t{high} << 32;
+  };
+  return word(a) == word(b);
+}
 
 // THTMLPart::LacksDirectiveCharacters for the formats and values set per record, most of them
 // 4 to 8 bytes: read as one word (two overlapping halves), each byte compared with "&" and "#"
@@ -63,6 +83,8 @@ void THTML_Jet::SetParam(TVariable variable, std::string_view value) {
 
 const THTMLNameIndex::Entry& THTML_Jet::EntryOf(std::string_view name, THTMLNameIndex::Pinned* pinned,
                                                 std::span<THTMLPart* const, THTMLNameIndex::kParts> parts) {
+  // From record to record no form changes: a pinned entry is then answered here, without a call.
+  if (pinned != nullptr && pinned->entry.generation == THTMLPart::FormGeneration()) return pinned->entry;
   return pinned != nullptr ? THTMLNameIndex::Refresh(*pinned, parts) : names_.Lookup(name, parts);
 }
 
@@ -89,7 +111,7 @@ void THTML_Jet::SetParamAt(std::string_view name, TNamed* named, std::string_vie
   const THTMLNameIndex::Entry& entry = EntryOf(name, named != nullptr ? named->pinned : nullptr, parts);
   THTMLNameIndex::ForEachVisited(entry, [&](std::size_t i) {
     if (entry.serial[i] != 0)
-      parts[i]->FillNamedSlots(entry.slots[i].plain, text);
+      FillSlots(*parts[i], entry.slots[i].plain, text);
     else
       replace(i);
   });
@@ -127,7 +149,7 @@ void THTML_Jet::SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned
       inert = THTMLPart::IsInertValue(rendered_);
     }
     if (inert)
-      parts[i]->FillNamedSlots(slots.plain, *rendered);
+      FillSlots(*parts[i], slots.plain, *rendered);
     else
       substitute(*parts[i]);
   });
@@ -223,7 +245,8 @@ void THTML_Jet::SetNumParamAt(std::string_view name, TNamed* named, std::string_
   // A number prints digits, signs, exponent letters, the separators, the currency string and
   // the format's own text: without "&" or "#" among those, its text holds no piece of a
   // directive.
-  const TFormatSettings& settings = RepFormatSettings();
+  // The record lives as long as the program (see RepFormatSettings.h).
+  static const TFormatSettings& settings = RepFormatSettings();
   const auto plainSeparator = [](char c) { return c != '&' && c != '#'; };
   const bool plainFormat = LacksDirectiveBytes(format);
   const bool renderedInert = plainFormat && plainSeparator(settings.ThousandSeparator) &&
@@ -252,7 +275,7 @@ void THTML_Jet::SetNumParamAt(std::string_view name, TNamed* named, std::string_
   if (named != nullptr && named->sumEpoch == sumsEpoch_ && named->sum < sums_.size()) {
     RunningSum& sum = sums_[named->sum];
     sum.sum += value;
-    if (!EqualBytes(sum.format, format)) sum.format.assign(format);
+    if (!SameFormat(sum.format, format)) sum.format.assign(format);
   } else {
     AddToSum(name, named, format, value);
   }

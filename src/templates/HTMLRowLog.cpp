@@ -1,5 +1,7 @@
 #include "templates/HTMLRowLog.h"
 
+#include <cstring>
+
 namespace dz {
 namespace {
 
@@ -15,11 +17,10 @@ bool EndsInTagOpening(std::string_view bytes, const THTMLPart::ValueRef& ref) {
 // cell (a "<nobr>" wrapper is fine).
 bool KeepsRowStructure(std::string_view bytes) {
   const auto isT = [](char c) { return (c | 0x20) == 't'; };
-  // Most rows' values hold no "t" at all: a pass without branches tells, its bytes or-ed
-  // together (a sum would widen every byte).
-  unsigned char anyT = 0;
-  for (const char c : bytes) anyT |= static_cast<unsigned char>(isT(c));
-  if (anyT == 0) return true;
+  // Most rows' values hold no "t" at all: two library searches, many bytes at a step, tell.
+  if (std::memchr(bytes.data(), 't', bytes.size()) == nullptr &&
+      std::memchr(bytes.data(), 'T', bytes.size()) == nullptr)
+    return true;
   const std::size_t n = bytes.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (bytes[i] != '<') continue;
