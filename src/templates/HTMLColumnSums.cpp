@@ -296,11 +296,7 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
 bool ReadCellNumber(const THTML_Process& process, const TFormatSettings& settings, std::string_view cell, double& value,
                     int& precision) {
   // The usual cell, a plain number alone, shows itself: it is read as it stands.
-  long double parsed = 0;
-  if (ReadPlainDecimal(cell, settings.DecimalSeparator, settings.ThousandSeparator, parsed, precision)) {
-    value = static_cast<double>(parsed);
-    return true;
-  }
+  if (ReadPlainDecimal(cell, settings.DecimalSeparator, settings.ThousandSeparator, value, precision)) return true;
   return ReadShownNumber(process.CellText(cell), settings, value, precision);
 }
 
