@@ -15,11 +15,10 @@ int DecimalsShown(std::string_view number, char separator) {
   return at == std::string_view::npos ? 0 : static_cast<int>(number.size() - at - 1);
 }
 
-}  // namespace
-
 // The digits as an integer divided by a power of ten, both exact in long double, give the one
 // correctly rounded quotient that parsing the text gives.
-bool ReadPlainDecimal(std::string_view text, char separator, char refused, long double& value, int& decimals) {
+template <class Real>
+bool ReadPlainDecimalAs(std::string_view text, char separator, char refused, Real& value, int& decimals) {
   // A refused character other than a digit, the sign or the separator fails the reading below.
   if (refused != '\0' && ((refused >= '0' && refused <= '9') || refused == '-' || refused == separator) &&
       text.find(refused) != std::string_view::npos)
@@ -44,12 +43,23 @@ bool ReadPlainDecimal(std::string_view text, char separator, char refused, long 
     if (fraction == 0 || p != end) return false;
   }
   if (whole + fraction > 19) return false;
-  long double scale = 1;
-  for (int k = 0; k < fraction; ++k) scale *= 10;
-  const long double magnitude = static_cast<long double>(digits) / scale;
-  value = negative ? -magnitude : magnitude;
+  // Every power up to 10^19 is exact in long double.
+  static constexpr long double kScales[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                            1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+  const long double magnitude = static_cast<long double>(digits) / kScales[fraction];
+  value = static_cast<Real>(negative ? -magnitude : magnitude);
   decimals = fraction;
   return true;
+}
+
+}  // namespace
+
+bool ReadPlainDecimal(std::string_view text, char separator, char refused, long double& value, int& decimals) {
+  return ReadPlainDecimalAs(text, separator, refused, value, decimals);
+}
+
+bool ReadPlainDecimal(std::string_view text, char separator, char refused, double& value, int& decimals) {
+  return ReadPlainDecimalAs(text, separator, refused, value, decimals);
 }
 
 bool ReadShownNumber(std::string_view text, const TFormatSettings& settings, double& value, int& precision) {

@@ -13,6 +13,9 @@ namespace dz {
 // separator. False for any other text, and for a text holding `refused` (unless '\0'), which
 // are left to TryStrToFloat.
 bool ReadPlainDecimal(std::string_view text, char separator, char refused, long double& value, int& decimals);
+// The same value rounded to double, as a sum over many cells wants it: handed over in a register
+// rather than through an extended value in memory.
+bool ReadPlainDecimal(std::string_view text, char separator, char refused, double& value, int& decimals);
 
 // Reads the number a shown text holds: trimmed, the thousands separators dropped, then the
 // leading run of digits, minus signs and decimal separators, read with `settings`; `precision`

@@ -57,7 +57,8 @@ std::string FirstDirectiveName(std::string_view cell) {
 
 std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find('^')); }
 
-bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision);
+bool ReadCellNumber(const THTML_Process& process, const TFormatSettings& settings, std::string_view cell, double& value,
+                    int& precision);
 
 // Detail rows of the current group split into rows, their cells parsed on first use.
 class GroupRows {
@@ -114,12 +115,12 @@ bool OnlyTagsAndBlanks(std::string_view text) {
 // Whether every "<" of a value closes within it: its tags then end inside the value, and the
 // cell's text is read from the value alone.
 bool TagsClosedWithin(std::string_view value) {
-  bool open = false;
-  for (const char c : value) {
-    if (c == '<') open = true;
-    if (c == '>') open = false;
+  // The last of "<" and ">" tells.
+  for (std::size_t i = value.size(); i-- > 0;) {
+    if (value[i] == '>') return true;
+    if (value[i] == '<') return false;
   }
-  return !open;
+  return true;
 }
 
 // The cells of the logged detail rows: the pristine detail part as AddRow emits it with every
@@ -169,14 +170,10 @@ class LoggedCells {
         std::string_view(blanked_).substr(rows_[row].begin, rows_[row].end - rows_[row].begin);
     std::string_view cell;
     if (THTML_Process::FindTag(rowText, "td", 0) != std::string_view::npos) {
-      std::vector<TCellSpan> cells;
-      try {
-        cells = process_.Cells(rowText);
-      } catch (const Exception&) {
-        return false;
-      }
+      const std::vector<TCellSpan>* cells = RowCells(row, rowText);
+      if (cells == nullptr) return false;
       long pos = 0;
-      for (const TCellSpan& span : cells) {
+      for (const TCellSpan& span : *cells) {
         if (column >= pos && column < pos + span.colSpan) {
           cell = rowText.substr(span.begin, span.end - span.begin);
           break;
@@ -189,6 +186,7 @@ class LoggedCells {
     const std::size_t cellEnd = cellBegin + cell.size();
     if (SumSingleSlotCell(log, cellBegin, cellEnd, sum, precision)) return true;
     std::string text;
+    const TFormatSettings& settings = RepFormatSettings();
     for (std::size_t r = 0; r < log.Rows(); ++r) {
       text.clear();
       std::size_t copied = cellBegin;
@@ -201,7 +199,7 @@ class LoggedCells {
       if (!cell.empty()) text.append(blanked_, copied, cellEnd - copied);
       double value = 0;
       int cellPrecision = 0;
-      if (ReadCellNumber(process_, text, value, cellPrecision)) {
+      if (ReadCellNumber(process_, settings, text, value, cellPrecision)) {
         sum += value;
         precision = cellPrecision;
       }
@@ -210,11 +208,26 @@ class LoggedCells {
   }
 
  private:
+  // The cells of row `row` of the blanked part, split once for all the columns summed; null
+  // when they cannot be split.
+  const std::vector<TCellSpan>* RowCells(std::size_t row, std::string_view rowText) {
+    if (rowCells_.size() != rows_.size()) rowCells_.resize(rows_.size());
+    std::optional<std::vector<TCellSpan>>& cells = rowCells_[row];
+    if (!cells) {
+      try {
+        cells = process_.Cells(rowText);
+      } catch (const Exception&) {
+        return nullptr;
+      }
+    }
+    return &*cells;
+  }
+
   // The usual cell, one value between tags: each logged row's cell shows what its value shows,
   // read from the value alone unless a tag of it runs on into the cell. False when the cell is
   // of another kind.
   bool SumSingleSlotCell(const THTMLRowLog& log, std::size_t cellBegin, std::size_t cellEnd, double& sum,
-                         int& precision) const {
+                         int& precision) {
     if (cellBegin == cellEnd) return false;
     std::size_t only = slotAt_.size();
     for (std::size_t slot = 0; slot < slotAt_.size(); ++slot) {
@@ -227,14 +240,16 @@ class LoggedCells {
     if (!OnlyTagsAndBlanks(blanked.substr(cellBegin, slotAt_[only] - cellBegin)) ||
         !OnlyTagsAndBlanks(blanked.substr(slotAt_[only] + blankLength_, cellEnd - slotAt_[only] - blankLength_)))
       return false;
+    values_.clear();
     for (std::size_t r = 0; r < log.Rows(); ++r) {
-      const std::string_view value = log.Value(r, only);
-      if (!TagsClosedWithin(value)) return false;
+      values_.push_back(log.Value(r, only));
+      if (!TagsClosedWithin(values_.back())) return false;
     }
-    for (std::size_t r = 0; r < log.Rows(); ++r) {
+    const TFormatSettings& settings = RepFormatSettings();
+    for (const std::string_view shown : values_) {
       double value = 0;
       int cellPrecision = 0;
-      if (ReadCellNumber(process_, log.Value(r, only), value, cellPrecision)) {
+      if (ReadCellNumber(process_, settings, shown, value, cellPrecision)) {
         sum += value;
         precision = cellPrecision;
       }
@@ -247,6 +262,8 @@ class LoggedCells {
   std::vector<std::size_t> slotAt_;
   std::size_t blankLength_ = 0;
   std::vector<TTextSpan> rows_;
+  std::vector<std::optional<std::vector<TCellSpan>>> rowCells_;
+  std::vector<std::string_view> values_;  // SumSingleSlotCell's, their storage kept from column to column
   bool usable_ = false;
 };
 
@@ -276,14 +293,10 @@ std::optional<ColumnRef> FindColumn(GroupRows& repeat, const IndexedName& variab
 }
 
 // Reads the number shown in a cell; false when the cell shows none.
-bool ReadCellNumber(const THTML_Process& process, std::string_view cell, double& value, int& precision) {
+bool ReadCellNumber(const THTML_Process& process, const TFormatSettings& settings, std::string_view cell, double& value,
+                    int& precision) {
   // The usual cell, a plain number alone, shows itself: it is read as it stands.
-  const TFormatSettings& settings = RepFormatSettings();
-  long double parsed = 0;
-  if (ReadPlainDecimal(cell, settings.DecimalSeparator, settings.ThousandSeparator, parsed, precision)) {
-    value = static_cast<double>(parsed);
-    return true;
-  }
+  if (ReadPlainDecimal(cell, settings.DecimalSeparator, settings.ThousandSeparator, value, precision)) return true;
   return ReadShownNumber(process.CellText(cell), settings, value, precision);
 }
 
@@ -340,7 +353,7 @@ void THTML_Jet::SumColumns() {
           for (std::size_t r = column->row; r < dataRows; r += static_cast<std::size_t>(repeatRowCount_)) {
             double value = 0;
             int cellPrecision = 0;
-            if (ReadCellNumber(process, data->CellAt(r, column->column), value, cellPrecision)) {
+            if (ReadCellNumber(process, RepFormatSettings(), data->CellAt(r, column->column), value, cellPrecision)) {
               sum += value;
               precision = cellPrecision;
             }

@@ -41,7 +41,20 @@ THTML_Jet::THTML_Jet(std::string_view templateFileName, std::string_view /*outFi
     : templateFileName_(
           AlternativeFormFileName(templateFileName, UseAlternativeForms && templateFileName != kTextNotFromFile)),
       colRepeat_(colCount >= 0 && colRepeat),
-      colCount_(std::max(colCount, 0)) {}
+      colCount_(std::max(colCount, 0)),
+      mainParts_{&before_,
+                 &after_,
+                 &headRows_.working,
+                 &repeatRows_.working,
+                 &groupHeader_.working,
+                 &groupHeadRows_.working,
+                 &groupFooter_.working,
+                 &groupFootRows_.working,
+                 &tableEnd_.working} {}
+
+THTML_Jet::TVariable THTML_Jet::Variable(std::string_view name) {
+  return TVariable(&variables_.emplace_back(TNamed{.pinned = &names_.Pin(name)}));
+}
 
 void THTML_Jet::Reset() {
   paramRep_.Clear();
@@ -62,7 +75,7 @@ void THTML_Jet::Reset() {
   groups_.Clear();
   tables_.Clear();
   result_.clear();
-  sums_.clear();
+  ClearSums();
   names_.Clear();
 }
 
@@ -234,7 +247,7 @@ void THTML_Jet::EndGroup() {
   rowNo_ = 0;
   rowLog_.Clear(sumsWanted_);
   itogRows_.Restore();
-  sums_.clear();
+  ClearSums();
 }
 
 void THTML_Jet::EndTable() {

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@
 namespace dz {
 
 class THTML_Jet {
+  struct TNamed;
+
  public:
   // The HTML engine's switch, set by the dispatcher on every request: when on, an alternative
   // template file is preferred (see AlternativeForms.h). Not synchronised.
@@ -53,10 +57,10 @@ class THTML_Jet {
 
    private:
     friend class THTML_Jet;
-    explicit TVariable(THTMLNameIndex::Pinned* pinned) : pinned_(pinned) {}
-    THTMLNameIndex::Pinned* pinned_ = nullptr;
+    explicit TVariable(TNamed* named) : named_(named) {}
+    TNamed* named_ = nullptr;
   };
-  TVariable Variable(std::string_view name) { return TVariable(&names_.Pin(name)); }
+  TVariable Variable(std::string_view name);
 
   // Value operations. Names are matched without regard to case.
   // SetParam: every "&lt;#Name&gt;" of the main parts becomes Value ("&nbsp;" when empty).
@@ -139,6 +143,13 @@ class THTML_Jet {
     std::string format;
   };
 
+  // A variable named by Variable: its index entry, and the running sum it added to last.
+  struct TNamed {
+    THTMLNameIndex::Pinned* pinned = nullptr;
+    std::size_t sum = 0;  // its index in sums_ while sumEpoch is sumsEpoch_
+    std::uint64_t sumEpoch = ~std::uint64_t{0};
+  };
+
   void Reset();
   bool ReadTemplate();
   bool ExpandIncludes();
@@ -147,7 +158,6 @@ class THTML_Jet {
   void RepeatColumns();
   void FixPristineParts();
 
-  std::array<THTMLPart*, 9> MainParts();
   // Number and date substitution into each of `parts`.
   static void SubstituteNumber(std::span<THTMLPart* const> parts, std::string_view name, std::string_view format,
                                double value);
@@ -165,12 +175,18 @@ class THTML_Jet {
   template <class Render, class Substitute>
   void SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned, bool formatMayHoldDirective,
                   bool renderedInert, const Render& render, const Substitute& substitute);
-  void SetParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view value);
-  void SetNumParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format, double value,
+  void SetParamAt(std::string_view name, TNamed* named, std::string_view value);
+  void SetNumParamAt(std::string_view name, TNamed* named, std::string_view format, double value,
                      const std::string* rendered);
   void SetDateParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format, TDateTime value,
                       const std::string* rendered);
-  void AddToSum(std::string_view name, std::string_view format, double value);
+  void ClearSums() {
+    sums_.clear();
+    ++sumsEpoch_;
+  }
+  // `named`, when given, is the variable of `name`: it is told where the sum is, so that its
+  // next value is added without a search (see SetNumParamAt).
+  void AddToSum(std::string_view name, TNamed* named, std::string_view format, double value);
   void SetTotalParam(THTMLPart& part, std::string_view name, std::string_view value);
 
   std::string templateFileName_;
@@ -208,10 +224,15 @@ class THTML_Jet {
   bool groupOutside_ = false;
   bool groupInside_ = false;
 
+  // The parts every "&lt;#Name&gt;" is set into, in the order THTMLNameIndex numbers them.
+  const std::array<THTMLPart*, THTMLNameIndex::kParts> mainParts_;
+
   std::vector<RunningSum> sums_;
-  std::size_t nextSum_ = 0;  // where AddToSum looks first
+  std::size_t nextSum_ = 0;      // where AddToSum looks first
+  std::uint64_t sumsEpoch_ = 0;  // changes whenever sums_ is emptied
   THTMLNameIndex names_;
-  std::string rendered_;  // SetIndexed's text, its storage kept from value to value
+  std::deque<TNamed> variables_;  // stable addresses
+  std::string rendered_;          // SetIndexed's text, its storage kept from value to value
 };
 
 }  // namespace dz

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "runtime/Cp1251.h"
 #include "runtime/Exceptions.h"
@@ -33,62 +35,93 @@ bool MayHoldDirective(std::string_view text) {
 
 std::string FormatNumber(std::string_view format, double value) { return Format(format, {value}, RepFormatSettings()); }
 
-}  // namespace
-
-std::array<THTMLPart*, 9> THTML_Jet::MainParts() {
-  return {&before_,
-          &after_,
-          &headRows_.working,
-          &repeatRows_.working,
-          &groupHeader_.working,
-          &groupHeadRows_.working,
-          &groupFooter_.working,
-          &groupFootRows_.working,
-          &tableEnd_.working};
+// THTMLPart::FillNamedSlots, written out here: it runs for every value set by variable.
+void FillSlots(THTMLPart& part, std::span<const std::uint32_t> slots, std::string_view value) {
+  if (part.AnyUnset(slots)) part.FillNamedSlotsWith(slots, [value](std::string& bytes) { bytes.append(value); });
 }
+
+// EqualBytes for the formats of a record's numbers, most of them 4 to 8 bytes: two words each.
+bool SameFormat(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size() || n < 4 || n > 8) return EqualBytes(a, b);
+  const auto word = [n](std::string_view text) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, text.data(), 4);
+    std::memcpy(&high, text.data() + n - 4, 4);
+    return low | std::uint64_t{high} << 32;
+  };
+  return word(a) == word(b);
+}
+
+// THTMLPart::LacksDirectiveCharacters for the formats and values set per record, most of them
+// 4 to 8 bytes: read as one word (two overlapping halves), each byte compared with "&" and "#"
+// at once.
+bool LacksDirectiveBytes(std::string_view text) {
+  const std::size_t n = text.size();
+  if (n < 4 || n > 8) return THTMLPart::LacksDirectiveCharacters(text);
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, text.data(), 4);
+  std::memcpy(&high, text.data() + n - 4, 4);
+  const std::uint64_t word = low | std::uint64_t{high} << 32;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  // A byte of x is zero exactly when the same byte of word is c.
+  const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & (kOnes << 7); };
+  return (zeroByte(word ^ (kOnes * '&')) | zeroByte(word ^ (kOnes * '#'))) == 0;
+}
+
+}  // namespace
 
 std::string THTML_Jet::NoBr(std::string_view text) { return dz::NoBr(text); }
 
 void THTML_Jet::SetParam(std::string_view name, std::string_view value) { SetParamAt(name, nullptr, value); }
 
 void THTML_Jet::SetParam(TVariable variable, std::string_view value) {
-  SetParamAt(variable.pinned_->name, variable.pinned_, value);
+  SetParamAt(variable.named_->pinned->name, variable.named_, value);
 }
 
 const THTMLNameIndex::Entry& THTML_Jet::EntryOf(std::string_view name, THTMLNameIndex::Pinned* pinned,
                                                 std::span<THTMLPart* const, THTMLNameIndex::kParts> parts) {
+  // From record to record no form changes: a pinned entry is then answered here, without a call.
+  if (pinned != nullptr && pinned->entry.generation == THTMLPart::FormGeneration()) return pinned->entry;
   return pinned != nullptr ? THTMLNameIndex::Refresh(*pinned, parts) : names_.Lookup(name, parts);
 }
 
-void THTML_Jet::SetParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view value) {
+void THTML_Jet::SetParamAt(std::string_view name, TNamed* named, std::string_view value) {
   const std::string_view text = value.empty() ? std::string_view("&nbsp;") : value;
-  const bool plain = THTMLPart::LacksDirectiveCharacters(text);
+  const bool plain = LacksDirectiveBytes(text);
   const bool directives = !plain && MayHoldDirective(text);
   const EditResult changed = directives ? EditResult::ChangedWithDirectives : EditResult::Changed;
   const bool inert = plain || (!directives && THTMLPart::IsInertValue(text));
-  const std::array<THTMLPart*, 9> parts = MainParts();
-  const THTMLNameIndex::Entry* entry =
-      inert && THTMLNameIndex::Indexable(name) ? &EntryOf(name, pinned, parts) : nullptr;
+  const auto& parts = mainParts_;
   std::string key;
   std::size_t bit = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (entry != nullptr && entry->serial[i] != 0) {
-      if (entry->Holds(i)) parts[i]->FillNamedSlots(entry->slots[i].plain, text);
-      continue;
-    }
+  const auto replace = [&](std::size_t i) {
     if (key.empty()) {
       key = PartKey(name);
       bit = THTMLPart::KeyBit(key);
     }
     if (parts[i]->MayHold(key, bit)) parts[i]->ReplaceVariable(key, name, text, inert, changed);
+  };
+  if (!inert || !(named != nullptr ? named->pinned->indexable : THTMLNameIndex::Indexable(name))) {
+    for (std::size_t i = 0; i < parts.size(); ++i) replace(i);
+    return;
   }
+  const THTMLNameIndex::Entry& entry = EntryOf(name, named != nullptr ? named->pinned : nullptr, parts);
+  THTMLNameIndex::ForEachVisited(entry, [&](std::size_t i) {
+    if (entry.serial[i] != 0)
+      FillSlots(*parts[i], entry.slots[i].plain, text);
+    else
+      replace(i);
+  });
 }
 
 template <class Render, class Substitute>
 void THTML_Jet::SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned, bool formatMayHoldDirective,
                            bool renderedInert, const Render& render, const Substitute& substitute) {
-  const std::array<THTMLPart*, 9> parts = MainParts();
-  if (!THTMLNameIndex::Indexable(name)) {
+  const auto& parts = mainParts_;
+  if (!(pinned != nullptr ? pinned->indexable : THTMLNameIndex::Indexable(name))) {
     for (THTMLPart* part : parts) substitute(*part);
     return;
   }
@@ -97,18 +130,17 @@ void THTML_Jet::SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned
   // it is written once into that part and copied only into further ones.
   std::optional<std::string_view> rendered;
   bool inert = false;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  THTMLNameIndex::ForEachVisited(entry, [&](std::size_t i) {
     const THTMLPart::NamedSlots& slots = entry.slots[i];
-    if (entry.serial[i] != 0 && !entry.Holds(i)) continue;
     if (entry.serial[i] == 0 || slots.function || formatMayHoldDirective) {
       substitute(*parts[i]);
-      continue;
+      return;
     }
-    if (!parts[i]->AnyUnset(slots.plain)) continue;
+    if (!parts[i]->AnyUnset(slots.plain)) return;
     if (!rendered && renderedInert) {
       rendered = parts[i]->FillNamedSlotsWith(slots.plain, render);
       inert = true;
-      continue;
+      return;
     }
     if (!rendered) {
       rendered_.clear();
@@ -117,10 +149,10 @@ void THTML_Jet::SetIndexed(std::string_view name, THTMLNameIndex::Pinned* pinned
       inert = THTMLPart::IsInertValue(rendered_);
     }
     if (inert)
-      parts[i]->FillNamedSlots(slots.plain, *rendered);
+      FillSlots(*parts[i], slots.plain, *rendered);
     else
       substitute(*parts[i]);
-  }
+  });
 }
 
 // The renderings are built once per call, not per part: most parts do not hold the variable.
@@ -174,7 +206,7 @@ void THTML_Jet::SubstituteDate(std::span<THTMLPart* const> parts, std::string_vi
   }
 }
 
-void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double value) {
+void THTML_Jet::AddToSum(std::string_view name, TNamed* named, std::string_view format, double value) {
   // Names differing only in case share one sum, so at most one sum matches: the exact
   // spelling, which builders repeat, is looked for before comparing without case, and first
   // in the sum after the last one added to, as builders set a row's numbers in one order.
@@ -185,6 +217,11 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
     sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return s.name == name; });
   if (sum == sums_.end())
     sum = std::find_if(sums_.begin(), sums_.end(), [name](const RunningSum& s) { return AnsiSameText(s.name, name); });
+  const std::size_t index = static_cast<std::size_t>(sum - sums_.begin());
+  if (named != nullptr) {
+    named->sum = index;
+    named->sumEpoch = sumsEpoch_;
+  }
   if (sum == sums_.end()) {
     sums_.push_back({std::string(name), value, std::string(format)});
     nextSum_ = 0;
@@ -192,7 +229,7 @@ void THTML_Jet::AddToSum(std::string_view name, std::string_view format, double 
   }
   sum->sum += value;
   if (!EqualBytes(sum->format, format)) sum->format.assign(format);
-  nextSum_ = static_cast<std::size_t>(sum - sums_.begin()) + 1;
+  nextSum_ = index + 1;
 }
 
 void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, double value) {
@@ -200,21 +237,23 @@ void THTML_Jet::SetNumParam(std::string_view name, std::string_view format, doub
 }
 
 void THTML_Jet::SetNumParam(TVariable variable, std::string_view format, double value, const std::string* rendered) {
-  SetNumParamAt(variable.pinned_->name, variable.pinned_, format, value, rendered);
+  SetNumParamAt(variable.named_->pinned->name, variable.named_, format, value, rendered);
 }
 
-void THTML_Jet::SetNumParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format,
-                              double value, const std::string* rendered) {
+void THTML_Jet::SetNumParamAt(std::string_view name, TNamed* named, std::string_view format, double value,
+                              const std::string* rendered) {
   // A number prints digits, signs, exponent letters, the separators, the currency string and
   // the format's own text: without "&" or "#" among those, its text holds no piece of a
   // directive.
-  const TFormatSettings& settings = RepFormatSettings();
-  const char separators[] = {settings.ThousandSeparator, settings.DecimalSeparator};
-  const bool renderedInert = THTMLPart::LacksDirectiveCharacters(format) &&
-                             THTMLPart::LacksDirectiveCharacters(std::string_view(separators, 2)) &&
+  // The record lives as long as the program (see RepFormatSettings.h).
+  static const TFormatSettings& settings = RepFormatSettings();
+  const auto plainSeparator = [](char c) { return c != '&' && c != '#'; };
+  const bool plainFormat = LacksDirectiveBytes(format);
+  const bool renderedInert = plainFormat && plainSeparator(settings.ThousandSeparator) &&
+                             plainSeparator(settings.DecimalSeparator) &&
                              THTMLPart::LacksDirectiveCharacters(settings.CurrencyString);
   SetIndexed(
-      name, pinned, MayHoldDirective(format), renderedInert,
+      name, named != nullptr ? named->pinned : nullptr, !plainFormat && MayHoldDirective(format), renderedInert,
       [&](std::string& text) {
         if (std::isnan(value)) {
           text.append(format);
@@ -231,7 +270,15 @@ void THTML_Jet::SetNumParamAt(std::string_view name, THTMLNameIndex::Pinned* pin
         THTMLPart* const one = &part;
         SubstituteNumber({&one, 1}, name, format, value);
       });
-  if (!std::isnan(value)) AddToSum(name, format, value);
+  if (std::isnan(value)) return;
+  // A variable's sum stays where it was found until the sums are emptied.
+  if (named != nullptr && named->sumEpoch == sumsEpoch_ && named->sum < sums_.size()) {
+    RunningSum& sum = sums_[named->sum];
+    sum.sum += value;
+    if (!SameFormat(sum.format, format)) sum.format.assign(format);
+  } else {
+    AddToSum(name, named, format, value);
+  }
 }
 
 void THTML_Jet::SetIntParam(std::string_view name, double value) { SetNumParam(name, "%.0f", value); }
@@ -242,7 +289,7 @@ void THTML_Jet::SetDateParam(std::string_view name, std::string_view format, TDa
 
 void THTML_Jet::SetDateParam(TVariable variable, std::string_view format, TDateTime value,
                              const std::string* rendered) {
-  SetDateParamAt(variable.pinned_->name, variable.pinned_, format, value, rendered);
+  SetDateParamAt(variable.named_->pinned->name, variable.named_->pinned, format, value, rendered);
 }
 
 void THTML_Jet::SetDateParamAt(std::string_view name, THTMLNameIndex::Pinned* pinned, std::string_view format,

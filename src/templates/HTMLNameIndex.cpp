@@ -31,6 +31,7 @@ const THTMLNameIndex::Entry& THTMLNameIndex::Lookup(std::string_view name, std::
 THTMLNameIndex::Pinned& THTMLNameIndex::Pin(std::string_view name) {
   Pinned& pinned = pinned_.emplace_back(Pinned{std::string(name), Entry{}});
   pinned.entry.lowerName = LowerName(name);
+  pinned.indexable = Indexable(name);
   return pinned;
 }
 
@@ -44,6 +45,9 @@ const THTMLNameIndex::Entry& THTMLNameIndex::Refresh(Entry& entry, std::span<THT
     entry.serial[i] = serial;
     entry.slots[i] = parts[i]->FindNamedSlots(entry.lowerName);
   }
+  entry.visit = 0;
+  for (std::size_t i = 0; i < kParts; ++i)
+    if (entry.serial[i] == 0 || entry.Holds(i)) entry.visit |= static_cast<std::uint16_t>(1u << i);
   return entry;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,6 +32,10 @@ class THTMLNameIndex {
     std::uint64_t generation = ~std::uint64_t{0};
     // Whether part i has a slot of the name: most parts have none.
     bool Holds(std::size_t i) const { return !slots[i].plain.empty() || slots[i].function; }
+    // A bit per part a value of the name may change: one holding a slot of it, or one of
+    // plain text (serial 0), which only a search of its text can tell. Kept with the serials,
+    // so that a setter skips the other parts without looking at them.
+    std::uint16_t visit = 0;
   };
 
   // Whether `name` can be looked up here: a name holding "&" may match across a directive's
@@ -46,6 +51,7 @@ class THTMLNameIndex {
   struct Pinned {
     std::string name;
     Entry entry;
+    bool indexable = false;  // Indexable(name)
   };
   Pinned& Pin(std::string_view name);
   // A pinned entry's slots brought up to date with the forms `parts` hold now.
@@ -54,6 +60,13 @@ class THTMLNameIndex {
   }
 
   void Clear();
+
+  // Calls visit(i) for each part i of entry.visit, in order.
+  template <class Visit>
+  static void ForEachVisited(const Entry& entry, const Visit& visit) {
+    for (unsigned left = entry.visit; left != 0; left &= left - 1)
+      visit(static_cast<std::size_t>(std::countr_zero(left)));
+  }
 
  private:
   struct Hash {

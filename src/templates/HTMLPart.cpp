@@ -17,6 +17,7 @@ struct THTMLPart::Pieces {
     std::size_t bit = 0;    // KeyBit(lowerBody): most slots of another name differ in it
   };
   std::vector<std::string> literals;  // one more than the slots: literal, slot, literal, ...
+  std::size_t literalBytes = 0;       // their sizes summed
   std::vector<Slot> slots;
   bool hasFunctionSlots = false;  // a slot "&lt;#Name(Format)&gt;"
   std::uint64_t serial = 0;       // FormSerial
@@ -99,8 +100,11 @@ void THTMLPart::RestoreFrom(const THTMLPart& pristine) {
     *this = pristine;
     return;
   }
-  keys_ = pristine.keys_;
-  keyMask_ = pristine.keyMask_;
+  // Filling slots leaves the keys as they are: most records have nothing to copy back.
+  if (keys_ != pristine.keys_) {
+    keys_ = pristine.keys_;
+    keyMask_ = pristine.keyMask_;
+  }
   if (setCount_ != 0) {
     std::fill(values_.begin(), values_.end(), ValueRef{});
     valueBytes_.clear();
@@ -207,6 +211,7 @@ void THTMLPart::Prepare() {
   for (std::size_t i = 0; i < pieces->slots.size(); ++i)
     if (EndsWithOpenPrefix(pieces->literals[i]) || StartsWithOpenSuffix(pieces->literals[i + 1])) return;
   values_.assign(pieces->slots.size(), ValueRef{});
+  for (const std::string& literal : pieces->literals) pieces->literalBytes += literal.size();
   pieces->serial = ++lastFormSerial;
   pieces_ = std::move(pieces);
   UpdateFormSerial();
@@ -328,15 +333,17 @@ void THTMLPart::AppendBlankedTo(THTMLText& out) const {
     return;
   }
   // A detail row per record: its pieces go into the document in one step.
-  std::size_t size = pieces_->literals.back().size();
-  for (std::size_t i = 0; i < values_.size(); ++i)
-    size += pieces_->literals[i].size() + (IsSet(i) ? values_[i].length : kBlank.size());
+  std::size_t size = pieces_->literalBytes;
+  for (const ValueRef& value : values_) size += value.offset != kUnset ? value.length : kBlank.size();
   out.AppendSized(size, [this](char* tail) {
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      tail = CopyText(tail, pieces_->literals[i]);
-      tail = CopyText(tail, IsSet(i) ? ValueOf(i) : kBlank);
+    const std::string* literal = pieces_->literals.data();
+    for (const ValueRef& value : values_) {
+      tail = CopyText(tail, *literal++);
+      // The refs lie within valueBytes_: no bounds to check.
+      tail = CopyText(
+          tail, value.offset != kUnset ? std::string_view(valueBytes_.data() + value.offset, value.length) : kBlank);
     }
-    return CopyText(tail, pieces_->literals.back());
+    return CopyText(tail, *literal);
   });
 }
 
@@ -372,10 +379,6 @@ THTMLPart::NamedSlots THTMLPart::FindNamedSlots(std::string_view lowerName) cons
       found.function = true;
   }
   return found;
-}
-
-bool THTMLPart::AnyUnset(std::span<const std::uint32_t> slots) const {
-  return std::any_of(slots.begin(), slots.end(), [this](std::uint32_t slot) { return !IsSet(slot); });
 }
 
 bool THTMLPart::FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value) {

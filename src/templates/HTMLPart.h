@@ -106,7 +106,11 @@ class THTMLPart {
   // The slots of the prepared form for a plain name (no "&"), in lower case.
   NamedSlots FindNamedSlots(std::string_view lowerName) const;
   // Whether one of `slots` still holds its directive.
-  bool AnyUnset(std::span<const std::uint32_t> slots) const;
+  bool AnyUnset(std::span<const std::uint32_t> slots) const {
+    for (const std::uint32_t slot : slots)
+      if (!IsSet(slot)) return true;
+    return false;
+  }
   // Sets `value` into every unset slot of `slots`, as ReplaceVariable does for an inert value
   // and a plain name; false when none was unset.
   bool FillNamedSlots(std::span<const std::uint32_t> slots, std::string_view value);

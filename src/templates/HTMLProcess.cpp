@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <limits>
 
 #include "runtime/Cp1251.h"
@@ -62,12 +63,17 @@ struct PendingSpan {
 }  // namespace
 
 std::size_t THTML_Process::FindTag(std::string_view text, std::string_view name, std::size_t from) {
-  std::string pattern = "<";
-  pattern.append(name);
-  for (std::size_t pos = FindNoCase(text, pattern, from); pos != std::string_view::npos;
-       pos = FindNoCase(text, pattern, pos + 1)) {
-    const std::size_t after = pos + pattern.size();
-    if (after >= text.size() || !IsNameChar(text[after])) return pos;
+  // Rows and cells are split by this for every group of a report: each "<" is found by memchr,
+  // and most are told apart by the byte after them (a letter of either case is that letter
+  // with bit 5 set) before the name is compared.
+  const char first = name.empty() ? '\0' : static_cast<char>(name[0] | 0x20);
+  while (from < text.size()) {
+    const void* const hit = std::memchr(text.data() + from, '<', text.size() - from);
+    if (hit == nullptr) break;
+    const auto pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    const bool mayMatch = name.empty() || (pos + 1 < text.size() && static_cast<char>(text[pos + 1] | 0x20) == first);
+    if (mayMatch && TagAt(text, pos, name)) return pos;
+    from = pos + 1;
   }
   return std::string_view::npos;
 }
@@ -106,18 +112,34 @@ std::vector<TTextSpan> THTML_Process::Rows(std::string_view text) const {
 int THTML_Process::RowCount(std::string_view text) const { return static_cast<int>(Rows(text).size()); }
 
 std::vector<TCellSpan> THTML_Process::Cells(std::string_view row) const {
-  if (CountTags(row, "td") != CountTags(row, "/td")) ThrowCellEnd(row);
+  // Every "<" of the row is looked at once, for where cells open and close (the column sums
+  // split rows for every group); each search below is then a look-up among those.
+  std::vector<std::size_t> opens;
+  std::vector<std::size_t> closes;
+  for (std::size_t pos = row.find('<'); pos != std::string_view::npos; pos = row.find('<', pos + 1)) {
+    const char next = pos + 1 < row.size() ? static_cast<char>(row[pos + 1] | 0x20) : '\0';
+    if (next == 't' && TagAt(row, pos, "td"))
+      opens.push_back(pos);
+    else if (next == '/' && TagAt(row, pos, "/td"))
+      closes.push_back(pos);
+  }
+  if (opens.size() != closes.size()) ThrowCellEnd(row);
+  // The first of `positions` at or after `from`.
+  const auto firstFrom = [](const std::vector<std::size_t>& positions, std::size_t from) {
+    const auto found = std::lower_bound(positions.begin(), positions.end(), from);
+    return found == positions.end() ? std::string_view::npos : *found;
+  };
   std::vector<TCellSpan> cells;
-  std::size_t open = FindTag(row, "td", 0);
+  std::size_t open = firstFrom(opens, 0);
   while (open != std::string_view::npos) {
-    const std::size_t close = FindTag(row, "/td", open + 3);
+    const std::size_t close = firstFrom(closes, open + 3);
     if (close == std::string_view::npos) ThrowCellEnd(row);
     const std::size_t gt = row.find('>', close);
     if (gt == std::string_view::npos) ThrowCellEnd(row);
     const std::string_view cell = row.substr(open, gt + 1 - open);
     TCellSpan span{open, gt + 1, std::max(1, ReadColSpan(cell)), std::max(1, ReadRowSpan(cell))};
     cells.push_back(span);
-    open = FindTag(row, "td", gt + 1);
+    open = firstFrom(opens, gt + 1);
   }
   if (cells.empty()) throw EHTMLError(std::string("Ряд не содержит ни одной ячейки"_cp));
   return cells;

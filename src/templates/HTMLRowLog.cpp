@@ -1,20 +1,26 @@
 #include "templates/HTMLRowLog.h"
 
+#include <cstring>
+
 namespace dz {
 namespace {
 
-// Whether `value` ends in a tag's opening, "<" or "</": the text after it in the row would
-// complete the tag.
-bool EndsInTagOpening(std::string_view value) { return value.ends_with('<') || value.ends_with("</"); }
+// Whether the value of `ref` in `bytes` ends in a tag's opening, "<" or "</": the text after it
+// in the row would complete the tag.
+bool EndsInTagOpening(std::string_view bytes, const THTMLPart::ValueRef& ref) {
+  if (ref.offset == THTMLPart::kUnset || ref.length == 0) return false;
+  const char* const end = bytes.data() + ref.offset + ref.length;
+  return end[-1] == '<' || (end[-1] == '/' && ref.length >= 2 && end[-2] == '<');
+}
 
 // Whether no tag in `bytes`, the values of a row one after another, opens or closes a row or a
 // cell (a "<nobr>" wrapper is fine).
 bool KeepsRowStructure(std::string_view bytes) {
   const auto isT = [](char c) { return (c | 0x20) == 't'; };
-  // Most rows' values hold no "t" at all: a pass without branches tells.
-  unsigned ts = 0;
-  for (const char c : bytes) ts += isT(c) ? 1 : 0;
-  if (ts == 0) return true;
+  // Most rows' values hold no "t" at all: two library searches, many bytes at a step, tell.
+  if (std::memchr(bytes.data(), 't', bytes.size()) == nullptr &&
+      std::memchr(bytes.data(), 'T', bytes.size()) == nullptr)
+    return true;
   const std::size_t n = bytes.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (bytes[i] != '<') continue;
@@ -50,7 +56,7 @@ void THTMLRowLog::Add(const THTMLPart& working, const THTMLPart& pristine) {
     return;
   }
   for (const THTMLPart::ValueRef& ref : refs) {
-    if (ref.offset != THTMLPart::kUnset && EndsInTagOpening(bytes.substr(ref.offset, ref.length))) {
+    if (EndsInTagOpening(bytes, ref)) {
       usable_ = false;
       return;
     }

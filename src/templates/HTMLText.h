@@ -13,10 +13,34 @@
 
 namespace dz {
 
-// Copies `text` to `out` and returns the end of the copy.
+// Copies `text` to `out` and returns the end of the copy. The pieces of a row are a few bytes
+// each, millions of them in a large report: up to 32 bytes they are copied in place, by two
+// overlapping loads and stores of a width that fits, rather than by a call.
 inline char* CopyText(char* out, std::string_view text) {
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+  const std::size_t n = text.size();
+  const char* const in = text.data();
+  const auto copyEnds = [out, in, n]<std::size_t width>() {
+    char head[width];
+    char tail[width];
+    std::memcpy(head, in, width);
+    std::memcpy(tail, in + n - width, width);
+    std::memcpy(out, head, width);
+    std::memcpy(out + n - width, tail, width);
+  };
+  if (n > 32) {
+    std::memcpy(out, in, n);
+  } else if (n >= 16) {
+    copyEnds.operator()<16>();
+  } else if (n >= 8) {
+    copyEnds.operator()<8>();
+  } else if (n >= 4) {
+    copyEnds.operator()<4>();
+  } else if (n != 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+  return out + n;
 }
 
 class THTMLText {

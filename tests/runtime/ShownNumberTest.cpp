@@ -72,9 +72,15 @@ TEST(ReadPlainDecimal, TakesPlainDecimalsOnlyAndRoundsThemCorrectly) {
     long double value = -1;
     int decimals = -1;
     ASSERT_EQ(ReadPlainDecimal(c.text, ',', c.refused, value, decimals), c.read);
+    // The reading rounded to double is the extended one rounded to double.
+    double rounded = -1;
+    int roundedDecimals = -1;
+    ASSERT_EQ(ReadPlainDecimal(c.text, ',', c.refused, rounded, roundedDecimals), c.read);
     if (!c.read) continue;
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(decimals, c.decimals);
+    EXPECT_EQ(rounded, static_cast<double>(c.value));
+    EXPECT_EQ(roundedDecimals, c.decimals);
   }
 }
 

@@ -493,6 +493,32 @@ TEST_F(HTMLJetValues, RunningSumsFillTheGroupTotalsAndRestartPerGroup) {
   EXPECT_NE(jet->ItogRows().find("<nobr>4,0</nobr>|&lt;#Cnt&gt;"), std::string::npos) << jet->ItogRows();
 }
 
+// A named variable adds to the sum it was found in; spellings differing in case share one sum,
+// and the next group starts new sums, here in another order.
+TEST_F(HTMLJetValues, NamedVariablesAddToTheirOwnSumInEveryGroup) {
+  auto jet = FromText(kTotalsTemplate);
+  const THTML_Jet::TVariable liter = jet->Variable("Liter");
+  const THTML_Jet::TVariable upper = jet->Variable("LITER");
+  const THTML_Jet::TVariable cnt = jet->Variable("Cnt");
+  jet->SetNumParam(liter, "", 1.25);
+  jet->SetNumParam(cnt, "%.0f", 1);
+  jet->AddRow();
+  jet->SetNumParam(upper, "", 2.5);
+  jet->SetNumParam("cnt", "%.0f", 2);
+  jet->AddRow();
+  jet->ApplyTotals("%.2f");
+  EXPECT_NE(jet->ItogRows().find("|<nobr>3,75</nobr>|<nobr>3</nobr>"), std::string::npos) << jet->ItogRows();
+  jet->EndTable();
+  jet->EndGroup();
+  jet->SetNumParam(cnt, "%.0f", 5);
+  jet->SetNumParam(liter, "", 4);
+  jet->AddRow();
+  jet->SetNumParam(upper, "%.1f", 0.5);
+  jet->AddRow();
+  jet->ApplyTotals("%.2f");
+  EXPECT_NE(jet->ItogRows().find("|<nobr>4,5</nobr>|<nobr>5</nobr>"), std::string::npos) << jet->ItogRows();
+}
+
 TEST_F(HTMLJetValues, TotalParamsReplaceOnlyTheExactFirstToken) {
   auto jet = FromText(kTotalsTemplate);
   jet->SetItogParam("Sum", "x");  // "&lt;#SumAll&gt;" comes first: nothing happens

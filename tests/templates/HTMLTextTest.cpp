@@ -64,5 +64,19 @@ TEST(HTMLText, EveryAppendLandsInOrderAcrossBlocks) {
   EXPECT_EQ(document.Joined(), "again");
 }
 
+// Pieces are copied by loads and stores of several widths, chosen by length: every length up to
+// past the widest lands whole, and nothing after it is written.
+TEST(HTMLText, CopyTextWritesExactlyThePiece) {
+  for (std::size_t length = 0; length <= 80; ++length) {
+    // Distinct bytes: a byte stored at the wrong place shows.
+    std::string piece;
+    for (std::size_t i = 0; i < length; ++i) piece += static_cast<char>('0' + i % 64);
+    std::string buffer(length + 40, '#');
+    char* const end = CopyText(buffer.data() + 3, piece);
+    ASSERT_EQ(end, buffer.data() + 3 + length) << length;
+    EXPECT_EQ(buffer, "###" + piece + std::string(37, '#')) << length;
+  }
+}
+
 }  // namespace
 }  // namespace dz
