@@ -170,16 +170,11 @@ void ScanTemplate(std::string_view fileName, const std::string& text, int depth,
       case TDirectiveKind::Option: {
         const std::string_view content = Trim(body.substr(8));
         const std::size_t eq = content.find('=');
-        if (content.empty()) {
+        // The options themselves are the engine's reading (CheckHtml); here only what it drops.
+        if (content.empty())
           check.Findings.push_back({file, line, "an empty option is ignored"});
-        } else if (eq == std::string_view::npos) {
-          check.Options.emplace_back(std::string(content), std::string());
-        } else if (Trim(content.substr(0, eq)).empty()) {
+        else if (eq != std::string_view::npos && Trim(content.substr(0, eq)).empty())
           check.Findings.push_back({file, line, "an option without a name is ignored"});
-        } else {
-          check.Options.emplace_back(std::string(Trim(content.substr(0, eq))),
-                                     std::string(Trim(content.substr(eq + 1))));
-        }
         break;
       }
       case TDirectiveKind::Structure:
@@ -230,6 +225,10 @@ void CheckHtml(std::string_view fileName, TTemplateCheck& check) {
   if (engine.ReadProblem()) {
     check.Findings.push_back({file, 0, "the report will show only this message: " + engine.TemplateText()});
     return;
+  }
+  for (const std::string& option : engine.ParamRep().Lines()) {
+    const std::size_t eq = option.find('=');
+    check.Options.emplace_back(option.substr(0, eq), eq == std::string::npos ? std::string() : option.substr(eq + 1));
   }
   const std::string& expanded = engine.TemplateText();
   const bool groups = FindNoCase(expanded, "&lt;#group") != std::string::npos;

@@ -30,7 +30,8 @@ struct TTemplateCheck {
   bool Read = false;  // whether the file itself could be read (its findings say why not)
   std::vector<TTemplateFinding> Findings;
   std::vector<TTemplateFieldUse> Fields;
-  // The template's options ("&lt;#paramrep Name=Value&gt;"), name and value.
+  // The template's options ("&lt;#paramrep Name=Value&gt;") as the engine keeps them: name and
+  // value, a name given twice with its last value.
   std::vector<std::pair<std::string, std::string>> Options;
 };
 

@@ -126,6 +126,12 @@ const FieldCase kFieldCases[] = {
      "<p>&lt;#Dep&gt; &lt;#Cat&gt; &lt;#Tovar&gt;</p>",
      34,
      {"1: report 34 never sets the field \"Tovar\": it shows as a blank"}},
+    // The engine takes an option's last value, and so does the comparison.
+    {"OptionGivenTwice",
+     "Акт возврата.html",
+     "&lt;#paramrep PrintDepName=Old&gt;&lt;#paramrep PrintDepName=Dep&gt;<p>&lt;#Dep&gt; &lt;#Old&gt;</p>",
+     34,
+     {"1: report 34 never sets the field \"Old\": it shows as a blank"}},
     {"NoFormOfThatKind", "any.frm", "~Summa~", 35, {"0: report 35 has no text form"}},
     {"NoneOfTheCodesFiles",
      "mine.html",
