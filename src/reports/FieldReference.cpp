@@ -12,8 +12,6 @@
 namespace dz {
 namespace {
 
-bool In(const TFieldDecl& field, TFieldIn in) { return (static_cast<int>(field.In) & static_cast<int>(in)) != 0; }
-
 std::string FieldName(const TFieldDecl& field) {
   std::string name = "`";
   return name.append(field.Name).append(field.Numbered ? "<n>`" : "`");
@@ -37,8 +35,8 @@ std::string Note(const TFieldDecl& field) {
 void WriteTable(std::ostringstream& out, std::span<const TFieldDecl> fields) {
   out << "| Field | Text form | HTML template | Note |\n|---|---|---|---|\n";
   for (const TFieldDecl& field : fields)
-    out << "| " << FieldName(field) << " | " << (In(field, TFieldIn::Form) ? "yes" : "") << " | "
-        << (In(field, TFieldIn::Template) ? "yes" : "") << " | " << Note(field) << " |\n";
+    out << "| " << FieldName(field) << " | " << (SetInto(field, TFieldIn::Form) ? "yes" : "") << " | "
+        << (SetInto(field, TFieldIn::Template) ? "yes" : "") << " | " << Note(field) << " |\n";
 }
 
 std::string Codes(const TReportFields* report) {

@@ -120,7 +120,7 @@ std::vector<TTemplateFinding> CheckFormFields(const TTemplateCheck& check, std::
     return findings;
   }
   for (const TFieldDecl& field : scope.Own->Fields) {
-    if ((static_cast<int>(field.In) & static_cast<int>(in)) == 0) continue;
+    if (!SetInto(field, in)) continue;
     if (field.ByOption) {
       if (OptionValue(check, field.Name).empty())
         findings.push_back({file, 0,

@@ -49,6 +49,11 @@ bool Declares(const TReportFields& report, std::string_view name, TFieldIn in);
 // Whether `report` declares the template option `option` as naming a field.
 bool DeclaresOption(const TReportFields& report, std::string_view option);
 
+// Whether `field` is set into any of the renderings `in`.
+inline bool SetInto(const TFieldDecl& field, TFieldIn in) {
+  return (static_cast<std::uint8_t>(field.In) & static_cast<std::uint8_t>(in)) != 0;
+}
+
 // Whether `declared` covers `name` as `Declares` matches it.
 bool Matches(const TFieldDecl& declared, std::string_view name);
 
