@@ -26,9 +26,10 @@
 namespace dz {
 namespace {
 
-// The SQL function: dz_unreadable(value, kind) is 1 when the value cannot be read as the kind
-// ('n' number, 'i' integer, 'b' Boolean, 'd' date-time), else 0.
-constexpr const char* kUnreadableFunction = "dz_unreadable";
+// The SQL function of the checks: dz_damaged(kinds, value...) is 1 when a value cannot be read
+// as the kind at its place in `kinds` (ColumnKind), else 0. One call a row judges every checked
+// column of the row: a whole-table scan costs a call per row, not an expression per column.
+constexpr const char* kDamagedFunction = "dz_damaged";
 
 // A table whose rows each stand for a period: its end may not come before its begin.
 struct TPeriodColumns {
@@ -205,58 +206,56 @@ CellView ValueCell(sqlite3_value* value) {
   return cell;
 }
 
-TFieldType KindType(char kind) {
-  switch (kind) {
-    case 'i':
-      return TFieldType::ftLargeint;
-    case 'b':
-      return TFieldType::ftBoolean;
-    case 'd':
-      return TFieldType::ftDateTime;
-    default:
-      return TFieldType::ftFloat;
+// A column's kind in the check's first argument: a letter for its type, and for a date-time
+// whether it may be missing. The letters are the library's own, never outside text.
+struct TColumnKind {
+  char letter;
+  TFieldType type;
+  bool nullable;
+};
+constexpr TColumnKind kColumnKinds[] = {
+    {'s', TFieldType::ftSmallint, false}, {'i', TFieldType::ftInteger, false},  {'l', TFieldType::ftLargeint, false},
+    {'f', TFieldType::ftFloat, false},    {'c', TFieldType::ftCurrency, false}, {'b', TFieldType::ftBoolean, false},
+    {'d', TFieldType::ftDateTime, false}, {'D', TFieldType::ftDateTime, true},
+};
+
+char ColumnKind(TFieldType type, bool nullable) {
+  for (const TColumnKind& kind : kColumnKinds)
+    if (kind.type == type && kind.nullable == (nullable && type == TFieldType::ftDateTime)) return kind.letter;
+  return 0;
+}
+
+const TColumnKind* KindOfLetter(char letter) {
+  for (const TColumnKind& kind : kColumnKinds)
+    if (kind.letter == letter) return &kind;
+  return nullptr;
+}
+
+bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
+  const CellView cell = ValueCell(value);
+  if (cell.kind == CellKind::Null && kind.nullable) return false;
+  return !UnreadableValue(cell, kind.type).empty();
+}
+
+void DamagedFunction(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto* letters = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const int letterCount = sqlite3_value_bytes(arguments[0]);
+  if (letters == nullptr || letterCount != count - 1) {
+    sqlite3_result_error(context, "dz_damaged: one kind is needed for each value", -1);
+    return;
   }
-}
-
-char TypeKind(TFieldType type) {
-  if (type == TFieldType::ftDateTime) return 'd';
-  if (type == TFieldType::ftBoolean) return 'b';
-  return IsIntegerType(type) ? 'i' : 'n';
-}
-
-void UnreadableFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
-  // The kind is a character code the library writes into its own check, never outside text.
-  const TFieldType type = KindType(static_cast<char>(sqlite3_value_int64(arguments[1])));
-  sqlite3_result_int(context, UnreadableValue(ValueCell(arguments[0]), type).empty() ? 0 : 1);
-}
-
-// A bound of a value range (a whole number) as an SQL literal.
-std::string SqlNumber(double bound) { return std::to_string(static_cast<std::int64_t>(bound)); }
-
-// The condition (SQL) under which column `name` holds a value unreadable as `type`. The checks
-// scan whole tables, so plain comparisons sort out the sound values and the function is asked
-// only about the few suspects: in SQLite's order text and blobs come after every number, so a
-// number column's suspects lie outside the column's value range; a date-time's suspects are those
-// that SQLite's own date functions do not take for the day they spell.
-std::string DamageCondition(const std::string& name, TFieldType type, bool nullable) {
-  const std::string kind = std::to_string(static_cast<int>(TypeKind(type)));
-  const std::string call = std::string(kUnreadableFunction) + "(" + name + ", " + kind + ")";
-  if (type == TFieldType::ftDateTime) {
-    // A text that does not look like a date from its fifth character on, and a day past the
-    // 28th that SQLite's calendar moves (31 February), are asked about.
-    const std::string suspect = "julianday(" + name + ") IS NULL OR substr(" + name + ", 5, 1) <> '-' OR (substr(" +
-                                name + ", 9, 2) > '28' AND date(julianday(" + name + ")) <> substr(" + name +
-                                ", 1, 10))";
-    const std::string damaged = "(typeof(" + name + ") <> 'text' OR ((" + suspect + ") AND " + call + "))";
-    return nullable ? "(" + name + " IS NOT NULL AND " + damaged + ")" : damaged;
+  for (int i = 1; i < count; ++i) {
+    const TColumnKind* kind = KindOfLetter(letters[i - 1]);
+    if (kind == nullptr) {
+      sqlite3_result_error(context, "dz_damaged: unknown kind", -1);
+      return;
+    }
+    if (Damaged(arguments[i], *kind)) {
+      sqlite3_result_int(context, 1);
+      return;
+    }
   }
-  if (type == TFieldType::ftBoolean) return "(" + name + " IS NOT NULL AND " + call + ")";
-  // A large integer column holds any integer: only a text or a real needs asking about.
-  const TValueRange range = ValueRange(type);
-  const std::string outside = type == TFieldType::ftLargeint
-                                  ? "typeof(" + name + ") NOT IN ('integer', 'null')"
-                                  : name + " > " + SqlNumber(range.high) + " OR " + name + " < " + SqlNumber(range.low);
-  return "((" + outside + ") AND (typeof(" + name + ") <> 'text' OR " + call + "))";
+  sqlite3_result_int(context, 0);
 }
 
 struct TStatementCloser {
@@ -390,18 +389,16 @@ bool CheckParadoxColumns(TDatabase& database, const std::string& table,
 
 void CheckColumns(TDatabase& database, const std::string& table, const std::vector<const ColumnSchema*>& columns) {
   if (CheckParadoxColumns(database, table, columns)) return;
-  std::string select = "SELECT rowid";
-  std::string where;
+  std::string names, kinds;
   for (const ColumnSchema* column : columns) {
-    const std::string name = QuoteIdentifier(column->name);
-    select += ", " + name;
-    where += (where.empty() ? "" : " OR ") +
-             DamageCondition(name, FieldTypeOfDeclaration(column->type), NullableDate(table, column->name));
+    names += ", " + QuoteIdentifier(column->name);
+    kinds += ColumnKind(FieldTypeOfDeclaration(column->type), NullableDate(table, column->name));
   }
-  const std::string rest = " FROM " + QuoteIdentifier(table) + " WHERE " + where + " LIMIT 1";
-  TStatement check = PrepareCheck(database, select + rest);
+  const std::string rest = names + " FROM " + QuoteIdentifier(table) + " WHERE " + kDamagedFunction + "('" + kinds +
+                           "'" + names + ") LIMIT 1";
+  TStatement check = PrepareCheck(database, "SELECT rowid" + rest);
   // A table without a rowid (or a source that has none) is checked without naming the row.
-  if (check == nullptr) check = PrepareCheck(database, "SELECT NULL" + select.substr(12) + rest);
+  if (check == nullptr) check = PrepareCheck(database, "SELECT NULL" + rest);
   if (check == nullptr) return;  // a column the statement reads is missing: its own prepare says so
   if (!StepCheck(database, check.get(), table)) return;
   const CellView row = StatementCell(check.get(), 0);
@@ -519,8 +516,8 @@ void RequireSchemaColumns(TDataSet& rows, std::string_view table) {
 }
 
 int RegisterStoredValueFunctions(sqlite3* connection) {
-  return sqlite3_create_function_v2(connection, kUnreadableFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                    UnreadableFunction, nullptr, nullptr, nullptr);
+  return sqlite3_create_function_v2(connection, kDamagedFunction, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    DamagedFunction, nullptr, nullptr, nullptr);
 }
 
 void CheckStoredValues(TDatabase& database, const std::vector<TColumnRead>& reads) {

@@ -177,6 +177,45 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValueCase{"Data", "'01.03.2026'", true}, StoredValueCase{"Data", "NULL", true},
         StoredValueCase{"Data", "46082", true}));
 
+// The same over a fuel receipt: a Boolean, a whole number, and a date-time that may be missing
+// (the end of a receipt still under way) beside one that may not.
+class ReceiptValue : public testing::DbFixture, public ::testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(ReceiptValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
+  const StoredValueCase& c = GetParam();
+  {
+    gen::TDbWriter writer("C:\\ZORI\\DB", StationSchema());
+    for (const char* begin : {"2026-03-01 10:00:00.000", "2026-03-01 11:00:00.000"})
+      writer.Exec(std::string("INSERT INTO Prx (OpNum, SmNum, BegTime, EndTime, Prihod, CarVolTtn) VALUES ") + "(" +
+                  (begin[12] == '0' ? "1" : "2") + ", 1, '" + begin + "', '" + begin + "', 1, 1000)");
+    writer.Exec(std::string("UPDATE Prx SET ") + c.column + " = " + c.value + " WHERE rowid = 2");
+  }
+  TDatabase db("azs");
+  TQuery query("q", db);
+  query.SQL().Add("SELECT Sum(CarVolTtn) FROM Prx WHERE BegTime > '2026' AND Prihod AND SmNum > 0 AND EndTime IS NULL");
+  if (!c.refused) {
+    EXPECT_NO_THROW(query.Open());
+    return;
+  }
+  try {
+    query.Open();
+    ADD_FAILURE() << c.value << " was not refused";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find(std::string("column \"") + c.column + "\", row 2 of table \"Prx\""), std::string::npos)
+        << e.Message();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReceiptValue,
+    ::testing::Values(StoredValueCase{"EndTime", "NULL", false}, StoredValueCase{"EndTime", "'2026-03-01 25:00'", true},
+                      StoredValueCase{"EndTime", "0", true}, StoredValueCase{"BegTime", "NULL", true},
+                      StoredValueCase{"Prihod", "0", false}, StoredValueCase{"Prihod", "NULL", false},
+                      StoredValueCase{"Prihod", "'true'", false}, StoredValueCase{"Prihod", "2", true},
+                      StoredValueCase{"Prihod", "'yes'", true}, StoredValueCase{"Prihod", "0.5", true},
+                      StoredValueCase{"SmNum", "3.0", false}, StoredValueCase{"SmNum", "'4x'", true},
+                      StoredValueCase{"SmNum", "x'01'", true}, StoredValueCase{"CarVolTtn", "'1e400'", true}));
+
 // A table rebuilt by CREATE TABLE ... AS SELECT declares its money columns NUM and its dates
 // NUM or TEXT: the values are the same, and so is the report.
 TEST(RebuiltStation, ReadsNumbersByTheirStoredValueWhateverTheDeclaredType) {
