@@ -120,8 +120,18 @@ void TRowArena::AddCell(const CellView& cell) {
 }
 
 CellView TRowArena::Cell(std::int64_t row, int column) const {
-  const char* at = bytes_.Data() + StartOf(static_cast<std::size_t>(row - first_));
-  for (int i = 0; i < column; ++i) SkipCell(at);
+  const char* start = bytes_.Data() + StartOf(static_cast<std::size_t>(row - first_));
+  if (row != readRow_) {
+    readRow_ = row;
+    readCells_.assign(1, 0);
+  }
+  const auto index = static_cast<std::size_t>(column);
+  while (readCells_.size() <= index) {
+    const char* at = start + readCells_.back();
+    SkipCell(at);
+    readCells_.push_back(static_cast<std::size_t>(at - start));
+  }
+  const char* at = start + readCells_[index];
   return ReadCell(at);
 }
 
@@ -141,15 +151,19 @@ void TRowArena::DropBefore(std::int64_t row) {
     Put(rowStarts_.Data() + i * sizeof start, &start, sizeof start);
   }
   first_ = row;
+  readRow_ = -1;
 }
 
 void TRowArena::Clear(std::int64_t next) {
+  readRow_ = -1;
   used_ = 0;
   rowCount_ = 0;
   first_ = next;
 }
 
 void TRowArena::Release() noexcept {
+  readRow_ = -1;
+  readCells_ = {};
   bytes_ = TMemoryBlock();
   used_ = 0;
   rowStarts_ = TMemoryBlock();

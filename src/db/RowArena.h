@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "db/FieldTypes.h"
 #include "platform/MemoryBlock.h"
@@ -24,7 +25,8 @@ class TRowArena {
   bool Holds(std::int64_t row) const { return row >= first_ && row < End(); }
 
   // Cell `column` of row `row` (which must be held); text views stay valid until the next
-  // AddCell, DropBefore or Clear.
+  // AddCell, DropBefore or Clear. The cells of the row last read are found without walking
+  // the row again: a reader reads one row's columns, then moves.
   CellView Cell(std::int64_t row, int column) const;
 
   // Drops the rows before `row`.
@@ -43,6 +45,9 @@ class TRowArena {
   TMemoryBlock rowStarts_;  // a std::size_t per row held
   std::size_t rowCount_ = 0;
   std::int64_t first_ = 0;
+  // The row last read and where its cells found so far start, from the row's start.
+  mutable std::int64_t readRow_ = -1;
+  mutable std::vector<std::size_t> readCells_;
 };
 
 }  // namespace dz

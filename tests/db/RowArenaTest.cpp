@@ -73,5 +73,27 @@ TEST(RowArena, DropAndClearRenumber) {
   ExpectRow(arena, 5);
 }
 
+// A row's cells are read in any order and again after other rows, and a row number given again
+// by Clear or DropBefore reads the new row, whatever the old one held.
+TEST(RowArena, CellsReadInAnyOrderAndAfterTheRowsAreReplaced) {
+  TRowArena arena;
+  for (std::int64_t r = 0; r < 6; ++r) AppendRow(arena, r);
+  for (const std::int64_t r : {3, 1, 3, 0, 5}) {
+    EXPECT_EQ(arena.Cell(r, 2).kind, CellKind::Null) << r;
+    EXPECT_EQ(arena.Cell(r, 1).text, TextOf(r)) << r;
+    EXPECT_EQ(arena.Cell(r, 0).integer, r);
+  }
+  arena.Clear(3);
+  AppendRow(arena, 12);  // row 3 now holds row 12's cells: a text of another length
+  EXPECT_EQ(arena.Cell(3, 2).kind, CellKind::Null);
+  EXPECT_EQ(arena.Cell(3, 1).text, TextOf(12));
+  AppendRow(arena, 9);  // row 4 holds row 9's 70 KB text
+  arena.Cell(4, 2);
+  arena.DropBefore(4);
+  EXPECT_EQ(arena.Cell(4, 0).integer, 9);
+  EXPECT_EQ(arena.Cell(4, 1).text, TextOf(9));
+  EXPECT_EQ(arena.Cell(4, 2).kind, CellKind::Null);
+}
+
 }  // namespace
 }  // namespace dz
