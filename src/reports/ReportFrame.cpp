@@ -1,5 +1,6 @@
 #include "reports/ReportFrame.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "host/HostParams.h"
@@ -20,6 +21,41 @@ bool SameNumberSettings() {
   const TFormatSettings& report = RepFormatSettings();
   return system.DecimalSeparator == report.DecimalSeparator && system.ThousandSeparator == report.ThousandSeparator &&
          system.CurrencyString == report.CurrencyString;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `format` is a single directive without a width: "%" and a precision (".2") or not,
+// then the conversion letter.
+bool IsBareDirective(std::string_view format) {
+  if (format.size() < 2 || format.front() != '%') return false;
+  std::size_t pos = 1;
+  if (format[pos] == '.') {
+    ++pos;
+    const std::size_t digits = pos;
+    while (pos < format.size() && IsDigit(format[pos])) ++pos;
+    if (pos == digits) return false;
+  }
+  return pos + 1 == format.size() &&
+         ((format[pos] >= 'a' && format[pos] <= 'z') || (format[pos] >= 'A' && format[pos] <= 'Z'));
+}
+
+// The width of a form's number format that is the template's format with a width put in
+// ("%8.2n" beside "%.2n": 8), 0 for the same format, nothing otherwise. The form's text is then
+// the template's padded on the left to that width.
+std::optional<std::size_t> PaddingWidth(std::string_view textFormat, std::string_view htmlFormat) {
+  if (textFormat == htmlFormat) return 0;
+  if (!IsBareDirective(htmlFormat) || textFormat.size() <= htmlFormat.size() || textFormat.front() != '%' ||
+      textFormat.substr(textFormat.size() - (htmlFormat.size() - 1)) != htmlFormat.substr(1))
+    return std::nullopt;
+  const std::string_view digits = textFormat.substr(1, textFormat.size() - htmlFormat.size());
+  if (digits.size() > 3 || digits.front() == '0') return std::nullopt;
+  std::size_t width = 0;
+  for (const char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    width = width * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return width;
 }
 
 }  // namespace
@@ -96,11 +132,18 @@ void TReportFrame::SetNum(std::string_view name, std::string_view textFormat, st
 void TReportFrame::SetNum(const TReportField& field, std::string_view textFormat, std::string_view htmlFormat,
                           double value) {
   if (!text_) return SetHtmlNum(field, htmlFormat, value);
-  const std::string text = Format(textFormat, {value});
+  if (!html_) return SetFormNum(field, textFormat, value);
+  const std::optional<std::size_t> width = SameNumberSettings() ? PaddingWidth(textFormat, htmlFormat) : std::nullopt;
+  if (!width) {
+    text_->SetParam(field.form_, Format(textFormat, {value}));
+    html_->SetNumParam(field.html_, htmlFormat, value);
+    return;
+  }
+  // Formatted once: the template's text, then the same padded to the form's width.
+  std::string text = Format(htmlFormat, {value});
+  html_->SetNumParam(field.html_, htmlFormat, value, &text);
+  if (text.size() < *width) text.insert(0, *width - text.size(), ' ');
   text_->SetParam(field.form_, text);
-  if (!html_) return;
-  const bool shared = textFormat == htmlFormat && SameNumberSettings();
-  html_->SetNumParam(field.html_, htmlFormat, value, shared ? &text : nullptr);
 }
 
 void TReportFrame::SetDate(std::string_view name, std::string_view textFormat, std::string_view htmlFormat,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -294,6 +295,44 @@ TEST_F(ReportFrameTest, AFieldNamedOnceSetsWhatItsNameSets) {
     }
     EXPECT_EQ(textByField, textByName);
     EXPECT_EQ(htmlByField, htmlByName);
+  }
+}
+
+// Where the two renderings format numbers alike, a number whose form format only adds a width
+// is formatted once and padded for the form: both renderings get what each format gives alone.
+TEST_F(ReportFrameTest, ANumberFormattedOnceForBothRenderingsReadsAsEachFormatGivesIt) {
+  RepFormatSettings() = SystemFormatSettings();
+  const struct {
+    const char* textFormat;
+    const char* htmlFormat;
+    double value;
+  } cases[] = {
+      {"%9.2n", "%.2n", 12345.678}, {"%9.2n", "%.2n", -0.005}, {"%7.2n", "%.2n", -1234567.891},
+      {"%3.2n", "%.2n", 58.01},     {"%12.3f", "%.3f", 2.5},   {"%6.0n", "%.0n", 0},
+      {"%10n", "%n", 1e6},          {"%8.2m", "%.2m", -3.5},   {"%-9.2n", "%.2n", 7},
+      {"%09.2n", "%.2n", 7},        {"%9.2n", "%.2f", 7},      {"%9.2n", "%.2n", std::nan("")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.textFormat) + " " + c.htmlFormat);
+    std::string textOnce, htmlOnce, textApart, htmlApart;
+    {
+      TReportFrame frame(Tiny(kForm, kTemplate));
+      frame.SetNum(frame.Field("Num"), c.textFormat, c.htmlFormat, c.value);
+      frame.AddRow();
+      frame.EndHtmlTable();
+      frame.Finish(textOnce, htmlOnce);
+    }
+    {
+      TReportFrame frame(Tiny(kForm, kTemplate));
+      const TReportField num = frame.Field("Num");
+      frame.SetFormNum(num, c.textFormat, c.value);
+      frame.SetHtmlNum(num, c.htmlFormat, c.value);
+      frame.AddRow();
+      frame.EndHtmlTable();
+      frame.Finish(textApart, htmlApart);
+    }
+    EXPECT_EQ(textOnce, textApart);
+    EXPECT_EQ(htmlOnce, htmlApart);
   }
 }
 
