@@ -232,6 +232,22 @@ const TColumnKind* KindOfLetter(char letter) {
 }
 
 bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
+  // Most values of a sound table are numbers of number columns in range, or nulls where a null
+  // reads: decided here at once; every other value as the row reader decides it.
+  const bool number = IsNumberType(kind.type);
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      if (number && ValueRange(kind.type).Holds(static_cast<double>(sqlite3_value_int64(value)))) return false;
+      break;
+    case SQLITE_FLOAT:
+      if (number && ValueRange(kind.type).Holds(sqlite3_value_double(value))) return false;
+      break;
+    case SQLITE_NULL:
+      if (number || kind.type == TFieldType::ftBoolean || kind.nullable) return false;
+      break;
+    default:
+      break;
+  }
   const CellView cell = ValueCell(value);
   if (cell.kind == CellKind::Null && kind.nullable) return false;
   return !UnreadableValue(cell, kind.type).empty();
