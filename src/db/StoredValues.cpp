@@ -412,9 +412,9 @@ void CheckColumns(TDatabase& database, const std::string& table, const std::vect
   }
   const std::string rest = names + " FROM " + QuoteIdentifier(table) + " WHERE " + kDamagedFunction + "('" + kinds +
                            "'" + names + ") LIMIT 1";
-  TStatement check = PrepareCheck(database, "SELECT rowid" + rest);
+  TStatement check = PrepareCheck(database, std::string("SELECT rowid").append(rest));
   // A table without a rowid (or a source that has none) is checked without naming the row.
-  if (check == nullptr) check = PrepareCheck(database, "SELECT NULL" + rest);
+  if (check == nullptr) check = PrepareCheck(database, std::string("SELECT NULL").append(rest));
   if (check == nullptr) return;  // a column the statement reads is missing: its own prepare says so
   if (!StepCheck(database, check.get(), table)) return;
   const CellView row = StatementCell(check.get(), 0);
