@@ -1,7 +1,5 @@
 #include "host/LoadTextFile.h"
 
-#include <algorithm>
-
 #include "platform/Files.h"
 #include "platform/LargeBuffers.h"
 #include "runtime/StrUtils.h"
@@ -19,7 +17,10 @@ bool EndsEveryLineWithCrLf(std::string_view text) {
     if (cr + 1 == text.size() || text[cr + 1] != '\n') return false;
     ++pairs;
   }
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == pairs;
+  // Counted a line at a time: the search runs over a line's bytes faster than a count byte by byte.
+  std::size_t lineFeeds = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) ++lineFeeds;
+  return lineFeeds == pairs;
 }
 
 }  // namespace
