@@ -132,6 +132,26 @@ struct StoredValueCase {
   bool refused;
 };
 
+// Row 2 of `table` holds the case's value: `sql` opens when the value is read, and is refused
+// naming the column, the row and the table when it is not.
+void ExpectVerdict(const StoredValueCase& c, const char* table, const char* sql) {
+  TDatabase db("azs");
+  TQuery query("q", db);
+  query.SQL().Add(sql);
+  if (!c.refused) {
+    EXPECT_NO_THROW(query.Open());
+    return;
+  }
+  try {
+    query.Open();
+    ADD_FAILURE() << c.value << " was not refused";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find(std::string("column \"") + c.column + "\", row 2 of table \"" + table + "\""),
+              std::string::npos)
+        << e.Message();
+  }
+}
+
 class StoredValue : public testing::DbFixture, public ::testing::WithParamInterface<StoredValueCase> {};
 
 TEST_P(StoredValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
@@ -142,21 +162,7 @@ TEST_P(StoredValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
     writer.Exec(std::string("INSERT INTO LogTran (Data, Liter, VidOpl) VALUES ('2026-03-01 11:00:00.000', 2, 4)"));
     writer.Exec(std::string("UPDATE LogTran SET ") + c.column + " = " + c.value + " WHERE rowid = 2");
   }
-  TDatabase db("azs");
-  TQuery query("q", db);
-  query.SQL().Add("SELECT Sum(Liter) AS Liter FROM LogTran WHERE Data > '2026' AND VidOpl = 4");
-  if (!c.refused) {
-    EXPECT_NO_THROW(query.Open());
-    return;
-  }
-  try {
-    query.Open();
-    ADD_FAILURE() << c.value << " was not refused";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(e.Message().find(std::string("column \"") + c.column + "\", row 2 of table \"LogTran\""),
-              std::string::npos)
-        << e.Message();
-  }
+  ExpectVerdict(c, "LogTran", "SELECT Sum(Liter) AS Liter FROM LogTran WHERE Data > '2026' AND VidOpl = 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,25 +191,14 @@ TEST_P(ReceiptValue, IsRefusedExactlyWhenTheRowReaderRefusesIt) {
   const StoredValueCase& c = GetParam();
   {
     gen::TDbWriter writer("C:\\ZORI\\DB", StationSchema());
-    for (const char* begin : {"2026-03-01 10:00:00.000", "2026-03-01 11:00:00.000"})
-      writer.Exec(std::string("INSERT INTO Prx (OpNum, SmNum, BegTime, EndTime, Prihod, CarVolTtn) VALUES ") + "(" +
-                  (begin[12] == '0' ? "1" : "2") + ", 1, '" + begin + "', '" + begin + "', 1, 1000)");
+    writer.Exec(
+        "INSERT INTO Prx (OpNum, SmNum, BegTime, EndTime, Prihod, CarVolTtn) VALUES "
+        "(1, 1, '2026-03-01 10:00:00.000', '2026-03-01 10:30:00.000', 1, 1000), "
+        "(2, 1, '2026-03-01 11:00:00.000', '2026-03-01 11:30:00.000', 1, 1000)");
     writer.Exec(std::string("UPDATE Prx SET ") + c.column + " = " + c.value + " WHERE rowid = 2");
   }
-  TDatabase db("azs");
-  TQuery query("q", db);
-  query.SQL().Add("SELECT Sum(CarVolTtn) FROM Prx WHERE BegTime > '2026' AND Prihod AND SmNum > 0 AND EndTime IS NULL");
-  if (!c.refused) {
-    EXPECT_NO_THROW(query.Open());
-    return;
-  }
-  try {
-    query.Open();
-    ADD_FAILURE() << c.value << " was not refused";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(e.Message().find(std::string("column \"") + c.column + "\", row 2 of table \"Prx\""), std::string::npos)
-        << e.Message();
-  }
+  ExpectVerdict(c, "Prx",
+                "SELECT Sum(CarVolTtn) FROM Prx WHERE BegTime > '2026' AND Prihod AND SmNum > 0 AND EndTime IS NULL");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,6 +210,31 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredValueCase{"Prihod", "'yes'", true}, StoredValueCase{"Prihod", "0.5", true},
                       StoredValueCase{"SmNum", "3.0", false}, StoredValueCase{"SmNum", "'4x'", true},
                       StoredValueCase{"SmNum", "x'01'", true}, StoredValueCase{"CarVolTtn", "'1e400'", true}));
+
+// Values that read, a missing end among them, are passed over: the damage of a later row is
+// still found.
+class StoredValues : public testing::DbFixture {};
+
+TEST_F(StoredValues, ValuesThatReadDoNotHideALaterRowsDamage) {
+  {
+    gen::TDbWriter writer("C:\\ZORI\\DB", StationSchema());
+    writer.Exec(
+        "INSERT INTO Prx (OpNum, SmNum, BegTime, EndTime, Prihod, CarVolTtn) VALUES "
+        "(1, 1, '2026-03-01 10:00:00.000', '2026-03-01 10:30:00.000', 1, 1000), "
+        "(2, NULL, '2026-03-01 11:00:00.000', NULL, NULL, NULL), "
+        "(3, 1, '2026-03-01 12:00:00.000', '2026-03-01 12:30:00.000', 1, 1000)");
+    writer.Exec("UPDATE Prx SET CarVolTtn = 'x' WHERE rowid = 3");
+  }
+  TDatabase db("azs");
+  TQuery query("q", db);
+  query.SQL().Add("SELECT Sum(CarVolTtn) FROM Prx WHERE BegTime > '2026' AND Prihod AND SmNum > 0 AND EndTime IS NULL");
+  try {
+    query.Open();
+    ADD_FAILURE() << "the damage of row 3 was not found";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find("column \"CarVolTtn\", row 3 of table \"Prx\""), std::string::npos) << e.Message();
+  }
+}
 
 // A table rebuilt by CREATE TABLE ... AS SELECT declares its money columns NUM and its dates
 // NUM or TEXT: the values are the same, and so is the report.
