@@ -94,36 +94,56 @@ std::string DateTimeToIso(double value) {
   return iso;
 }
 
-std::optional<double> IsoToDateTime(std::string_view text) {
+namespace {
+
+// The fields of an ISO date-time, read and found possible.
+struct TIsoFields {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+std::optional<TIsoFields> ReadIso(std::string_view text) {
   std::size_t pos = 0;
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-  if (!ReadDigits(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, mo) ||
-      !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, d))
+  TIsoFields f;
+  if (!ReadDigits(text, pos, 4, f.year) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, f.month) ||
+      !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, f.day))
     return std::nullopt;
   if (pos < text.size()) {
     if (text[pos] != ' ' && text[pos] != 'T') return std::nullopt;
     ++pos;
-    if (!ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi)) return std::nullopt;
+    if (!ReadDigits(text, pos, 2, f.hour) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, f.minute))
+      return std::nullopt;
     if (pos < text.size()) {
-      if (!Expect(text, pos, ':') || !ReadDigits(text, pos, 2, s)) return std::nullopt;
+      if (!Expect(text, pos, ':') || !ReadDigits(text, pos, 2, f.second)) return std::nullopt;
       if (pos < text.size()) {
         if (!Expect(text, pos, '.')) return std::nullopt;
         int digits = 0;
-        ms = 0;
         while (pos < text.size() && digits < 3 && text[pos] >= '0' && text[pos] <= '9') {
-          ms = ms * 10 + (text[pos++] - '0');
+          f.millisecond = f.millisecond * 10 + (text[pos++] - '0');
           ++digits;
         }
         if (digits == 0 || pos != text.size()) return std::nullopt;
-        for (; digits < 3; ++digits) ms *= 10;
+        for (; digits < 3; ++digits) f.millisecond *= 10;
       }
     }
   }
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > MonthDays(y, mo) || h > 23 || mi > 59 || s > 59) return std::nullopt;
-  const double day = static_cast<double>(DaysFromCivil(y, mo, d) + kUnixEpochInDelphi);
-  const double time = static_cast<double>(((h * 60 + mi) * 60 + s) * 1000 + ms) / kMsPerDay;
+  if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1 || f.day > MonthDays(f.year, f.month) || f.hour > 23 ||
+      f.minute > 59 || f.second > 59)
+    return std::nullopt;
+  return f;
+}
+
+}  // namespace
+
+std::optional<double> IsoToDateTime(std::string_view text) {
+  const std::optional<TIsoFields> f = ReadIso(text);
+  if (!f) return std::nullopt;
+  const double day = static_cast<double>(DaysFromCivil(f->year, f->month, f->day) + kUnixEpochInDelphi);
+  const double time =
+      static_cast<double>(((f->hour * 60 + f->minute) * 60 + f->second) * 1000 + f->millisecond) / kMsPerDay;
   // Before 1899-12-30 the time of day still adds its fraction away from zero.
   return day >= 0 ? day + time : day - time;
 }
+
+bool IsIsoDateTime(std::string_view text) { return ReadIso(text).has_value(); }
 
 }  // namespace dz

@@ -15,5 +15,7 @@ std::string DateTimeToIso(double value);
 // Parses "YYYY-MM-DD", "YYYY-MM-DD HH:MM", "YYYY-MM-DD HH:MM:SS" or with ".S" to ".SSS"
 // (a "T" may stand for the blank). nullopt for anything else or an impossible date or time.
 std::optional<double> IsoToDateTime(std::string_view text);
+// Whether IsoToDateTime reads `text`, without computing the value.
+bool IsIsoDateTime(std::string_view text);
 
 }  // namespace dz

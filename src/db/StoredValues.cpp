@@ -168,7 +168,7 @@ std::string UnreadableDateTime(const CellView& cell) {
     case CellKind::DateTime:
       return {};
     case CellKind::Text:
-      if (IsoToDateTime(Trim(cell.text))) return {};
+      if (IsIsoDateTime(Trim(cell.text))) return {};
       return "\"" + CellText(cell) + "\" is not a valid date and time";
     case CellKind::Integer:
     case CellKind::Float:
@@ -232,8 +232,9 @@ const TColumnKind* KindOfLetter(char letter) {
 }
 
 bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
-  // Most values of a sound table are numbers of number columns in range, or nulls where a null
-  // reads: decided here at once; every other value as the row reader decides it.
+  // Most values of a sound table are numbers of number columns in range, dates written as the
+  // database writes them, or nulls where a null reads: decided here at once; every other value
+  // as the row reader decides it.
   const bool number = IsNumberType(kind.type);
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -244,6 +245,14 @@ bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
       break;
     case SQLITE_NULL:
       if (number || kind.type == TFieldType::ftBoolean || kind.nullable) return false;
+      break;
+    case SQLITE_TEXT:
+      if (kind.type == TFieldType::ftDateTime) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (text != nullptr &&
+            IsIsoDateTime(Trim(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))))))
+          return false;
+      }
       break;
     default:
       break;
