@@ -231,6 +231,13 @@ const TColumnKind* KindOfLetter(char letter) {
   return nullptr;
 }
 
+// Why a stored value of a column of `type` cannot be read, empty when it can: as the row reader
+// decides, except that a missing date reads where the column may lack it.
+std::string UnreadableStored(const CellView& cell, TFieldType type, bool nullable) {
+  if (cell.kind == CellKind::Null && nullable) return {};
+  return UnreadableValue(cell, type);
+}
+
 bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
   // Most values of a sound table are numbers of number columns in range, dates written as the
   // database writes them, or nulls where a null reads: decided here at once; every other value
@@ -257,9 +264,7 @@ bool Damaged(sqlite3_value* value, const TColumnKind& kind) {
     default:
       break;
   }
-  const CellView cell = ValueCell(value);
-  if (cell.kind == CellKind::Null && kind.nullable) return false;
-  return !UnreadableValue(cell, kind.type).empty();
+  return !UnreadableStored(ValueCell(value), kind.type, kind.nullable).empty();
 }
 
 void DamagedFunction(sqlite3_context* context, int count, sqlite3_value** arguments) {
@@ -298,13 +303,17 @@ TStatement PrepareCheck(TDatabase& database, const std::string& utf8) {
   return TStatement(raw);
 }
 
+[[noreturn]] void CheckFailed(TDatabase& database, const std::string& table, int rc) {
+  throw EDatabaseError("Cannot check table \"" + Utf8ToCp1251(table) + "\" of " + database.Describe() + ": " +
+                       database.FailureText(rc));
+}
+
 // Steps a check; true when it found a row. A failure (a lock past the wait) is raised.
 bool StepCheck(TDatabase& database, sqlite3_stmt* statement, const std::string& table) {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw EDatabaseError("Cannot check table \"" + Utf8ToCp1251(table) + "\" of " + database.Describe() + ": " +
-                       database.FailureText(rc));
+  CheckFailed(database, table, rc);
 }
 
 CellView StatementCell(sqlite3_stmt* statement, int index) { return ValueCell(sqlite3_column_value(statement, index)); }
@@ -419,18 +428,22 @@ void CheckColumns(TDatabase& database, const std::string& table, const std::vect
     names += ", " + QuoteIdentifier(column->name);
     kinds += ColumnKind(FieldTypeOfDeclaration(column->type), NullableDate(table, column->name));
   }
-  const std::string rest = names + " FROM " + QuoteIdentifier(table) + " WHERE " + kDamagedFunction + "('" + kinds +
-                           "'" + names + ") LIMIT 1";
+  // The kinds go in as the statement's one parameter.
+  const std::string rest =
+      names + " FROM " + QuoteIdentifier(table) + " WHERE " + kDamagedFunction + "(?1" + names + ") LIMIT 1";
   TStatement check = PrepareCheck(database, std::string("SELECT rowid").append(rest));
   // A table without a rowid (or a source that has none) is checked without naming the row.
   if (check == nullptr) check = PrepareCheck(database, std::string("SELECT NULL").append(rest));
   if (check == nullptr) return;  // a column the statement reads is missing: its own prepare says so
+  if (const int rc = sqlite3_bind_text(check.get(), 1, kinds.data(), static_cast<int>(kinds.size()), SQLITE_TRANSIENT);
+      rc != SQLITE_OK)
+    CheckFailed(database, table, rc);
   if (!StepCheck(database, check.get(), table)) return;
   const CellView row = StatementCell(check.get(), 0);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const CellView cell = StatementCell(check.get(), static_cast<int>(i) + 1);
-    if (cell.kind == CellKind::Null && NullableDate(table, columns[i]->name)) continue;
-    const std::string why = UnreadableValue(cell, FieldTypeOfDeclaration(columns[i]->type));
+    const std::string why =
+        UnreadableStored(cell, FieldTypeOfDeclaration(columns[i]->type), NullableDate(table, columns[i]->name));
     if (why.empty()) continue;
     Unreadable(database, table, *columns[i], why,
                row.kind == CellKind::Integer ? std::optional<std::int64_t>(row.integer) : std::nullopt);
